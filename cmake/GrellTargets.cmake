@@ -1,0 +1,51 @@
+# Shared build rules: warnings, sanitizers, and helpers for libraries and tests.
+
+add_library(grell_warnings INTERFACE)
+target_compile_options(grell_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+if(GRELL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# grell_library(<target> [STATIC|INTERFACE] SOURCES ... PUBLIC_LIBS ... PRIVATE_LIBS ...)
+# The include root is the repository root, so headers are included by their path
+# ("Engine/Core/GameObject.h"), which keeps the dependency graph readable from the includes.
+function(grell_library name)
+  cmake_parse_arguments(ARG "INTERFACE" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_INTERFACE)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE grell_warnings ${ARG_PRIVATE_LIBS})
+  endif()
+endfunction()
+
+# grell_test(<target> SOURCES ... LIBS ...): one GoogleTest executable, registered with CTest.
+function(grell_test name)
+  if(NOT GRELL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE grell_warnings ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE GRELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS "unit;${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# grell_bench(<target> SOURCES ... LIBS ...): a Google Benchmark program (never run as a test).
+function(grell_bench name)
+  if(NOT GRELL_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE grell_warnings ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE GRELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
