@@ -1,0 +1,112 @@
+#include "App/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: grell [options]\n"
+           "Grell: find the object that speaks, by ear, before the minute runs out.\n"
+           "\n"
+           "  --help              show this text and exit\n"
+           "  --version           print the version and exit\n"
+           "  --headless          no window, GPU or sound device; simulated clock, as fast as it can\n"
+           "  --autoplay          a built-in player plays from the menu to the end of a round;\n"
+           "                      exits 0 on a win\n"
+           "  --rounds N          with --autoplay: play N rounds back to back\n"
+           "  --mobile            behave as a mobile device (touch controls, mouse as touch)\n"
+           "  --editor            behave as inside the authoring host (editor pop-ups and settings)\n"
+           "  --seed N            seed the shared random generator\n"
+           "  --language NAME     system language (a name such as Russian, or a locale such as uk_UA)\n"
+           "  --scene NAME        start in this scene instead of the menu\n"
+           "  --data-dir DIR      keep saves in DIR instead of the user's data folder\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+           "  --log-file FILE     also write the log to FILE\n"
+           "  --assets DIR        read the game's data from DIR instead of next to the program\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    AppOptions& o = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto flag = [&](bool& target) {
+            if (inlineValue) {
+                parsed.error = "option " + name + " takes no value";
+                return false;
+            }
+            target = true;
+            return true;
+        };
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                out = arguments[++i];
+            } else {
+                parsed.error = "option " + name + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                parsed.error = "option " + name + " needs a non-empty value";
+                return false;
+            }
+            return true;
+        };
+        std::string text;
+        bool ok = true;
+        if (name == "--help" || name == "-h") ok = flag(o.help);
+        else if (name == "--version") ok = flag(o.version);
+        else if (name == "--headless") ok = flag(o.headless);
+        else if (name == "--autoplay") ok = flag(o.autoplay);
+        else if (name == "--mobile") ok = flag(o.mobile);
+        else if (name == "--editor") ok = flag(o.editor);
+        else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if ((ok = value(text)) && !(ok = ParseNumber(text, seed))) parsed.error = "--seed needs a whole number, not '" + text + "'";
+            if (ok) o.seed = seed;
+        } else if (name == "--frames") {
+            long long frames = 0;
+            if ((ok = value(text)) && !(ok = ParseNumber(text, frames) && frames > 0))
+                parsed.error = "--frames needs a positive whole number, not '" + text + "'";
+            if (ok) o.frames = frames;
+        } else if (name == "--rounds") {
+            int rounds = 0;
+            if ((ok = value(text)) && !(ok = ParseNumber(text, rounds) && rounds > 0))
+                parsed.error = "--rounds needs a positive whole number, not '" + text + "'";
+            if (ok) o.rounds = rounds;
+        } else if (name == "--language") {
+            if ((ok = value(text))) o.language = text;
+        } else if (name == "--scene") {
+            if ((ok = value(text))) o.scene = text;
+        } else if (name == "--data-dir") {
+            if ((ok = value(text))) o.dataDir = text;
+        } else if (name == "--screenshot") {
+            if ((ok = value(text))) o.screenshot = text;
+        } else if (name == "--log-file") {
+            if ((ok = value(text))) o.logFile = text;
+        } else if (name == "--assets") {
+            if ((ok = value(text))) o.assets = text;
+        } else {
+            parsed.error = "unknown option '" + arguments[i] + "' (see grell --help)";
+            ok = false;
+        }
+        if (!ok) return parsed;
+    }
+    if (o.rounds && !o.autoplay) parsed.error = "--rounds goes with --autoplay";
+    return parsed;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `grell`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool mobile = false;
+    bool editor = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> language;
+    std::optional<std::string> scene;
+    std::optional<std::string> dataDir;
+    std::optional<long long> frames;
+    std::optional<int> rounds;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> logFile;
+    std::optional<std::string> assets;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // non-empty: the arguments are wrong (exit status 2)
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+std::string UsageText();

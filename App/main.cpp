@@ -1,0 +1,39 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "App/GameApp.h"
+#include "App/Options.h"
+
+#ifndef GRELL_VERSION
+#define GRELL_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    ParsedOptions parsed = ParseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "grell: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("grell %s\n", GRELL_VERSION);
+        return 0;
+    }
+    try {
+        GameApp app(parsed.options, argv[0]);
+        app.Start();
+        return app.Run();
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "grell: %s\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "grell: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,481 @@
+#include "Engine/Core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+
+template <class T>
+void RemoveNulls(std::vector<T*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+}  // namespace
+
+struct Engine::RoutineRecord {
+    std::uint64_t id;
+    Component* owner;
+    Routine routine;
+    bool alive = true;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+Engine::Engine(EngineOptions options) : clock_(std::move(options.clock)) {
+    if (!clock_) clock_ = std::make_unique<SimulatedClock>();
+    previous_ = currentEngine;
+    currentEngine = this;
+    Time::Bind(&time_);
+}
+
+Engine::~Engine() {
+    // Quitting destroys everything, kept objects included, so OnDestroy runs for all of them.
+    for (auto& object : objects_)
+        if (!object->transform().Parent()) Destroy(object.get());
+    FlushDestroys();
+    currentEngine = previous_;
+    Time::Bind(previous_ ? &previous_->time_ : nullptr);
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) throw InvalidOperationException("No engine is running.");
+    return *currentEngine;
+}
+
+Engine* Engine::CurrentOrNull() { return currentEngine; }
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+GameObject* Engine::CreateGameObject(std::string name) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject* object = objects_.back().get();
+    object->activeInHierarchy_ = true;
+    return object;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroying_) return;
+    object->destroying_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    componentDestroyQueue_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    // Only a root can be kept; keeping a child keeps its whole hierarchy, as users expect.
+    object->transform().Root()->gameObject().keptAcrossLoads_ = true;
+}
+
+GameObject* Engine::FindGameObject(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (!object->destroying_ && object->activeInHierarchy_ && object->Name() == name) return object.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindGameObjectWithTag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (!object->destroying_ && object->activeInHierarchy_ && object->Tag() == tag) return object.get();
+    return nullptr;
+}
+
+std::size_t Engine::LiveObjectCount() const { return objects_.size(); }
+
+std::size_t Engine::LiveRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->alive; }));
+}
+
+void Engine::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    fixedList_.push_back(&component);
+    updateList_.push_back(&component);
+    lateList_.push_back(&component);
+    guiList_.push_back(&component);
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (sceneBuildDepth_ > 0) {
+        awaitingBuild_.push_back(&c);
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_ && !c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStart_.push_back(&c);
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    if (c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        c.OnDisable();
+    }
+    StopRoutinesOf(c);
+}
+
+void Engine::EnableChanged(Component& c) {
+    if (!c.awoken_ || !c.gameObject_->activeInHierarchy_ || c.destroyed_) return;
+    if (c.enabled_ && !c.enabledNotified_) {
+        c.enabledNotified_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStart_.push_back(&c);
+    } else if (!c.enabled_ && c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::BeginSceneBuild() { ++sceneBuildDepth_; }
+
+void Engine::EndSceneBuild() {
+    if (sceneBuildDepth_ == 0 || --sceneBuildDepth_ > 0) return;
+    std::vector<Component*> awaiting;
+    awaiting.swap(awaitingBuild_);
+    for (Component* c : awaiting)
+        if (!c->destroyed_ && c->gameObject_->activeInHierarchy_) ActivateComponent(*c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Engine::Tick() {
+    clock_->BeginFrame();
+    double now = clock_->Now();
+    double elapsed = time_.frameCount == 0 ? 0.0 : now - lastClock_;
+    lastClock_ = now;
+    float dt = static_cast<float>(std::min<double>(std::max(elapsed, 0.0), time_.maximumDeltaTime));
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.gameTime += time_.deltaTime;
+    time_.realtime = now;
+
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeginFrame();
+    RunStarts();
+    RunFixedSteps();
+    RunPhase(updateList_, Component::kUpdate, &Component::Update);
+    RunRoutines();
+    RunDelayedCalls();
+    RunPhase(lateList_, Component::kLateUpdate, &Component::LateUpdate);
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Render();
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->GuiBegin();
+    RunPhase(guiList_, Component::kOnGui, &Component::OnGUI);
+    for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i]->GuiEnd();
+
+    FlushDestroys();
+    if (pendingScene_) {
+        std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        try {
+            LoadSceneNow(name);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->EndFrame();
+    CompactLists();
+    ++time_.frameCount;
+}
+
+void Engine::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> starting;
+    starting.swap(pendingStart_);
+    for (Component* c : starting) {
+        if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= time_.fixedDeltaTime && steps < time_.maxFixedStepsPerFrame) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        RunPhase(fixedList_, Component::kFixedUpdate, &Component::FixedUpdate);
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+        ++steps;
+    }
+    // After a stall, drop what the cap did not catch up rather than spiralling.
+    if (steps == time_.maxFixedStepsPerFrame && fixedAccumulator_ >= time_.fixedDeltaTime)
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(time_.fixedDeltaTime));
+}
+
+void Engine::RunPhase(std::vector<Component*>& list, std::uint8_t bit, void (Component::*callback)()) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        if (!(c->callbacks_ & bit)) {  // the base version ran once: this type does not override it
+            list[i] = nullptr;
+            listsDirty_ = true;
+            continue;
+        }
+        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+        (c->*callback)();
+        if (!(c->callbacks_ & bit)) {
+            list[i] = nullptr;
+            listsDirty_ = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines and delayed calls
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (owner.destroyed_ || !owner.gameObject_->activeInHierarchy_) {
+        Log::Warning("Routine couldn't be started because the game object '" + owner.gameObject_->Name() +
+                     "' is inactive.");
+        return {};
+    }
+    auto record = std::make_unique<RoutineRecord>();
+    record->id = nextRoutineId_++;
+    record->owner = &owner;
+    record->routine = std::move(routine);
+    RoutineRecord* raw = record.get();
+    routines_.push_back(std::move(record));
+    raw->running = true;
+    bool finished = raw->routine.Begin();
+    raw->running = false;
+    if (finished || raw->stopRequested) {
+        raw->alive = false;
+        raw->routine = Routine();
+    }
+    return RoutineHandle{raw->id};
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& record : routines_) {
+        if (record->id != handle.id || !record->alive) continue;
+        if (record->running) {
+            record->stopRequested = true;  // it is on the stack: destroy it once it suspends
+        } else {
+            record->alive = false;
+            record->routine = Routine();
+        }
+        return;
+    }
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineRecord& record = *routines_[i];
+        if (record.owner != &owner || !record.alive) continue;
+        if (record.running) {
+            record.stopRequested = true;
+        } else {
+            record.alive = false;
+            record.routine = Routine();
+        }
+    }
+}
+
+void Engine::RunRoutines() {
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineRecord* record = routines_[i].get();
+        if (!record->alive) continue;
+        record->running = true;
+        bool finished = record->routine.Advance();
+        record->running = false;
+        if (finished || record->stopRequested) {
+            record->alive = false;
+            record->routine = Routine();
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->alive; }),
+                    routines_.end());
+}
+
+void Engine::InvokeLater(Component& owner, std::string operation, float delaySeconds) {
+    delayedCalls_.push_back(
+        DelayedCall{&owner, std::move(operation), time_.gameTime + std::max(0.0f, delaySeconds), nextDelayedOrder_++});
+}
+
+void Engine::CancelInvokes(const Component& owner, std::string_view operation) {
+    std::erase_if(delayedCalls_, [&](const DelayedCall& call) {
+        return call.owner == &owner && (operation.empty() || call.operation == operation);
+    });
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view operation) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& call) {
+        return call.owner == &owner && (operation.empty() || call.operation == operation);
+    });
+}
+
+void Engine::RunDelayedCalls() {
+    if (delayedCalls_.empty()) return;
+    bool anyDue = std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
+                              [&](const DelayedCall& call) { return call.due <= time_.gameTime; });
+    if (!anyDue) return;
+    std::vector<DelayedCall> due;
+    auto split = std::stable_partition(delayedCalls_.begin(), delayedCalls_.end(),
+                                       [&](const DelayedCall& call) { return call.due > time_.gameTime; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(delayedCalls_.end()));
+    delayedCalls_.erase(split, delayedCalls_.end());
+    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (DelayedCall& call : due) {
+        // A call made earlier in this loop may have destroyed or cancelled the owner.
+        if (call.owner->destroyed_) continue;
+        const Operation* operation = TypeRegistry::Instance().FindOperation(*call.owner, call.operation);
+        if (!operation) {
+            Log::Error("Trying to invoke method " + call.owner->gameObject().Name() + "." + call.operation +
+                       " couldn't be called.");
+            continue;
+        }
+        (*operation)(*call.owner, {});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destroying and scene loads
+
+void Engine::DestroyNow(GameObject* object) {
+    for (std::size_t i = object->transform().Children().size(); i-- > 0;)
+        DestroyNow(&object->transform().Children()[i]->gameObject());
+    for (auto& component : object->components_) {
+        Component& c = *component;
+        if (c.destroyed_) continue;
+        if (c.enabledNotified_) {
+            c.enabledNotified_ = false;
+            c.OnDisable();
+        }
+        if (c.awoken_) c.OnDestroy();
+        StopRoutinesOf(c);
+        CancelInvokes(c, {});
+        c.destroyed_ = true;
+        c.MarkDestroyed();
+    }
+    for (auto& component : object->components_) {
+        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
+        for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
+            std::replace(list->begin(), list->end(), component.get(), static_cast<Component*>(nullptr));
+    }
+    listsDirty_ = true;
+    object->transform().DetachFromParent();
+    object->activeInHierarchy_ = false;
+    object->MarkDestroyed();
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> dying = std::move(*it);
+        objects_.erase(it);
+    }
+}
+
+void Engine::FlushDestroys() {
+    // Callbacks during destruction may destroy more; loop until both queues are empty.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            if (c->destroyed_ || c->gameObject_->destroying_) continue;
+            if (c->enabledNotified_) {
+                c->enabledNotified_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            StopRoutinesOf(*c);
+            CancelInvokes(*c, {});
+            c->destroyed_ = true;
+            c->MarkDestroyed();
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
+                std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+            auto& owned = c->gameObject_->components_;
+            owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; }),
+                        owned.end());
+            listsDirty_ = true;
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* object : objects) {
+            // A parent destroyed earlier in this batch has already taken the child with it.
+            bool stillOwned = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+            if (stillOwned) DestroyNow(object);
+        }
+    }
+}
+
+void Engine::CompactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    RemoveNulls(components_);
+    RemoveNulls(pendingStart_);
+    RemoveNulls(fixedList_);
+    RemoveNulls(updateList_);
+    RemoveNulls(lateList_);
+    RemoveNulls(guiList_);
+    RemoveNulls(awaitingBuild_);
+}
+
+void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void Engine::UnloadScene() {
+    for (auto& object : objects_)
+        if (!object->transform().Parent() && !object->keptAcrossLoads_) Destroy(object.get());
+    FlushDestroys();
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->SceneUnloaded();
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!sceneLoader_) throw InvalidOperationException("No scene loader is set; cannot load scene '" + name + "'.");
+    SceneBuild build = sceneLoader_(name);  // throws before anything is unloaded
+    UnloadScene();
+    activeScene_ = name;
+    BeginSceneBuild();
+    try {
+        build(*this);
+    } catch (...) {
+        EndSceneBuild();
+        throw;
+    }
+    EndSceneBuild();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Application events and subsystems
+
+void Engine::NotifyFocus(bool hasFocus) {
+    hasFocus_ = hasFocus;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+}
+
+void Engine::NotifyPause(bool paused) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Engine::AddSubsystem(EngineSubsystem* subsystem) {
+    if (subsystem && std::find(subsystems_.begin(), subsystems_.end(), subsystem) == subsystems_.end())
+        subsystems_.push_back(subsystem);
+}
+
+void Engine::RemoveSubsystem(EngineSubsystem* subsystem) {
+    subsystems_.erase(std::remove(subsystems_.begin(), subsystems_.end(), subsystem), subsystems_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "Engine/Core/EventList.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+
+namespace engine {
+
+void EventList::Invoke() const {
+    for (const EventCall& call : calls_) {
+        GameObject* target = call.target.Get();
+        if (!target) continue;
+        if (call.component.empty()) {
+            if (call.operation == "SetActive") {
+                target->SetActive(detail::ArgumentAs<bool>(call.argument));
+            } else {
+                Log::Error("Event call: the object " + target->Path() + " has no operation " + call.operation + ".");
+            }
+            continue;
+        }
+        const ComponentType* type = TypeRegistry::Instance().FindComponent(call.component);
+        Component* component = nullptr;
+        if (type)
+            for (const auto& c : target->Components())
+                if (std::type_index(typeid(*c)) == type->type || TypeRegistry::Instance().TypeOf(*c) == type) {
+                    component = c.get();
+                    break;
+                }
+        const Operation* operation = type ? type->FindOperation(call.operation) : nullptr;
+        if (!component || !operation) {
+            Log::Error("Event call: " + target->Path() + " has no " + call.component + "." + call.operation + ".");
+            continue;
+        }
+        (*operation)(*component, call.argument);
+    }
+    // Copy the ids first: a listener may remove itself or others.
+    std::vector<ListenerId> ids;
+    ids.reserve(listeners_.size());
+    for (const auto& entry : listeners_) ids.push_back(entry.first);
+    for (ListenerId id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e.first == id; });
+        if (it != listeners_.end()) {
+            auto listener = it->second;
+            listener();
+        }
+    }
+}
+
+EventList::ListenerId EventList::AddListener(std::function<void()> listener) {
+    ListenerId id = nextId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void EventList::RemoveListener(ListenerId id) {
+    std::erase_if(listeners_, [&](const auto& e) { return e.first == id; });
+}
+
+}  // namespace engine

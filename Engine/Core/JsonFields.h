@@ -1,0 +1,79 @@
+#pragma once
+// Reading fields from JSON data files (scenes and data assets) through FieldVisitor.
+// Every error names the file, the place in it (object path, component) and the field, and
+// says what was expected. References to scene objects are collected and resolved by the caller
+// once every object exists.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Fields.h"
+
+namespace engine {
+
+// A data file that cannot be used; the message says where and why.
+struct DataFileError : FormatException {
+    using FormatException::FormatException;
+};
+
+struct PendingReference {
+    ReferenceSlot slot;
+    std::string path;   // "/Root/Child"
+    std::string where;  // for the error message
+};
+
+struct JsonReadContext {
+    std::string file;             // as shown in messages, e.g. "Assets/Scenes/Menu.json"
+    bool allowReferences = true;  // data assets cannot point at scene objects
+    std::vector<PendingReference> references;
+};
+
+class JsonFieldReader final : public FieldVisitor {
+public:
+    // Reads the members of `value` (a JSON object), or `value` itself for an empty field name
+    // when `valueMode` is set (list elements).
+    JsonFieldReader(const nlohmann::json& value, JsonReadContext& context, std::string where, std::string prefix = {},
+                    bool valueMode = false);
+
+    void Field(std::string_view name, bool& value) override;
+    void Field(std::string_view name, int& value) override;
+    void Field(std::string_view name, float& value) override;
+    void Field(std::string_view name, std::string& value) override;
+    void Field(std::string_view name, glm::vec2& value) override;
+    void Field(std::string_view name, glm::vec3& value) override;
+    void Field(std::string_view name, glm::vec4& value) override;
+    void Field(std::string_view name, LayerMask& value) override;
+    void Field(std::string_view name, EventList& value) override;
+    using FieldVisitor::Field;
+
+    // Members never visited (other than "$..." and the names in `allowed`) are an error.
+    void RejectUnknown(std::initializer_list<std::string_view> allowed = {}) const;
+
+    [[noreturn]] void Fail(std::string_view name, std::string_view expected, const nlohmann::json* found) const;
+
+protected:
+    void EnumField(std::string_view name, long long& value, std::span<const EnumValueName> names) override;
+    void ReferenceField(std::string_view name, const ReferenceSlot& slot) override;
+    void AssetField(std::string_view name, const AssetSlot& slot) override;
+    void ListField(std::string_view name, const ListSlot& slot) override;
+    void RecordField(std::string_view name, const std::function<void(FieldVisitor&)>& visitFields) override;
+
+private:
+    const nlohmann::json* Lookup(std::string_view name);
+    std::string FieldPath(std::string_view name) const;
+
+    const nlohmann::json& value_;
+    JsonReadContext& context_;
+    std::string where_;
+    std::string prefix_;
+    bool valueMode_;
+    std::vector<std::string> consumed_;
+};
+
+// "a string \"abc\"", "a number", ... for messages.
+std::string DescribeJson(const nlohmann::json& value);
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "Engine/Core/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/JsonFields.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Resources::Loader load;
+};
+
+struct ResourceState {
+    fs::path root = "Assets";
+    std::map<std::string, std::shared_ptr<DataAsset>> dataAssets;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> others;
+    std::unordered_map<std::type_index, LoaderEntry> loaders;
+    std::vector<std::string> loading;  // data assets being read, to refuse cycles
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+std::string DisplayPath(const fs::path& file) {
+    std::error_code ec;
+    fs::path relative = fs::relative(file, State().root.parent_path(), ec);
+    return ec || relative.empty() ? file.string() : relative.string();
+}
+
+std::string Normalise(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    return p;
+}
+
+// Paths come from data files: refuse anything that climbs out of the resources folder.
+bool IsSafeRelative(const std::string& path) {
+    fs::path p(path);
+    if (p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::shared_ptr<DataAsset> ReadAssetObject(const json& value, JsonReadContext& context, const std::string& where) {
+    if (!value.is_object()) throw DataFileError(context.file + ": " + where + ": expected a JSON object.");
+    auto typeIt = value.find("$type");
+    if (typeIt == value.end() || !typeIt->is_string())
+        throw DataFileError(context.file + ": " + where + ": missing \"$type\" naming the asset type.");
+    const AssetType* type = TypeRegistry::Instance().FindAsset(typeIt->get<std::string>());
+    if (!type)
+        throw DataFileError(context.file + ": " + where + ": unknown asset type \"" + typeIt->get<std::string>() + "\".");
+    std::shared_ptr<DataAsset> asset = type->create();
+    if (auto nameIt = value.find("$name"); nameIt != value.end() && nameIt->is_string())
+        asset->SetName(nameIt->get<std::string>());
+    JsonFieldReader reader(value, context, where);
+    asset->VisitFields(reader);
+    reader.RejectUnknown();
+    return asset;
+}
+
+}  // namespace
+
+void Resources::SetAssetsRoot(fs::path root) {
+    State().root = std::move(root);
+    ClearCache();
+}
+
+const fs::path& Resources::AssetsRoot() { return State().root; }
+
+void Resources::ClearCache() {
+    State().dataAssets.clear();
+    State().others.clear();
+}
+
+std::shared_ptr<DataAsset> Resources::ReadDataAsset(const std::string& text, const std::string& file) {
+    json value;
+    try {
+        value = json::parse(text);
+    } catch (const json::parse_error& error) {
+        throw DataFileError(file + ": not valid JSON: " + error.what());
+    }
+    JsonReadContext context{file, false, {}};
+    return ReadAssetObject(value, context, "asset");
+}
+
+std::shared_ptr<DataAsset> Resources::ReadInlineAsset(const json& value, JsonReadContext& context,
+                                                      const std::string& where, const std::string& field) {
+    bool allowed = context.allowReferences;
+    context.allowReferences = false;
+    auto asset = ReadAssetObject(value, context, where + ": field \"" + field + "\"");
+    context.allowReferences = allowed;
+    return asset;
+}
+
+std::shared_ptr<DataAsset> Resources::LoadDataAsset(std::string_view rawPath) {
+    ResourceState& state = State();
+    std::string path = Normalise(rawPath);
+    if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) path.resize(path.size() - 5);
+    if (auto it = state.dataAssets.find(path); it != state.dataAssets.end()) return it->second;
+    if (!IsSafeRelative(path)) {
+        Log::Warning("Refusing the asset path \"" + path + "\": it leaves the resources folder.");
+        return nullptr;
+    }
+    fs::path file = ResourcesRoot() / (path + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    if (std::find(state.loading.begin(), state.loading.end(), path) != state.loading.end())
+        throw DataFileError(DisplayPath(file) + ": the asset refers back to itself.");
+    std::stringstream text;
+    text << in.rdbuf();
+    state.loading.push_back(path);
+    std::shared_ptr<DataAsset> asset;
+    try {
+        json value;
+        try {
+            value = json::parse(text.str());
+        } catch (const json::parse_error& error) {
+            throw DataFileError(DisplayPath(file) + ": not valid JSON: " + error.what());
+        }
+        JsonReadContext context{DisplayPath(file), false, {}};
+        asset = ReadAssetObject(value, context, "asset");
+        if (asset->Name().empty()) asset->SetName(fs::path(path).filename().string());
+    } catch (...) {
+        state.loading.pop_back();
+        throw;
+    }
+    state.loading.pop_back();
+    state.dataAssets[path] = asset;
+    return asset;
+}
+
+std::vector<std::shared_ptr<DataAsset>> Resources::LoadAllDataAssets(std::string_view rawFolder) {
+    std::string folder = Normalise(rawFolder);
+    std::vector<std::shared_ptr<DataAsset>> found;
+    if (!IsSafeRelative(folder)) return found;
+    fs::path dir = ResourcesRoot() / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return found;
+    std::vector<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path relative = fs::relative(it->path(), ResourcesRoot());
+        relative.replace_extension();
+        paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths)
+        if (auto asset = LoadDataAsset(path)) found.push_back(std::move(asset));
+    return found;
+}
+
+void Resources::RegisterUntypedLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+    State().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
+}
+
+std::shared_ptr<void> Resources::LoadUntyped(std::string_view rawPath, std::type_index type) {
+    ResourceState& state = State();
+    std::string path = Normalise(rawPath);
+    auto key = std::make_pair(type, path);
+    if (auto it = state.others.find(key); it != state.others.end()) return it->second;
+    auto loaderIt = state.loaders.find(type);
+    if (loaderIt == state.loaders.end() || !IsSafeRelative(path)) return nullptr;
+    const LoaderEntry& loader = loaderIt->second;
+    std::error_code ec;
+    fs::path file = ResourcesRoot() / path;
+    if (!file.has_extension() || !fs::is_regular_file(file, ec)) {
+        file.clear();
+        for (const std::string& extension : loader.extensions) {
+            fs::path candidate = ResourcesRoot() / (path + extension);
+            if (fs::is_regular_file(candidate, ec)) {
+                file = candidate;
+                break;
+            }
+        }
+    }
+    if (file.empty()) return nullptr;
+    std::shared_ptr<void> asset = loader.load(file);
+    if (asset) state.others[key] = asset;
+    return asset;
+}
+
+}  // namespace engine

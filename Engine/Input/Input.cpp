@@ -1,0 +1,170 @@
+#include "Engine/Input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Time.h"
+
+namespace engine {
+namespace {
+InputState* current = nullptr;
+
+// How fast the smoothed axes follow the keys, in units per second (as common engines default).
+constexpr float kAxisSensitivity = 3.0f;
+constexpr float kAxisGravity = 3.0f;
+constexpr float kMouseAxisScale = 0.1f;
+
+KeyCode MouseKey(int button) {
+    switch (button) {
+        case 0: return KeyCode::Mouse0;
+        case 1: return KeyCode::Mouse1;
+        case 2: return KeyCode::Mouse2;
+        default: return KeyCode::None;
+    }
+}
+
+float Approach(float value, float target, float maxStep) {
+    if (value < target) return std::min(value + maxStep, target);
+    return std::max(value - maxStep, target);
+}
+}  // namespace
+
+InputState::InputState() : previous_(current) {
+    current = this;
+    queued_.reserve(64);
+    processing_.reserve(64);
+    touches_.reserve(10);
+}
+
+InputState::~InputState() {
+    if (current == this) current = previous_;
+}
+
+InputState& InputState::Current() {
+    if (!current) throw InvalidOperationException("No input state exists.");
+    return *current;
+}
+
+InputState* InputState::CurrentOrNull() { return current; }
+
+void InputState::BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    mouseDelta_ = glm::vec2(0.0f);
+    scrollDelta_ = glm::vec2(0.0f);
+    // Ended touches are seen for one frame, then dropped; the rest become stationary.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& touch : touches_) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = glm::vec2(0.0f);
+    }
+
+    processing_.swap(queued_);
+    for (const InputEvent& event : processing_) {
+        switch (event.kind) {
+            case InputEvent::Kind::KeyDown:
+                if (!held_[Index(event.key)]) down_[Index(event.key)] = true;
+                held_[Index(event.key)] = true;
+                break;
+            case InputEvent::Kind::KeyUp:
+                if (held_[Index(event.key)]) up_[Index(event.key)] = true;
+                held_[Index(event.key)] = false;
+                break;
+            case InputEvent::Kind::MouseMove:
+                mousePosition_ = event.position;
+                mouseDelta_ += event.delta;
+                break;
+            case InputEvent::Kind::MouseWheel: scrollDelta_ += event.delta; break;
+            case InputEvent::Kind::TouchDown:
+                touches_.push_back(Touch{event.touchId, event.position, glm::vec2(0.0f), TouchPhase::Began});
+                break;
+            case InputEvent::Kind::TouchMove:
+            case InputEvent::Kind::TouchUp:
+                for (Touch& touch : touches_) {
+                    if (touch.fingerId != event.touchId) continue;
+                    touch.deltaPosition += event.position - touch.position;
+                    touch.position = event.position;
+                    if (event.kind == InputEvent::Kind::TouchUp)
+                        touch.phase = TouchPhase::Ended;
+                    else if (touch.phase != TouchPhase::Began)
+                        touch.phase = TouchPhase::Moved;
+                }
+                break;
+        }
+    }
+    processing_.clear();
+
+    float dt = Time::UnscaledDeltaTime();
+    auto smooth = [dt](float value, float raw) {
+        if (raw == 0.0f) return Approach(value, 0.0f, kAxisGravity * dt);
+        // Reversing direction snaps through zero first, so turning feels immediate.
+        if (value * raw < 0.0f) value = 0.0f;
+        return Approach(value, raw, kAxisSensitivity * dt);
+    };
+    smoothHorizontal_ = smooth(smoothHorizontal_, RawHorizontal());
+    smoothVertical_ = smooth(smoothVertical_, RawVertical());
+}
+
+void InputState::ReleaseAll() {
+    for (std::size_t i = 0; i < kKeys; ++i)
+        if (held_[i]) {
+            held_[i] = false;
+            up_[i] = true;
+        }
+    for (Touch& touch : touches_) touch.phase = TouchPhase::Canceled;
+}
+
+float InputState::RawHorizontal() const {
+    float value = 0.0f;
+    if (GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow)) value += 1.0f;
+    if (GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow)) value -= 1.0f;
+    return value;
+}
+
+float InputState::RawVertical() const {
+    float value = 0.0f;
+    if (GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow)) value += 1.0f;
+    if (GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow)) value -= 1.0f;
+    return value;
+}
+
+float InputState::GetAxisRaw(std::string_view name) const {
+    if (name == "Horizontal") return RawHorizontal();
+    if (name == "Vertical") return RawVertical();
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
+    if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
+    return 0.0f;
+}
+
+float InputState::GetAxis(std::string_view name) const {
+    if (name == "Horizontal") return smoothHorizontal_;
+    if (name == "Vertical") return smoothVertical_;
+    return GetAxisRaw(name);
+}
+
+bool Input::GetKey(KeyCode key) { return current && current->GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return current && current->GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return current && current->GetKeyUp(key); }
+bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
+bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+glm::vec2 Input::MousePosition() { return current ? current->MousePosition() : glm::vec2(0.0f); }
+float Input::GetAxis(std::string_view name) { return current ? current->GetAxis(name) : 0.0f; }
+float Input::GetAxisRaw(std::string_view name) { return current ? current->GetAxisRaw(name) : 0.0f; }
+int Input::TouchCount() { return current ? static_cast<int>(current->Touches().size()) : 0; }
+Touch Input::GetTouch(int index) {
+    if (!current || index < 0 || index >= TouchCount()) throw ArgumentOutOfRangeException("Index out of bounds.");
+    return current->Touches()[static_cast<std::size_t>(index)];
+}
+bool Input::TouchSupported() { return current && current->TouchSupported(); }
+
+bool Cursor::Visible() { return current ? current->CursorVisible() : true; }
+void Cursor::SetVisible(bool visible) {
+    if (current) current->SetCursorVisible(visible);
+}
+CursorLockMode Cursor::LockState() { return current ? current->CursorLock() : CursorLockMode::None; }
+void Cursor::SetLockState(CursorLockMode mode) {
+    if (current) current->SetCursorLock(mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The input state the game reads each frame: keys (down this frame, held, up this frame),
+// mouse position, motion and buttons, touches, and the named axes
+//   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
+//   "Mouse X", "Mouse Y": this frame's mouse motion in pixels x 0.1.
+// Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
+// so a whole frame sees one consistent state. The cursor's visibility and lock are state
+// here; the window applies them. Main thread only.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Input/InputEvent.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    std::int64_t fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class InputState final : public EngineSubsystem {
+public:
+    InputState();
+    ~InputState() override;
+
+    // The state the static Input facade reads (the last one constructed).
+    static InputState& Current();
+    static InputState* CurrentOrNull();
+
+    void Queue(const InputEvent& event) { queued_.push_back(event); }
+    void BeginFrame() override;
+
+    bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+    glm::vec2 MousePosition() const { return mousePosition_; }
+    glm::vec2 MouseDelta() const { return mouseDelta_; }
+    glm::vec2 MouseScrollDelta() const { return scrollDelta_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+    bool TouchSupported() const { return touchSupported_; }
+    void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+
+    // Unknown axis names read 0.
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const;
+
+    bool CursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+    CursorLockMode CursorLock() const { return cursorLock_; }
+    void SetCursorLock(CursorLockMode mode) { cursorLock_ = mode; }
+
+    // Forgets held keys and touches (focus lost: the key-up events never arrive).
+    void ReleaseAll();
+
+private:
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    float RawHorizontal() const;
+    float RawVertical() const;
+
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+    std::array<bool, kKeys> held_{}, down_{}, up_{};
+    glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scrollDelta_{0.0f};
+    std::vector<Touch> touches_;
+    std::vector<InputEvent> queued_, processing_;
+    float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
+    bool touchSupported_ = false;
+    bool cursorVisible_ = true;
+    CursorLockMode cursorLock_ = CursorLockMode::None;
+    InputState* previous_ = nullptr;
+};
+
+// Static facade over the current InputState; reads as "nothing pressed" when there is none.
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static glm::vec2 MousePosition();
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name);
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static bool TouchSupported();
+};
+
+class Cursor {
+public:
+    static bool Visible();
+    static void SetVisible(bool visible);
+    static CursorLockMode LockState();
+    static void SetLockState(CursorLockMode mode);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// What an input source (the window, the built-in player, a test) feeds the input state.
+// Positions are in screen pixels with the origin at the bottom left, y up.
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "Engine/Input/KeyCode.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        KeyDown,
+        KeyUp,
+        MouseMove,    // position and delta (relative motion, also while the cursor is locked)
+        MouseWheel,   // delta
+        TouchDown,    // touchId, position
+        TouchMove,
+        TouchUp,
+    };
+    Kind kind;
+    KeyCode key = KeyCode::None;
+    glm::vec2 position{0.0f};
+    glm::vec2 delta{0.0f};
+    std::int64_t touchId = 0;
+};
+
+}  // namespace engine
