@@ -22,11 +22,13 @@ void EventList::Invoke() const {
         const ComponentType* type = TypeRegistry::Instance().FindComponent(call.component);
         Component* component = nullptr;
         if (type)
-            for (const auto& c : target->Components())
-                if (std::type_index(typeid(*c)) == type->type || TypeRegistry::Instance().TypeOf(*c) == type) {
-                    component = c.get();
+            for (const auto& owned : target->Components()) {
+                Component& candidate = *owned;
+                if (std::type_index(typeid(candidate)) == type->type || TypeRegistry::Instance().TypeOf(candidate) == type) {
+                    component = &candidate;
                     break;
                 }
+            }
         const Operation* operation = type ? type->FindOperation(call.operation) : nullptr;
         if (!component || !operation) {
             Log::Error("Event call: " + target->Path() + " has no " + call.component + "." + call.operation + ".");

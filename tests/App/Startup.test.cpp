@@ -1,0 +1,74 @@
+// Runs the real executable, as a player or a script would.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/Support/EngineFixture.h"
+
+namespace grell::testing {
+namespace {
+
+struct ProcessResult {
+    int status;
+    std::string output;
+};
+
+ProcessResult RunGrell(const std::string& arguments) {
+    std::string command = std::string("'") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
+    ProcessResult run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string DataDir() const { return "--data-dir '" + folder.Path().string() + "'"; }
+};
+
+TEST_F(StartupTest, HeadlessFramesExitZero) {
+    ProcessResult run = RunGrell("--headless --frames 3 --scene LoopProof " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(StartupTest, ExitStatusTwoForBadArgumentsAndOneForAFailureWithItsReason) {
+    ProcessResult bad = RunGrell("--frames nope");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--frames needs a positive whole number"), std::string::npos) << bad.output;
+    ProcessResult missing = RunGrell("--headless --scene NoSuchScene " + DataDir());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("grell: Scene 'NoSuchScene' cannot be loaded"), std::string::npos) << missing.output;
+    ProcessResult noAssets = RunGrell("--headless --assets '" + folder.Path().string() + "' " + DataDir());
+    EXPECT_EQ(noAssets.status, 1);
+    EXPECT_NE(noAssets.output.find("the game's data was not found"), std::string::npos) << noAssets.output;
+}
+
+TEST_F(StartupTest, HelpAndVersion) {
+    ProcessResult help = RunGrell("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--autoplay"), std::string::npos);
+    ProcessResult version = RunGrell("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("grell ", 0), 0u) << version.output;
+}
+
+TEST_F(StartupTest, LogFileGetsTheLines) {
+    std::string file = (folder.Path() / "grell.log").string();
+    ProcessResult run = RunGrell("--headless --frames 2 --scene LoopProof --log-file '" + file + "' " + DataDir());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[info] Loop proof scene started."), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace grell::testing

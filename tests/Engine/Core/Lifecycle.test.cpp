@@ -1,0 +1,200 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "tests/Engine/Core/Probe.h"
+#include "tests/Support/EngineFixture.h"
+
+namespace grell::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public EngineFixture {
+protected:
+    Journal journal;
+    // Entries of one label, in order.
+    Journal Of(const std::string& label) const {
+        Journal out;
+        for (const auto& entry : journal)
+            if (entry.rfind(label + ":", 0) == 0) out.push_back(entry.substr(label.size() + 1));
+        return out;
+    }
+};
+
+TEST_F(LifecycleTest, FullLifecycleInFrameOrder) {
+    clock().SetFrameSeconds(0.02);  // exactly one fixed step per frame after the first
+    auto* object = engine_->CreateGameObject("A");
+    object->AddComponent<Probe>(journal, "a");
+    EXPECT_EQ(Of("a"), (Journal{"Awake", "OnEnable"}));
+    Tick();  // frame 0: no time has passed, so no fixed step yet
+    Tick();
+    engine_->Destroy(object);
+    EXPECT_FALSE(Of("a").empty());
+    Tick();
+    EXPECT_EQ(Of("a"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnGUI", "FixedUpdate",
+                                "Update", "LateUpdate", "OnGUI", "FixedUpdate", "Update", "LateUpdate", "OnGUI",
+                                "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SceneBuildRunsEveryAwakeAndEnableBeforeAnyStart) {
+    engine_->BeginSceneBuild();
+    auto* first = engine_->CreateGameObject("First");
+    first->AddComponent<Probe>(journal, "first");
+    auto* second = engine_->CreateGameObject("Second");
+    second->AddComponent<Probe>(journal, "second");
+    EXPECT_TRUE(journal.empty());
+    engine_->EndSceneBuild();
+    Tick();
+    Journal head(journal.begin(), journal.begin() + 6);
+    EXPECT_EQ(head, (Journal{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable", "first:Start",
+                             "second:Start"}));
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrameAndDestroyedOnesFinishTheirFrame) {
+    auto* spawner = engine_->CreateGameObject("Spawner");
+    auto* probe = spawner->AddComponent<Probe>(journal, "spawner");
+    engine::GameObject* victim = engine_->CreateGameObject("Victim");
+    victim->AddComponent<Probe>(journal, "victim");
+    int updates = 0;
+    probe->onUpdate = [&](Probe&) {
+        if (updates++ != 0) return;
+        auto* child = engine_->CreateGameObject("Child");
+        child->AddComponent<Probe>(journal, "child");
+        engine_->Destroy(victim);
+    };
+    Tick();
+    // The victim was destroyed during the spawner's Update: it still gets this frame's
+    // callbacks (destroying is deferred) and its OnDestroy at the end of the frame.
+    Journal victimEntries = Of("victim");
+    EXPECT_EQ(victimEntries.back(), "OnDestroy");
+    EXPECT_NE(std::find(victimEntries.begin(), victimEntries.end(), "Update"), victimEntries.end());
+    EXPECT_EQ(Of("child"), (Journal{"Awake", "OnEnable"}));
+    Tick();
+    EXPECT_EQ(Of("child"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnGUI"}));
+    EXPECT_EQ(engine_->FindGameObject("Victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationDoesNotAwakeAgain) {
+    clock().SetFrameSeconds(0.02);
+    auto* parent = engine_->CreateGameObject("Parent");
+    auto* child = engine_->CreateGameObject("Child");
+    child->transform().SetParent(&parent->transform());
+    child->AddComponent<Probe>(journal, "child");
+    Tick();
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    Tick();
+    parent->SetActive(true);
+    Tick();
+    EXPECT_EQ(Of("child"), (Journal{"OnDisable", "OnEnable", "FixedUpdate", "Update", "LateUpdate", "OnGUI"}));
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectAwakesOnFirstActivationAndStartsOnlyWhenEnabled) {
+    clock().SetFrameSeconds(0.02);
+    auto* object = engine_->CreateGameObject("Sleeper");
+    object->SetActive(false);
+    auto* probe = object->AddComponent<Probe>(journal, "p");
+    probe->SetEnabled(false);
+    Tick();
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    Tick();
+    EXPECT_EQ(Of("p"), (Journal{"Awake"}));  // awake even though disabled; no Start yet
+    probe->SetEnabled(true);
+    Tick();
+    EXPECT_EQ(Of("p"), (Journal{"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI"}));
+}
+
+TEST_F(LifecycleTest, ReferencesReadEmptyOnceTheObjectIsDestroyed) {
+    auto* object = engine_->CreateGameObject("Doomed");
+    auto* probe = object->AddComponent<Probe>(journal, "d");
+    engine::Ref<engine::GameObject> objectRef(object);
+    engine::Ref<Probe> componentRef(probe);
+    engine_->Destroy(object);
+    EXPECT_TRUE(objectRef);  // still there until the end of the frame
+    Tick();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(componentRef.Get(), nullptr);
+    EXPECT_THROW((void)componentRef->label, engine::NullReferenceException);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto* object = engine_->CreateGameObject("Keeper");
+    auto* probe = object->AddComponent<Probe>(journal, "k");
+    Tick();
+    engine_->Destroy(probe);
+    Tick();
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(engine_->FindGameObject("Keeper"), nullptr);
+    EXPECT_EQ(Of("k").back(), "OnDestroy");
+}
+
+TEST_F(LifecycleTest, FocusReachesActiveComponentsOnly) {
+    auto* awake = engine_->CreateGameObject("Awake");
+    awake->AddComponent<Probe>(journal, "on");
+    auto* asleep = engine_->CreateGameObject("Asleep");
+    asleep->AddComponent<Probe>(journal, "off");
+    asleep->SetActive(false);
+    journal.clear();
+    engine_->NotifyFocus(false);
+    EXPECT_EQ(journal, (Journal{"on:FocusLost"}));
+}
+
+TEST_F(LifecycleTest, FindIncludesInactiveOnlyWhenAsked) {
+    auto* object = engine_->CreateGameObject("Hidden");
+    object->AddComponent<Probe>();
+    object->SetActive(false);
+    EXPECT_TRUE(engine_->FindObjectsOfType<Probe>().empty());
+    EXPECT_EQ(engine_->FindObjectsOfType<Probe>(true).size(), 1u);
+}
+
+class SceneLoadTest : public LifecycleTest {};
+
+TEST_F(SceneLoadTest, LoadRequestedMidFrameTakesEffectAtTheEndAndKeptObjectsSurvive) {
+    int builds = 0;
+    engine_->SetSceneLoader([&](const std::string& name) {
+        return [&, name](engine::Engine& e) {
+            ++builds;
+            e.CreateGameObject(name + "Root")->AddComponent<Probe>(journal, name);
+        };
+    });
+    engine_->LoadSceneNow("One");
+    auto* kept = engine_->CreateGameObject("Kept");
+    kept->AddComponent<Probe>(journal, "kept");
+    engine_->DontDestroyOnLoad(kept);
+    engine::Ref<engine::GameObject> oneRoot(engine_->FindGameObject("OneRoot"));
+    Tick();
+
+    engine_->FindGameObject("OneRoot")->GetComponent<Probe>()->onUpdate = [&](Probe&) { engine_->LoadScene("Two"); };
+    journal.clear();
+    Tick();
+    // "One" still ran its LateUpdate and GUI pass in the frame that asked for the load.
+    Journal one = Of("One");
+    EXPECT_EQ(one, (Journal{"Update", "LateUpdate", "OnGUI", "OnDisable", "OnDestroy"}));
+    EXPECT_FALSE(oneRoot);
+    EXPECT_NE(engine_->FindGameObject("TwoRoot"), nullptr);
+    EXPECT_NE(engine_->FindGameObject("Kept"), nullptr);
+    EXPECT_EQ(engine_->ActiveSceneName(), "Two");
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(SceneLoadTest, UnreadableSceneKeepsTheCurrentOneAndLogsWhy) {
+    engine_->SetSceneLoader([&](const std::string& name) -> engine::Engine::SceneBuild {
+        if (name == "Broken") throw engine::FormatException("Assets/Scenes/Broken.json: not valid JSON.");
+        return [](engine::Engine& e) { e.CreateGameObject("Fine"); };
+    });
+    engine_->LoadSceneNow("Good");
+    engine_->LoadScene("Broken");
+    Tick();
+    EXPECT_NE(engine_->FindGameObject("Fine"), nullptr);
+    EXPECT_EQ(engine_->ActiveSceneName(), "Good");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Assets/Scenes/Broken.json: not valid JSON."));
+}
+
+}  // namespace
+}  // namespace grell::testing

@@ -1,0 +1,82 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/DataAsset.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/JsonFields.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "tests/Support/EngineFixture.h"
+
+namespace grell::testing {
+namespace {
+namespace fs = std::filesystem;
+
+struct BaseTemplate : engine::DataAsset {
+    int level = 0;
+    void VisitFields(engine::FieldVisitor& v) override { v.Field("level", level); }
+};
+struct FancyTemplate : BaseTemplate {};
+struct Holder : engine::DataAsset {
+    std::shared_ptr<BaseTemplate> single;
+    std::vector<std::shared_ptr<BaseTemplate>> many;
+    void VisitFields(engine::FieldVisitor& v) override {
+        v.Field("single", single);
+        v.Field("many", many);
+    }
+};
+
+class ResourcesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        auto& registry = engine::TypeRegistry::Instance();
+        registry.AddAsset<BaseTemplate>("BaseTemplate");
+        registry.AddAsset<FancyTemplate>("FancyTemplate");
+        registry.AddAsset<Holder>("Holder");
+        root = data.Path() / "Assets";
+        fs::create_directories(root / "Resources" / "Kit" / "Deep");
+        engine::Resources::SetAssetsRoot(root);
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::ofstream(root / "Resources" / path) << text;
+    }
+    fs::path root;
+};
+
+TEST_F(ResourcesTest, LoadsByPathOnceAndFindsDerivedTypesUnderAFolder) {
+    Write("Kit/A.json", R"({"$type": "BaseTemplate", "level": 1})");
+    Write("Kit/Deep/B.json", R"({"$type": "FancyTemplate", "level": 2})");
+    Write("Kit/H.json", R"({"$type": "Holder", "single": "Kit/A", "many": [{"$type": "FancyTemplate", "level": 5}, "Kit/Deep/B"]})");
+    auto a = engine::Resources::Load<BaseTemplate>("Kit/A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->level, 1);
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("Kit/A"), a);
+    EXPECT_EQ(engine::Resources::LoadAll<BaseTemplate>("Kit").size(), 2u);
+    ASSERT_EQ(engine::Resources::LoadAll<FancyTemplate>("Kit").size(), 1u);
+    auto holder = engine::Resources::Load<Holder>("Kit/H");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->single, a);
+    ASSERT_EQ(holder->many.size(), 2u);
+    EXPECT_EQ(holder->many[0]->level, 5);
+    EXPECT_EQ(holder->many[1]->level, 2);
+}
+
+TEST_F(ResourcesTest, MissingIsNullAndMalformedNamesTheFile) {
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("Kit/Nothing"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("../../etc/passwd"), nullptr);
+    Write("Kit/Bad.json", R"({"$type": "BaseTemplate", "level": "high"})");
+    try {
+        engine::Resources::Load<BaseTemplate>("Kit/Bad");
+        FAIL() << "expected an error";
+    } catch (const engine::DataFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("Assets/Resources/Kit/Bad.json: asset: field \"level\": expected a whole number"),
+                  std::string::npos)
+            << error.what();
+    }
+    Write("Kit/Loop.json", R"({"$type": "Holder", "single": "Kit/Loop"})");
+    EXPECT_THROW(engine::Resources::Load<Holder>("Kit/Loop"), engine::DataFileError);
+}
+
+}  // namespace
+}  // namespace grell::testing

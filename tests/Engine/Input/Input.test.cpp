@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tests/Support/EngineFixture.h"
+
+namespace grell::testing {
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+class InputTest : public EngineFixture {};
+
+TEST_F(InputTest, KeyEdgesLastOneFrame) {
+    scripted.KeyDown(KeyCode::E);
+    Tick();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    Tick();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::E));
+    EXPECT_TRUE(Input::GetKey(KeyCode::E));
+    scripted.KeyUp(KeyCode::E);
+    Tick();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::E));
+    EXPECT_FALSE(Input::GetKey(KeyCode::E));
+    scripted.Tap(KeyCode::Space);
+    Tick();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, RawAxesAreMinusOneZeroOneAndSmoothedAxesRamp) {
+    scripted.KeyDown(KeyCode::W);
+    scripted.KeyDown(KeyCode::A);
+    Tick();
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1.0f);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+    Tick(3);
+    float partway = Input::GetAxis("Vertical");
+    EXPECT_GT(partway, 0.0f);
+    EXPECT_LT(partway, 1.0f);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1.0f);
+    scripted.KeyDown(KeyCode::D);  // both directions cancel
+    Tick();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::GetAxisRaw("No Such Axis"), 0.0f);
+}
+
+TEST_F(InputTest, MouseAxesAreThisFramesMotion) {
+    scripted.MoveMouse({20, -10});
+    scripted.MoveMouse({10, 0});
+    Tick();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+    Tick();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+}
+
+TEST_F(InputTest, TouchesBeginMoveAndEnd) {
+    scripted.TouchDown(1, {100, 100});
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Began);
+    scripted.TouchMove(1, {110, 100});
+    Tick();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 10.0f);
+    scripted.TouchUp(1, {110, 100});
+    Tick();
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    Tick();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), engine::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace grell::testing
