@@ -1,0 +1,51 @@
+#include "Engine/Audio/AudioClip.h"
+
+#include "Engine/Core/Exceptions.h"
+
+#include <string>
+
+namespace engine {
+namespace {
+
+int FramesOf(std::size_t sampleCount, int channels, int frequency) {
+    if (channels != 1 && channels != 2) {
+        throw ArgumentException("AudioClip: channels must be 1 or 2, not " + std::to_string(channels) + ".");
+    }
+    if (frequency <= 0) {
+        throw ArgumentException("AudioClip: frequency must be positive, not " + std::to_string(frequency) + ".");
+    }
+    if (sampleCount % static_cast<std::size_t>(channels) != 0) {
+        throw ArgumentException("AudioClip: " + std::to_string(sampleCount) +
+                                " samples are not a whole number of stereo frames.");
+    }
+    return static_cast<int>(sampleCount / static_cast<std::size_t>(channels));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, AudioSampleFormat format, int channels, int frequency, int frames)
+    : name_(std::move(name)), format_(format), channels_(channels), frequency_(frequency), frames_(frames) {}
+
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
+                                                        int channels, int frequency) {
+    const int frames = FramesOf(samples.size(), channels, frequency);
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(std::move(name), AudioSampleFormat::Float32, channels, frequency, frames));
+    clip->floats_ = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                        int channels, int frequency) {
+    const int frames = FramesOf(samples.size(), channels, frequency);
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(std::move(name), AudioSampleFormat::Int16, channels, frequency, frames));
+    clip->shorts_ = std::move(samples);
+    return clip;
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(static_cast<double>(frames_) / frequency_);
+}
+
+}  // namespace engine

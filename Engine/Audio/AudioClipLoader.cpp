@@ -1,0 +1,105 @@
+#include "Engine/Audio/AudioClipLoader.h"
+
+#include "Engine/Core/Log.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// libsndfile reads memory through callbacks over this cursor.
+struct MemoryCursor {
+    std::span<const std::byte> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t MemoryLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryCursor*>(user)->bytes.size()); }
+
+sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
+    auto* cursor = static_cast<MemoryCursor*>(user);
+    const auto size = static_cast<sf_count_t>(cursor->bytes.size());
+    sf_count_t target = offset;
+    if (whence == SEEK_CUR) target = cursor->position + offset;
+    if (whence == SEEK_END) target = size + offset;
+    cursor->position = std::clamp<sf_count_t>(target, 0, size);
+    return cursor->position;
+}
+
+sf_count_t MemoryRead(void* destination, sf_count_t count, void* user) {
+    auto* cursor = static_cast<MemoryCursor*>(user);
+    const auto size = static_cast<sf_count_t>(cursor->bytes.size());
+    const sf_count_t n = std::clamp<sf_count_t>(count, 0, size - cursor->position);
+    if (n > 0) std::memcpy(destination, cursor->bytes.data() + cursor->position, static_cast<std::size_t>(n));
+    cursor->position += n;
+    return n;
+}
+
+sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t MemoryTell(void* user) { return static_cast<MemoryCursor*>(user)->position; }
+
+// Reads until the decoder says the stream ended: MP3 frame counts in the header are only
+// estimates, so the reported frame count only sizes the first allocation.
+template <typename Sample, typename ReadFn>
+std::vector<Sample> ReadAll(SNDFILE* file, const SF_INFO& info, ReadFn read) {
+    std::vector<Sample> samples;
+    samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0) * info.channels));
+    constexpr sf_count_t chunkFrames = 4096;
+    std::vector<Sample> chunk(static_cast<std::size_t>(chunkFrames * info.channels));
+    for (;;) {
+        const sf_count_t got = read(file, chunk.data(), chunkFrames);
+        if (got <= 0) break;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+    }
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std::string name,
+                                        AudioSampleFormat format) {
+    if (info.channels != 1 && info.channels != 2) {
+        Log::Warning("AudioClip: cannot load '" + name + "': " + std::to_string(info.channels) +
+                     " channels (only mono and stereo are supported).");
+        return nullptr;
+    }
+    if (format == AudioSampleFormat::Int16) {
+        auto samples = ReadAll<std::int16_t>(file, info, sf_readf_short);
+        return AudioClip::FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
+    }
+    auto samples = ReadAll<float>(file, info, sf_readf_float);
+    return AudioClip::FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSampleFormat format) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        Log::Warning("AudioClip: cannot load '" + path + "': " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    auto clip = Decode(file, info, std::filesystem::path(path).stem().string(), format);
+    sf_close(file);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> LoadAudioClipFromMemory(std::string name, std::span<const std::byte> bytes,
+                                                         AudioSampleFormat format) {
+    MemoryCursor cursor{bytes};
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &cursor);
+    if (file == nullptr) {
+        Log::Warning("AudioClip: cannot load '" + name + "': " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    auto clip = Decode(file, info, std::move(name), format);
+    sf_close(file);
+    return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// A terrain as plain data: a square height map scaled to a size, and a paint map ("alphamap")
+// of weighted layers that says which surface lies where (footsteps pick their sounds by it).
+// The collider is built from it with HeightFieldShape::FromTerrain.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// A paint layer's identity; terrains and footstep tables refer to a layer by its name.
+struct TerrainLayer {
+    std::string name;
+
+    friend bool operator==(const TerrainLayer&, const TerrainLayer&) = default;
+};
+
+struct TerrainData {
+    // Height samples, heightmapResolution × heightmapResolution, row by row along z:
+    // heights[z * heightmapResolution + x], each 0..1 of size.y.
+    int heightmapResolution = 0;
+    std::vector<float> heights;
+    // World extent: width along x, maximum height along y, length along z.
+    glm::vec3 size{0.0f};
+    // World position of the corner at (min x, height 0, min z).
+    glm::vec3 position{0.0f};
+
+    // Paint map of alphamapWidth (x) × alphamapHeight (z) cells, each with one weight per layer:
+    // alphamaps[(z * alphamapWidth + x) * layers.size() + layer].
+    int alphamapWidth = 0;
+    int alphamapHeight = 0;
+    std::vector<TerrainLayer> layers;
+    std::vector<float> alphamaps;
+
+    float Alpha(int x, int z, std::size_t layer) const {
+        return alphamaps[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) +
+                          static_cast<std::size_t>(x)) * layers.size() + layer];
+    }
+};
+
+// The paint layer with the greatest weight in the cell under `worldPosition` (y is ignored):
+// the first on ties, 0 when all weights are 0 or there are no cells. Throws ArgumentException when
+// `alphamaps` does not hold alphamapWidth × alphamapHeight × layers.size() weights.
+std::size_t DominantLayerIndex(const TerrainData& terrain, glm::vec3 worldPosition);
+
+// The same as a layer; nullptr when the terrain has no layers.
+const TerrainLayer* DominantLayer(const TerrainData& terrain, glm::vec3 worldPosition);
+
+}  // namespace engine

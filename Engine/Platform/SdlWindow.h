@@ -1,0 +1,43 @@
+#pragma once
+// The desktop and Android window: SDL2 with an OpenGL 3.3 core context (OpenGL ES 3.0 on
+// Android). With SDL_VIDEODRIVER=offscreen it runs without a display (EGL on Mesa).
+
+#include <memory>
+#include <string>
+
+#include "Engine/Platform/Window.h"
+
+namespace engine {
+
+class SdlWindow final : public Window {
+public:
+    // Opens the window and makes its GL context current. Returns null and fills `error` when
+    // no window or GL context can be had (no display, no driver): that is expected on servers.
+    static std::unique_ptr<SdlWindow> Create(const WindowSettings& settings, std::string& error);
+
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    PixelSize DrawableSize() const override;
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
+    bool SetVSync(bool enabled) override;
+    bool VSync() const override;
+    void SwapBuffers() override;
+    void PollEvents(std::vector<PlatformEvent>& events) override;
+    void SetCursorVisible(bool visible) override;
+    bool CursorVisible() const override;
+    void SetCursorLocked(bool locked) override;
+    bool CursorLocked() const override;
+
+    // "OpenGL 4.5 (Core Profile) Mesa ..." and the like, for the start-up log.
+    std::string GraphicsDescription() const;
+
+private:
+    struct Impl;
+    explicit SdlWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

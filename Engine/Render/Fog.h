@@ -1,0 +1,18 @@
+#pragma once
+// Distance fog, blended by the distance from the camera to each surface point.
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+enum class FogMode { Off, Linear, Exp2 };
+
+struct Fog {
+    FogMode mode = FogMode::Off;
+    glm::vec3 color{0.0f};
+    float density = 0.05f;  // Exp2: fog = 1 - exp(-(density * distance)^2)
+    float start = 0.0f;     // Linear: no fog before start, full fog from end
+    float end = 50.0f;
+};
+
+}  // namespace engine

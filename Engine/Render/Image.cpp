@@ -1,0 +1,60 @@
+#include "Engine/Render/Image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
+
+namespace engine {
+
+Image::Image(int w, int h, glm::u8vec4 fill)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+    if (w < 0 || h < 0) throw ArgumentOutOfRangeException("Image size must not be negative.");
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = fill.r;
+        pixels[i + 1] = fill.g;
+        pixels[i + 2] = fill.b;
+        pixels[i + 3] = fill.a;
+    }
+}
+
+glm::u8vec4 Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        throw ArgumentOutOfRangeException("Pixel outside the image.");
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+}
+
+void Image::Set(int x, int y, glm::u8vec4 c) {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        throw ArgumentOutOfRangeException("Pixel outside the image.");
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    pixels[i] = c.r;
+    pixels[i + 1] = c.g;
+    pixels[i + 2] = c.b;
+    pixels[i + 3] = c.a;
+}
+
+Image LoadImageFile(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) throw FormatException(path + ": cannot load image (" + stbi_failure_reason() + ")");
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+bool WritePng(const Image& image, const std::string& path) {
+    if (image.Empty() ||
+        !stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+        Log::Warning("Could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

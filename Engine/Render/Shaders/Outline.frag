@@ -1,0 +1,3 @@
+uniform vec4 uOutlineColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = uOutlineColor; }

@@ -1,0 +1,115 @@
+// Forward shading of Standard, Unlit and Terrain surfaces; uSurfaceKind picks the variant at
+// run time so one program serves all three (fewer program switches on mobile drivers).
+const int kMaxPoints = 8;
+const int kMaxSpots = 2;
+
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLayerWeights;
+
+uniform int uSurfaceKind;  // 0 lit standard, 1 unlit, 2 terrain
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uEmission;
+uniform sampler2D uLayer0;
+uniform sampler2D uLayer1;
+uniform sampler2D uLayer2;
+uniform sampler2D uLayer3;
+uniform vec4 uLayerColor[4];
+uniform float uLayerTiling;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uDirectionalDirection;  // towards the light
+uniform vec3 uDirectionalColor;      // 0 when there is none
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[kMaxPoints];
+uniform vec3 uPointColor[kMaxPoints];
+uniform int uSpotCount;
+uniform vec4 uSpotPositionRange[kMaxSpots];
+uniform vec4 uSpotDirectionCos[kMaxSpots];  // travel direction, cos of the half angle
+uniform vec3 uSpotColor[kMaxSpots];
+uniform int uShadowSpot;  // index of the spot light with the shadow map, -1 for none
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+
+uniform int uFogMode;  // 0 off, 1 linear, 2 exp2
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;  // density, start, end
+
+layout(location = 0) out vec4 fragColor;
+
+float Falloff(float distance, float range) {
+    float x = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
+    return x * x;
+}
+
+float ShadowVisibility(vec3 worldPosition) {
+    vec4 p = uShadowMatrix * vec4(worldPosition, 1.0);
+    if (p.w <= 0.0) return 1.0;
+    vec3 c = p.xyz / p.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    // Four bilinear comparisons: a 3x3 texel footprint, soft enough to hide the map's texels.
+    float sum = texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * uShadowTexel, c.z));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * uShadowTexel, c.z));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * uShadowTexel, c.z));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * uShadowTexel, c.z));
+    return sum * 0.25;
+}
+
+vec3 Lighting(vec3 n, vec3 position) {
+    vec3 light = uAmbient + uDirectionalColor * max(dot(n, uDirectionalDirection), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositionRange[i].xyz - position;
+        float d = length(toLight);
+        light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * Falloff(d, uPointPositionRange[i].w);
+    }
+    for (int i = 0; i < uSpotCount; ++i) {
+        vec3 toLight = uSpotPositionRange[i].xyz - position;
+        float d = length(toLight);
+        vec3 l = toLight / max(d, 1e-4);
+        float cosOuter = uSpotDirectionCos[i].w;
+        float cosInner = mix(cosOuter, 1.0, 0.2);
+        float cone = smoothstep(cosOuter, cosInner, dot(-l, uSpotDirectionCos[i].xyz));
+        float visibility = i == uShadowSpot ? ShadowVisibility(position) : 1.0;
+        light += uSpotColor[i] * max(dot(n, l), 0.0) * Falloff(d, uSpotPositionRange[i].w) * cone * visibility;
+    }
+    return light;
+}
+
+vec3 ApplyFog(vec3 colour, vec3 position) {
+    if (uFogMode == 0) return colour;
+    float d = distance(position, uCameraPosition);
+    float fog;
+    if (uFogMode == 1)
+        fog = clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    else
+        fog = 1.0 - exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    return mix(colour, uFogColor, fog);
+}
+
+void main() {
+    vec4 albedo;
+    if (uSurfaceKind == 2) {
+        vec2 uv = vUv * uLayerTiling;
+        albedo = texture(uLayer0, uv) * uLayerColor[0] * vLayerWeights.x
+               + texture(uLayer1, uv) * uLayerColor[1] * vLayerWeights.y
+               + texture(uLayer2, uv) * uLayerColor[2] * vLayerWeights.z
+               + texture(uLayer3, uv) * uLayerColor[3] * vLayerWeights.w;
+        albedo *= uColor;
+    } else {
+        albedo = texture(uMainTex, vUv) * uColor;
+    }
+    vec3 colour;
+    if (uSurfaceKind == 1) {
+        colour = albedo.rgb;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        colour = albedo.rgb * Lighting(n, vWorldPosition);
+    }
+    colour += uEmission;
+    fragColor = vec4(ApplyFog(colour, vWorldPosition), albedo.a);
+}

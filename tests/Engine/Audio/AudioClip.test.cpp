@@ -1,0 +1,157 @@
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioClipLoader.h"
+
+#include "AudioTestSignals.h"
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AudioClip, FromSamplesDescribesTheSamples) {
+    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(2 * 22050), 2, 44100);
+    EXPECT_EQ(stereo->Name(), "pair");
+    EXPECT_EQ(stereo->Format(), AudioSampleFormat::Int16);
+    EXPECT_EQ(stereo->Channels(), 2);
+    EXPECT_EQ(stereo->Samples(), 22050);
+    EXPECT_FLOAT_EQ(stereo->Length(), 0.5f);
+    EXPECT_EQ(stereo->Int16Data().size(), 44100u);
+    EXPECT_TRUE(stereo->FloatData().empty());
+}
+
+TEST(AudioClip, FromSamplesRejectsMalformedLayouts) {
+    EXPECT_THROW(AudioClip::FromSamples("x", std::vector<float>(6), 3, 48000), ArgumentException);
+    EXPECT_THROW(AudioClip::FromSamples("x", std::vector<float>(6), 1, 0), ArgumentException);
+    EXPECT_THROW(AudioClip::FromSamples("x", std::vector<float>(5), 2, 48000), ArgumentException);
+    EXPECT_EQ(AudioClip::FromSamples("empty", std::vector<float>{}, 1, 48000)->Length(), 0.0f);
+}
+
+// Files are written with libsndfile itself, so the decoder is checked against an encoder.
+class ClipFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("grell-audio-clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, int format, int channels, const std::vector<float>& samples) {
+        const fs::path path = dir / name;
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = channels;
+        info.format = format;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+        if (file == nullptr) return path;
+        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
+        sf_close(file);
+        return path;
+    }
+};
+
+TEST_F(ClipFiles, DecodesEveryFormatToItsFullLength) {
+    const auto tone = test::SineSamples(440.0f, 0.5f, 0.5f, 44100);
+    std::vector<float> stereo;
+    for (float s : tone) {
+        stereo.push_back(s);
+        stereo.push_back(-s);
+    }
+    const struct {
+        const char* file;
+        int format;
+        int channels;
+        float peakTolerance;
+    } cases[] = {
+        {"tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1e-3f},
+        {"stereo.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 1e-6f},
+        {"tone.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 1e-3f},
+        {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto path = Write(c.file, c.format, c.channels, c.channels == 1 ? tone : stereo);
+        auto clip = LoadAudioClip(path.string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Name(), fs::path(c.file).stem().string());
+        EXPECT_EQ(clip->Channels(), c.channels);
+        EXPECT_EQ(clip->Frequency(), 44100);
+        EXPECT_EQ(clip->Samples(), static_cast<int>(tone.size()));
+        float peak = 0.0f;
+        for (float s : clip->FloatData()) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.5f, c.peakTolerance);
+    }
+}
+
+TEST_F(ClipFiles, DecodesToInt16OnRequest) {
+    const auto path = Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 0.1f, 0.5f, 44100));
+    auto clip = LoadAudioClip(path.string(), AudioSampleFormat::Int16);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Format(), AudioSampleFormat::Int16);
+    EXPECT_EQ(clip->Int16Data().size(), 4410u);
+}
+
+TEST_F(ClipFiles, DecodesFromMemory) {
+    const auto path = Write("tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, test::SineSamples(440.0f, 0.25f, 0.5f, 44100));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto clip = LoadAudioClipFromMemory("streamed", std::as_bytes(std::span<const char>(raw)));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "streamed");
+    EXPECT_EQ(clip->Samples(), 11025);
+}
+
+TEST_F(ClipFiles, DecodesMp3ReadToTheEnd) {
+    const auto wav = Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 1.0f, 0.5f, 44100));
+    const auto mp3 = dir / "tone.mp3";
+    const std::string command = "sox " + wav.string() + " " + mp3.string() + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !fs::exists(mp3)) {
+        GTEST_SKIP() << "sox with MP3 output (libsox-fmt-mp3) is not available to make an MP3 file";
+    }
+    auto clip = LoadAudioClip(mp3.string());
+    ASSERT_NE(clip, nullptr);
+    // Encoder padding adds up to a few frames of 1152 samples at either end.
+    EXPECT_NEAR(clip->Length(), 1.0f, 0.1f);
+    float peak = 0.0f;
+    for (float s : clip->FloatData()) peak = std::max(peak, std::abs(s));
+    EXPECT_NEAR(peak, 0.5f, 0.1f);
+}
+
+TEST_F(ClipFiles, UnreadableInputReturnsNullAndNamesIt) {
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {{"missing.wav", ""}, {"garbage.ogg", "this is not a sound file"}};
+    for (const auto& c : cases) {
+        const auto path = dir / c.what;
+        if (!c.content.empty()) std::ofstream(path) << c.content;
+        LogCapture log;
+        EXPECT_EQ(LoadAudioClip(path.string()), nullptr) << c.what;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        // The file and libsndfile's reason after it.
+        const std::string prefix = "AudioClip: cannot load '" + path.string() + "': ";
+        EXPECT_EQ(log.Lines()[0].text.rfind(prefix, 0), 0u) << log.Lines()[0].text;
+        EXPECT_GT(log.Lines()[0].text.size(), prefix.size());
+    }
+    LogCapture log;
+    const std::string junk = "junk";
+    EXPECT_EQ(LoadAudioClipFromMemory("download", std::as_bytes(std::span(junk))), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.rfind("AudioClip: cannot load 'download': ", 0), 0u) << log.Lines()[0].text;
+}
+
+}  // namespace
+}  // namespace engine

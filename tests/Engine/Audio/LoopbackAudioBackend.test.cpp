@@ -1,0 +1,161 @@
+#include "Engine/Audio/LoopbackAudioBackend.h"
+
+#include "AudioTestSignals.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kBlock = 4800;  // 0.1 s
+
+// What is heard, through OpenAL's own mixing. Each test renders a short lead-in first so that
+// AL's gain ramps have settled before a level is measured.
+class Heard : public ::testing::Test {
+protected:
+    std::unique_ptr<LoopbackAudioBackend> backend;
+    std::shared_ptr<const AudioClip> tone = test::SineClip(2.0f);
+
+    void SetUp() override {
+        backend = LoopbackAudioBackend::Open(kRate);
+        if (!backend) GTEST_SKIP() << "OpenAL loopback (ALC_SOFT_loopback) could not be opened here";
+    }
+
+    AudioVoiceId LoopingVoice(float spatialBlend, glm::vec3 position) {
+        auto voice = backend->CreateVoice();
+        backend->SetClip(voice, tone);
+        backend->SetLoop(voice, true);
+        backend->SetSpatialBlend(voice, spatialBlend);
+        backend->SetPosition(voice, position);
+        return voice;
+    }
+
+    // Left and right RMS of the next block, after a lead-in.
+    std::pair<float, float> Listen() {
+        backend->Update(0.0f);
+        backend->Render(1024);
+        auto block = backend->Render(kBlock);
+        return {test::ChannelRms(block, 0), test::ChannelRms(block, 1)};
+    }
+    float Level() {
+        auto [left, right] = Listen();
+        return (left + right) * 0.5f;
+    }
+};
+
+TEST_F(Heard, FarSourceIsQuieterThanNearOne) {
+    auto voice = LoopingVoice(1.0f, {0.0f, 0.0f, -2.0f});
+    backend->Play(voice);
+    const float near = Level();
+    backend->SetPosition(voice, {0.0f, 0.0f, -20.0f});
+    const float far = Level();
+    EXPECT_GT(near, 0.01f);
+    EXPECT_NEAR(far / near, 0.1f, 0.02f);  // min distance 1: gain 1/2 against 1/20
+}
+
+TEST_F(Heard, TwoDimensionalSourceIgnoresDistance) {
+    auto voice = LoopingVoice(0.0f, {0.0f, 0.0f, 0.0f});
+    backend->Play(voice);
+    const auto [atLeft, atRight] = Listen();
+    backend->SetPosition(voice, {300.0f, 0.0f, 0.0f});
+    const auto [farLeft, farRight] = Listen();
+    EXPECT_GT(atLeft, 0.01f);
+    EXPECT_NEAR(atLeft, atRight, atLeft * 0.01f);  // centred
+    EXPECT_NEAR(farLeft, atLeft, atLeft * 0.01f);
+    EXPECT_NEAR(farRight, atRight, atRight * 0.01f);
+}
+
+TEST_F(Heard, SourceOnTheRightIsLouderOnTheRightAlsoAfterTurning) {
+    auto voice = LoopingVoice(1.0f, {3.0f, 0.0f, 0.0f});
+    backend->Play(voice);
+    // Default listener at the origin looks down -z: +x is to the right.
+    const auto [left, right] = Listen();
+    EXPECT_GT(right, left * 2.0f);
+    // Turned to look down +x, the right-hand side is +z.
+    backend->SetListenerTransform({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    backend->SetPosition(voice, {0.0f, 0.0f, 3.0f});
+    const auto [turnedLeft, turnedRight] = Listen();
+    EXPECT_GT(turnedRight, turnedLeft * 2.0f);
+    backend->SetPosition(voice, {0.0f, 0.0f, -3.0f});
+    const auto [otherLeft, otherRight] = Listen();
+    EXPECT_GT(otherLeft, otherRight * 2.0f);
+}
+
+TEST_F(Heard, ListenerPauseSilencesAndResumeContinues) {
+    auto voice = LoopingVoice(0.0f, {});
+    backend->SetLoop(voice, false);
+    backend->Play(voice);
+    const float playing = Level();
+    backend->SetListenerPause(true);
+    const float heldAt = backend->Time(voice);
+    const float paused = Level();
+    EXPECT_EQ(paused, 0.0f);
+    EXPECT_NEAR(backend->Time(voice), heldAt, 1e-6f);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    backend->SetListenerPause(false);
+    const float resumed = Level();
+    EXPECT_NEAR(resumed, playing, playing * 0.02f);
+    EXPECT_GT(backend->Time(voice), heldAt);
+}
+
+TEST_F(Heard, ListenerVolumeScalesEverything) {
+    auto voice = LoopingVoice(0.0f, {});
+    backend->Play(voice);
+    const float full = Level();
+    backend->SetListenerVolume(0.5f);
+    EXPECT_NEAR(Level() / full, 0.5f, 0.02f);
+    backend->SetListenerVolume(0.0f);
+    EXPECT_EQ(Level(), 0.0f);
+}
+
+TEST_F(Heard, OneShotsOverlapAndSum) {
+    auto voice = backend->CreateVoice();
+    auto shot = test::SineClip(0.5f);
+    backend->PlayOneShot(voice, shot);
+    const float one = Level();
+    backend->Stop(voice);
+    backend->PlayOneShot(voice, shot);
+    backend->PlayOneShot(voice, shot);
+    const float two = Level();
+    EXPECT_GT(one, 0.01f);
+    EXPECT_NEAR(two / one, 2.0f, 0.05f);  // same phase: amplitudes add
+}
+
+TEST_F(Heard, OneShotEndsAndFallsSilent) {
+    auto voice = backend->CreateVoice();
+    backend->PlayOneShot(voice, test::SineClip(0.05f));
+    backend->Render(kRate / 10);
+    backend->Update(0.1f);
+    EXPECT_EQ(backend->PlayingOneShots(voice), 0);
+    EXPECT_EQ(Level(), 0.0f);
+}
+
+TEST_F(Heard, MixerDecibels) {
+    auto mixer = AudioMixer::Create("GameMixer");
+    mixer->ExposeVolume("MasterVolume", *mixer->Master());
+    auto voice = LoopingVoice(0.0f, {});
+    backend->SetOutputGroup(voice, mixer->Master());
+    backend->Play(voice);
+    const float unity = Level();
+    mixer->SetFloat("MasterVolume", -6.0f);
+    EXPECT_NEAR(Level() / unity, 0.501f, 0.01f);
+    mixer->SetFloat("MasterVolume", -80.0f);
+    EXPECT_EQ(Level(), 0.0f);
+    mixer->SetFloat("MasterVolume", 0.0f);
+    EXPECT_NEAR(Level(), unity, unity * 0.01f);
+}
+
+TEST_F(Heard, VoicePlaysForItsClipLengthInRenderedTime) {
+    auto voice = backend->CreateVoice();
+    backend->SetClip(voice, test::SineClip(0.25f));
+    backend->Play(voice);
+    backend->Render(kRate / 5);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    EXPECT_NEAR(backend->Time(voice), 0.2f, 0.01f);
+    backend->Render(kRate / 10);
+    EXPECT_FALSE(backend->IsPlaying(voice));
+}
+
+}  // namespace
+}  // namespace engine
