@@ -38,6 +38,8 @@ EngineFixture::EngineFixture() {
     engine::Random::InitState(1);
 }
 
+void EngineFixture::TearDown() { engine_.reset(); }
+
 EngineFixture::~EngineFixture() {
     engine_.reset();
     engine::Resources::ClearCache();

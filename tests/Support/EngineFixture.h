@@ -29,6 +29,8 @@ class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture();
     ~EngineFixture() override;
+    // Destroys the scene while the derived test's members still exist (their OnDestroy may use them).
+    void TearDown() override;
 
     // Runs `frames` frames.
     void Tick(int frames = 1);
