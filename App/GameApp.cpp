@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "App/GameWindow.h"
 #include "App/Registration.h"
+#include "Engine/Audio/AudioSubsystem.h"
+#include "Engine/Audio/NullAudioBackend.h"
+#include "Engine/Audio/OpenALAudioBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
@@ -13,19 +17,39 @@
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Core/StartupHooks.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/PhysicsSubsystem.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/Prefs/KeyValueStore.h"
+#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/RenderSubsystem.h"
+#include "Engine/Platform/SdlWindow.h"
+#include "Engine/UI/ImGuiBackend.h"
+#include "Engine/UI/NullUIBackend.h"
+#include "Engine/UI/UISubsystem.h"
 
 namespace fs = std::filesystem;
 
-// What the optional backends need to live as long as the app (filled in as they land).
-struct GameApp::Backends {};
+// The backends and the subsystems over them; they outlive the engine (see ~GameApp).
+struct GameApp::Backends {
+    bool display = false;  // a real window and GL renderer
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<engine::RenderBackend> renderer;
+    std::unique_ptr<engine::AudioBackend> audio;
+    std::unique_ptr<engine::PhysicsSubsystem> physics;
+    std::unique_ptr<engine::AudioSubsystem> audioSubsystem;
+    std::unique_ptr<engine::RenderSubsystem> render;
+    std::unique_ptr<engine::UISubsystem> ui;  // before the renderer and window in destruction order
+};
 
 GameApp::GameApp(AppOptions options, fs::path executable)
     : options_(std::move(options)), executable_(std::move(executable)), backends_(std::make_unique<Backends>()) {}
 
 GameApp::~GameApp() {
-    // Objects go first (their OnDestroy may still log or save), then the services they used.
+    // Objects go first (their OnDestroy may still log or save), then the services they used;
+    // the UI goes before the GL context it draws into.
     engine_.reset();
+    if (backends_) backends_->ui.reset();
     if (prefs_) prefs_->Commit();
     engine::PlayerPrefs::Bind(nullptr);
     engine::Log::CloseFile();
@@ -60,6 +84,55 @@ void GameApp::ConfigureApplication() {
     engine::Application::ResetQuit();
 }
 
+void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
+    if (engine_)
+        engine_->AddSubsystem(subsystem);
+    else
+        extraSubsystems_.push_back(subsystem);
+}
+
+GameWindow& GameApp::window() { return *backends_->window; }
+engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
+bool GameApp::HasDisplay() const { return backends_->display; }
+
+void GameApp::OpenBackends() {
+    Backends& b = *backends_;
+    if (!options_.headless) {
+        std::string error;
+        b.window = GameWindow::OpenSdl(error);
+        if (b.window) {
+            b.renderer = engine::GlRenderer::Create(error);
+            if (!b.renderer) b.window.reset();
+        }
+        if (!b.window) engine::Log::Warning("Window: " + error + "; running headless.");
+    }
+    b.display = static_cast<bool>(b.window);
+    if (!b.display) {
+        b.window = GameWindow::OpenNull();
+        b.renderer = std::make_unique<engine::NullRenderer>();
+    }
+    // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
+    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
+}
+
+std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
+    Backends& b = *backends_;
+    if (b.display) {
+        if (auto* sdl = dynamic_cast<engine::SdlWindow*>(&b.window->window())) {
+            engine::ImGuiBackendSettings settings;
+            settings.window = sdl->NativeWindowHandle();
+            settings.glContext = sdl->NativeGlContext();
+            auto* gl = dynamic_cast<engine::GlRenderer*>(b.renderer.get());
+            if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
+            std::string error;
+            if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;
+            engine::Log::Warning("UI: " + error + "; the interface is not drawn.");
+        }
+    }
+    return std::make_unique<engine::NullUIBackend>();
+}
+
 void GameApp::Start() {
     ConfigureApplication();
     if (options_.logFile) engine::Log::OpenFile(*options_.logFile);
@@ -72,7 +145,8 @@ void GameApp::Start() {
     engine::Random::InitState(options_.seed.value_or(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
 
-    bool simulated = options_.headless;
+    OpenBackends();
+    bool simulated = !backends_->display;
     engine::EngineOptions engineOptions;
     if (simulated)
         engineOptions.clock = std::make_unique<engine::SimulatedClock>();
@@ -80,15 +154,39 @@ void GameApp::Start() {
         engineOptions.clock = std::make_unique<engine::RealClock>();
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     input_ = std::make_unique<engine::InputState>();
+    input_->SetTouchSupported(engine::Application::IsMobilePlatform());
+    engine::InputState* input = input_.get();
+    Backends& b = *backends_;
+    // The window goes first: the events it queues are read by the input state's BeginFrame.
+    b.window->Connect(*engine_,
+                      GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
+                                             [input] { input->ReleaseAll(); },
+                                             [input] { return input->CursorVisible(); },
+                                             [input] { return input->CursorLock() == engine::CursorLockMode::Locked; }},
+                      engine::Application::IsMobilePlatform());
+    engine_->AddSubsystem(b.window.get());
     engine_->AddSubsystem(input_.get());
+    engine::Application::SetUrlOpener([](const std::string& url) { return engine::OpenURL(url); });
 
     fs::path prefsFile = engine::Application::PersistentDataPath() / "prefs.sqlite";
     prefs_ = engine::KeyValueStore::Open(prefsFile);
     engine::PlayerPrefs::Bind(prefs_.get());
     engine_->AddSubsystem(prefs_.get());
 
-    if (!options_.headless) engine::Log::Warning("Window: unavailable in this build; running headless.");
-    if (options_.screenshot) engine::Log::Warning("--screenshot: unavailable in this build (no renderer yet).");
+    // Physics steps in the fixed phase, audio follows the final poses of the frame, and the
+    // scene is drawn last, before any GUI pass of the subsystems added after it.
+    b.physics = std::make_unique<engine::PhysicsSubsystem>();
+    engine_->AddSubsystem(b.physics.get());
+    b.audioSubsystem = std::make_unique<engine::AudioSubsystem>(*b.audio);
+    engine_->AddSubsystem(b.audioSubsystem.get());
+    GameWindow* window = b.window.get();
+    b.render = std::make_unique<engine::RenderSubsystem>(*b.renderer, [window] { return window->DrawableSize(); });
+    engine_->AddSubsystem(b.render.get());
+    b.ui = std::make_unique<engine::UISubsystem>(OpenUIBackend());
+    engine_->AddSubsystem(b.ui.get());
+    for (engine::EngineSubsystem* extra : extraSubsystems_) engine_->AddSubsystem(extra);
+    extraSubsystems_.clear();
+
     if (options_.autoplay) engine::Log::Warning("--autoplay: unavailable in this build (no game yet).");
 
     RegisterAppTypes();
@@ -113,10 +211,15 @@ void GameApp::PaceFrame() {
 
 int GameApp::Run() {
     long long frame = 0;
-    while (!engine::Application::QuitRequested()) {
+    while (true) {
         engine_->Tick();
         ++frame;
-        if (options_.frames && frame >= *options_.frames) break;
+        const bool last = engine::Application::QuitRequested() || (options_.frames && frame >= *options_.frames);
+        // Read back before the swap: afterwards the back buffer is undefined.
+        if (last && options_.screenshot && backends_->renderer->SaveScreenshot(*options_.screenshot))
+            engine::Log::Info("Screenshot written to " + *options_.screenshot + ".");
+        backends_->window->Present();
+        if (last) break;
         PaceFrame();
     }
     return engine::Application::ExitCode();

@@ -5,14 +5,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "App/Options.h"
 
 namespace engine {
 class Engine;
+class UIBackend;
+class EngineSubsystem;
 class InputState;
 class KeyValueStore;
+class RenderBackend;
 }  // namespace engine
+
+class GameWindow;
 
 class GameApp {
 public:
@@ -28,12 +34,25 @@ public:
 
     engine::Engine& engine() { return *engine_; }
 
+    // A further subsystem (the UI layer, the SDK's services), not owned. Called before Start it
+    // joins the engine right after the built-in ones (window, input, prefs, physics, audio,
+    // render), in the order given, so its GUI pass comes after the scene is drawn; called
+    // later it joins at once.
+    void AddSubsystem(engine::EngineSubsystem* subsystem);
+    // Valid after Start: the window (a null one when headless) and the renderer.
+    GameWindow& window();
+    engine::RenderBackend& renderBackend();
+    // False when the game runs on the null backends (--headless, or no window could be had).
+    bool HasDisplay() const;
+
     // Where the game's data is: --assets, next to the program (or its install prefix), or the
     // source tree the program was built from.
     static std::filesystem::path FindAssets(const AppOptions& options, const std::filesystem::path& executable);
 
 private:
     void ConfigureApplication();
+    std::unique_ptr<engine::UIBackend> OpenUIBackend();
+    void OpenBackends();
     void PaceFrame();
 
     AppOptions options_;
@@ -43,5 +62,6 @@ private:
     std::unique_ptr<engine::KeyValueStore> prefs_;
     struct Backends;
     std::unique_ptr<Backends> backends_;
+    std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
 };

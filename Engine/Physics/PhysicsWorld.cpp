@@ -303,7 +303,7 @@ void PhysicsWorld::SetUserValue(BodyId id, std::uint64_t value) { impl_->Get(id)
 
 // ---- queries -------------------------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+std::optional<BodyRaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 LayerBits layerMask, bool queryTriggers) const {
     if (!std::isfinite(maxDistance))
         throw ArgumentOutOfRangeException("A ray needs a finite maximum distance.");
@@ -318,7 +318,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     if (!callback.hasHit()) return std::nullopt;
 
     const BodyRecord* record = bullet::RecordOf(callback.m_collisionObject);
-    RaycastHit hit;
+    BodyRaycastHit hit;
     hit.body = record->id;
     hit.userValue = record->userValue;
     hit.point = ToGlm(callback.m_hitPointWorld);

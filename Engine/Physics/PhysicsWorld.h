@@ -83,7 +83,7 @@ public:
     // A convex body the ray starts inside is not hit, so a ray from a camera inside the
     // player's own capsule sees past it.
     // A non-finite maxDistance throws ArgumentOutOfRangeException.
-    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+    std::optional<BodyRaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                       LayerBits layerMask = DefaultRaycastLayers,
                                       bool queryTriggers = false) const;
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct RaycastHit {
+struct BodyRaycastHit {
     BodyId body;
     std::uint64_t userValue = 0;
     glm::vec3 point{0.0f};   // world space

@@ -8,14 +8,25 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
-// A paint layer's identity; terrains and footstep tables refer to a layer by its name.
-struct TerrainLayer {
-    std::string name;
+class FieldVisitor;
 
-    friend bool operator==(const TerrainLayer&, const TerrainLayer&) = default;
+// A paint layer. Its identity is its name: terrains and footstep tables refer to a layer by
+// it. Colour and texture (an asset path) are only how the layer is drawn.
+struct TerrainLayer {
+    TerrainLayer() = default;
+    TerrainLayer(std::string layerName, glm::vec4 layerColor = glm::vec4(1.0f), std::string layerTexture = {})
+        : name(std::move(layerName)), color(layerColor), texture(std::move(layerTexture)) {}
+
+    std::string name;
+    glm::vec4 color{1.0f};
+    std::string texture;
+
+    void VisitFields(FieldVisitor& v);
+    friend bool operator==(const TerrainLayer& a, const TerrainLayer& b) { return a.name == b.name; }
 };
 
 struct TerrainData {
@@ -34,6 +45,9 @@ struct TerrainData {
     int alphamapHeight = 0;
     std::vector<TerrainLayer> layers;
     std::vector<float> alphamaps;
+
+    // Data files name the fields as here; the position comes from the terrain's transform.
+    void VisitFields(FieldVisitor& v);
 
     float Alpha(int x, int z, std::size_t layer) const {
         return alphamaps[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) +

@@ -35,11 +35,11 @@ struct MouseWheelEvent {
     float deltaX = 0, deltaY = 0;
 };
 
-enum class TouchPhase : std::uint8_t { Down, Move, Up };
+enum class TouchEventPhase : std::uint8_t { Down, Move, Up };
 
 // Positions and deltas are normalised to [0, 1] of the window, origin at the top left.
 struct TouchEvent {
-    TouchPhase phase = TouchPhase::Down;
+    TouchEventPhase phase = TouchEventPhase::Down;
     std::int64_t fingerId = 0;
     float x = 0, y = 0;
     float deltaX = 0, deltaY = 0;

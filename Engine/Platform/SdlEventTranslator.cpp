@@ -66,9 +66,9 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawa
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Down
-                                 : event.type == SDL_FINGERUP ? TouchPhase::Up
-                                                              : TouchPhase::Move;
+        const TouchEventPhase phase = event.type == SDL_FINGERDOWN   ? TouchEventPhase::Down
+                                 : event.type == SDL_FINGERUP ? TouchEventPhase::Up
+                                                              : TouchEventPhase::Move;
         return TouchEvent{phase, static_cast<std::int64_t>(event.tfinger.fingerId), event.tfinger.x,
                           event.tfinger.y, event.tfinger.dx, event.tfinger.dy};
     }

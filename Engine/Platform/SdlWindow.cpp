@@ -125,6 +125,10 @@ void SdlWindow::SetCursorLocked(bool locked) {
 
 bool SdlWindow::CursorLocked() const { return impl_->cursorLocked; }
 
+void* SdlWindow::NativeWindowHandle() const { return impl_->window; }
+
+void* SdlWindow::NativeGlContext() const { return impl_->context; }
+
 std::string SdlWindow::GraphicsDescription() const {
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));

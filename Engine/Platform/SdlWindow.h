@@ -34,6 +34,11 @@ public:
     // "OpenGL 4.5 (Core Profile) Mesa ..." and the like, for the start-up log.
     std::string GraphicsDescription() const;
 
+    // The SDL_Window* and SDL_GLContext behind this window, untyped so that no SDL header
+    // leaks out; for GUI backends that drive SDL themselves. Owned by this window.
+    void* NativeWindowHandle() const;
+    void* NativeGlContext() const;
+
 private:
     struct Impl;
     explicit SdlWindow(std::unique_ptr<Impl> impl);

@@ -3,9 +3,17 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/Core/EnumNames.h"
+
 namespace engine {
 
 enum class FogMode { Off, Linear, Exp2 };
+
+template <>
+struct EnumTraits<FogMode> {
+    static constexpr EnumEntry<FogMode> entries[] = {
+        {FogMode::Off, "Off"}, {FogMode::Linear, "Linear"}, {FogMode::Exp2, "Exp2"}};
+};
 
 struct Fog {
     FogMode mode = FogMode::Off;

@@ -99,9 +99,9 @@ struct ImageProgram {
 };
 
 // Linear-RGB colour times intensity, as the shader adds it.
-glm::vec3 Radiance(const Light& light) { return light.color * std::max(light.intensity, 0.0f); }
+glm::vec3 Radiance(const LightData& light) { return light.color * std::max(light.intensity, 0.0f); }
 
-glm::mat4 SpotViewProjection(const Light& spot) {
+glm::mat4 SpotViewProjection(const LightData& spot) {
     const glm::vec3 dir = glm::length(spot.direction) > 1e-6f ? glm::normalize(spot.direction) : glm::vec3(0, 0, 1);
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     const float angle = std::clamp(spot.spotAngle, 1.0f, 170.0f);
@@ -230,7 +230,7 @@ struct GlRenderer::Impl {
         std::array<glm::vec4, kMaxPointLights> pointPositionRange{};
         std::array<glm::vec3, kMaxPointLights> pointColor{};
         for (int i = 0; i < lights.pointCount; ++i) {
-            const Light& l = *lights.points[static_cast<std::size_t>(i)];
+            const LightData& l = *lights.points[static_cast<std::size_t>(i)];
             pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
             pointColor[static_cast<std::size_t>(i)] = Radiance(l);
         }
@@ -240,7 +240,7 @@ struct GlRenderer::Impl {
         std::array<glm::vec4, kMaxSpotLights> spotPositionRange{}, spotDirectionCos{};
         std::array<glm::vec3, kMaxSpotLights> spotColor{};
         for (int i = 0; i < lights.spotCount; ++i) {
-            const Light& l = *lights.spots[static_cast<std::size_t>(i)];
+            const LightData& l = *lights.spots[static_cast<std::size_t>(i)];
             const glm::vec3 dir = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
             spotPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
             spotDirectionCos[static_cast<std::size_t>(i)] = glm::vec4(dir, std::cos(glm::radians(l.spotAngle * 0.5f)));
@@ -488,10 +488,12 @@ void GlRenderer::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
 const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
 
-Image GlRenderer::CaptureImage() {
+std::uintptr_t GlRenderer::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
+
+ImageData GlRenderer::CaptureImage() {
     const int w = impl_->outputWidth, h = impl_->outputHeight;
     if (w <= 0 || h <= 0) return {};
-    Image image(w, h);
+    ImageData image(w, h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<std::uint8_t> bottomUp(image.pixels.size());

@@ -4,18 +4,21 @@
 // current framebuffer (the window) directly or through the image-pass material.
 // Needs the window's GL context current on the calling thread for its whole life.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Engine/Render/Renderer.h"
+#include "Engine/Render/RenderBackend.h"
 
 namespace engine {
+
+class Texture;
 
 struct GlRendererSettings {
     int shadowMapSize = 1024;  // texels per side
 };
 
-class GlRenderer final : public Renderer {
+class GlRenderer final : public RenderBackend {
 public:
     // Returns null and fills `error` (with the shader log, if that was the cause) when no
     // usable context is current.
@@ -25,8 +28,13 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Render(const RenderFrame& frame) override;
-    Image CaptureImage() override;
+    ImageData CaptureImage() override;
     const RenderStats& LastFrameStats() const override;
+
+    // The GL texture name holding `texture`, uploaded now if it is new or changed, for GUI
+    // backends that draw with the same context (ImGui's ImTextureID). Valid until the texture
+    // is destroyed or changed.
+    std::uintptr_t NativeTextureHandle(const Texture& texture);
 
 private:
     struct Impl;

@@ -97,7 +97,7 @@ void GlResourceCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 void GlResourceCache::Upload(const Texture& texture, GpuTexture& gpu) {
     if (!gpu.name) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    const Image& image = texture.Pixels();
+    const ImageData& image = texture.Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // GL's first row is the bottom one; uv (0, 0) is meant to be the image's bottom left, as
     // in the mesh formats we load, so rows go up flipped.

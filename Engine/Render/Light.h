@@ -1,24 +1,55 @@
 #pragma once
-// Scene lights as the renderer takes them each frame. Colours are linear RGB; intensity scales
-// the colour (0 dims a light to nothing without disabling it).
+// The light component: a light at its object's position, shining along the object's +z
+// (directional and spot lights). Enabled = on; a light on an inactive object is off.
+// Only spot lights cast shadows (one of them per frame), and only while
+// QualitySettings::ShadowsEnabled().
 
-#include <glm/vec3.hpp>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/EnumNames.h"
+#include "Engine/Render/LightData.h"
 
 namespace engine {
 
-enum class LightType { Directional, Point, Spot };
+enum class LightShadows { None, Hard, Soft };
 
-struct Light {
+template <>
+struct EnumTraits<LightType> {
+    static constexpr EnumEntry<LightType> entries[] = {
+        {LightType::Directional, "Directional"}, {LightType::Point, "Point"}, {LightType::Spot, "Spot"}};
+};
+
+template <>
+struct EnumTraits<LightShadows> {
+    static constexpr EnumEntry<LightShadows> entries[] = {
+        {LightShadows::None, "None"}, {LightShadows::Hard, "Hard"}, {LightShadows::Soft, "Soft"}};
+};
+
+class Light : public Component {
+public:
+    // Read every frame; change them freely.
     LightType type = LightType::Point;
-    glm::vec3 position{0.0f};              // world; unused by directional lights
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // world, the way the light travels; unused by point lights
-    glm::vec3 color{1.0f};
+    glm::vec4 color{1.0f};
     float intensity = 1.0f;
-    float range = 10.0f;      // world units; light fades to 0 at this distance
-    float spotAngle = 30.0f;  // full cone angle, degrees
-    bool enabled = true;
-    // Only spot lights cast shadows, and only while QualitySettings allow them.
-    bool castsShadows = false;
+    float range = 10.0f;      // world units
+    float spotAngle = 30.0f;  // full cone, degrees
+    LightShadows shadows = LightShadows::None;
+
+    ~Light() override;
+    void VisitFields(FieldVisitor& v) override;
+
+    // This light as the renderer takes it, placed by its object's transform.
+    LightData Data() const;
+
+    // Enabled lights of active objects, in the order they were enabled.
+    static const std::vector<Light*>& AllEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-LightSelection SelectLights(std::span<const Light> lights, bool shadowsAllowed) {
+LightSelection SelectLights(std::span<const LightData> lights, bool shadowsAllowed) {
     LightSelection s;
-    for (const Light& light : lights) {
+    for (const LightData& light : lights) {
         if (!light.enabled) continue;
         switch (light.type) {
         case LightType::Directional:

@@ -7,21 +7,21 @@
 #include <array>
 #include <span>
 
-#include "Engine/Render/Light.h"
+#include "Engine/Render/LightData.h"
 #include "Engine/Render/RenderFrame.h"
 
 namespace engine {
 
 struct LightSelection {
-    const Light* directional = nullptr;
-    std::array<const Light*, kMaxPointLights> points{};
+    const LightData* directional = nullptr;
+    std::array<const LightData*, kMaxPointLights> points{};
     int pointCount = 0;
-    std::array<const Light*, kMaxSpotLights> spots{};
+    std::array<const LightData*, kMaxSpotLights> spots{};
     int spotCount = 0;
     int shadowSpot = -1;  // index into spots, or -1
 };
 
-LightSelection SelectLights(std::span<const Light> lights, bool shadowsAllowed);
+LightSelection SelectLights(std::span<const LightData> lights, bool shadowsAllowed);
 
 // Whether a material of this kind draws as a surface in the scene pass.
 bool IsSurfaceShader(ShaderKind kind);

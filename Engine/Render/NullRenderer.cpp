@@ -30,6 +30,6 @@ void NullRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
 }
 
-Image NullRenderer::CaptureImage() { return Image(width_, height_); }
+ImageData NullRenderer::CaptureImage() { return ImageData(width_, height_); }
 
 }  // namespace engine

@@ -2,14 +2,14 @@
 // The renderer for --headless runs and tests without a GPU: it validates and counts what it is
 // given, as GlRenderer would draw it, and captures a black image of the frame's size.
 
-#include "Engine/Render/Renderer.h"
+#include "Engine/Render/RenderBackend.h"
 
 namespace engine {
 
-class NullRenderer final : public Renderer {
+class NullRenderer final : public RenderBackend {
 public:
     void Render(const RenderFrame& frame) override;
-    Image CaptureImage() override;
+    ImageData CaptureImage() override;
     const RenderStats& LastFrameStats() const override { return stats_; }
 
 private:

@@ -9,9 +9,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Render/Camera.h"
+#include "Engine/Render/CameraView.h"
 #include "Engine/Render/Fog.h"
-#include "Engine/Render/Light.h"
+#include "Engine/Render/LightData.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 
@@ -36,8 +36,8 @@ struct DrawItem {
 struct RenderFrame {
     int width = 0;  // output size in pixels; the camera's aspect follows it
     int height = 0;
-    Camera camera;
-    std::vector<Light> lights;
+    CameraView camera;
+    std::vector<LightData> lights;
     glm::vec3 ambient{0.05f};
     Fog fog;
     std::vector<DrawItem> items;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Engine/Render/GpuResource.h"
-#include "Engine/Render/Image.h"
+#include "Engine/Render/ImageData.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct SamplerSettings {
 
 class Texture final : public GpuResource {
 public:
-    explicit Texture(Image image, SamplerSettings sampler = {});
+    explicit Texture(ImageData image, SamplerSettings sampler = {});
     // Throws FormatException naming the file when it cannot be loaded.
     static std::shared_ptr<Texture> FromFile(const std::string& path, SamplerSettings sampler = {});
     // The shared 1x1 white texture that stands in for "no texture".
@@ -27,14 +27,14 @@ public:
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
-    const Image& Pixels() const { return image_; }
+    const ImageData& Pixels() const { return image_; }
     const SamplerSettings& Sampler() const { return sampler_; }
 
-    void SetPixels(Image image);
+    void SetPixels(ImageData image);
     void SetSampler(SamplerSettings sampler);
 
 private:
-    Image image_;
+    ImageData image_;
     SamplerSettings sampler_;
 };
 

@@ -59,7 +59,7 @@ struct Scene {
             frame.items.push_back(item);
         };
         add(box, glm::translate(id, {0, 0.4f, 0}));
-        Light sun;
+        LightData sun;
         sun.type = LightType::Directional;
         sun.direction = {0.3f, -1, 0.5f};
         frame.lights.push_back(sun);
@@ -69,14 +69,14 @@ struct Scene {
         add(plane, glm::translate(id, {-5, 5, 0}) * glm::rotate(id, glm::radians(-90.0f), {0, 0, 1}));
         add(plane, glm::translate(id, {5, 5, 0}) * glm::rotate(id, glm::radians(90.0f), {0, 0, 1}));
         for (int i = 0; i < 4; ++i) {
-            Light p;
+            LightData p;
             p.type = LightType::Point;
             p.position = {i % 2 ? 3.0f : -3.0f, 2.5f, i < 2 ? 3.0f : -1.0f};
             p.range = 6;
             p.color = {1, 0.8f, 0.6f};
             frame.lights.push_back(p);
         }
-        Light spot;
+        LightData spot;
         spot.type = LightType::Spot;
         spot.position = frame.camera.position + glm::vec3(0.3f, -0.2f, 0);
         spot.direction = frame.camera.Forward();

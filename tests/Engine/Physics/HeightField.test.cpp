@@ -32,7 +32,7 @@ BodyId AddTerrain(PhysicsWorld& world, const TerrainData& terrain, int layer = 0
     return world.AddBody(desc);
 }
 
-std::optional<RaycastHit> RayDown(const PhysicsWorld& world, float x, float z) {
+std::optional<BodyRaycastHit> RayDown(const PhysicsWorld& world, float x, float z) {
     return world.Raycast({x, 50.0f, z}, {0.0f, -1.0f, 0.0f}, 100.0f);
 }
 

@@ -20,7 +20,7 @@ class LookRayTest : public testing::Test {
 protected:
     // The player's target finding: the first body on the default ray layers must itself be
     // interactable; only then does a second ray against the interactable layers choose.
-    std::optional<RaycastHit> Target() const {
+    std::optional<BodyRaycastHit> Target() const {
         const auto first = world.Raycast(eye, forward, reach, DefaultRaycastLayers);
         if (first && (Interactable & LayerBit(world.Layer(first->body))) == 0) return std::nullopt;
         return world.Raycast(eye, forward, reach, Interactable);

@@ -82,13 +82,13 @@ TEST(SdlEventTranslator, TouchKeepsNormalisedPositionAndFingerId) {
     e.tfinger.y = 0.75f;
     e.tfinger.dx = 0.01f;
     const auto touch = std::get<TouchEvent>(*TranslateSdlEvent(e, 0, 0));
-    EXPECT_EQ(touch.phase, TouchPhase::Move);
+    EXPECT_EQ(touch.phase, TouchEventPhase::Move);
     EXPECT_EQ(touch.fingerId, 42);
     EXPECT_EQ(touch.x, 0.25f);
     EXPECT_EQ(touch.y, 0.75f);
     EXPECT_EQ(touch.deltaX, 0.01f);
     e.type = SDL_FINGERUP;
-    EXPECT_EQ(std::get<TouchEvent>(*TranslateSdlEvent(e, 0, 0)).phase, TouchPhase::Up);
+    EXPECT_EQ(std::get<TouchEvent>(*TranslateSdlEvent(e, 0, 0)).phase, TouchEventPhase::Up);
 }
 
 TEST(SdlEventTranslator, WindowEvents) {

@@ -22,9 +22,9 @@ protected:
     }
     void TearDown() override { QualitySettings::SetShadowsEnabled(true); }
 
-    Image RenderAndCapture(const RenderFrame& frame, const char* screenshotName = nullptr) {
+    ImageData RenderAndCapture(const RenderFrame& frame, const char* screenshotName = nullptr) {
         renderer->Render(frame);
-        Image image = renderer->CaptureImage();
+        ImageData image = renderer->CaptureImage();
         if (screenshotName) WritePng(image, ScreenshotDir() + "/" + screenshotName);
         return image;
     }
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(GlRendererTest, LitRoomShowsLightConeAndBoxShadow) {
-    const Image image = RenderAndCapture(scene.frame, "lit_room.png");
+    const ImageData image = RenderAndCapture(scene.frame, "lit_room.png");
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
 
@@ -62,7 +62,7 @@ TEST_F(GlRendererTest, LitRoomShowsLightConeAndBoxShadow) {
 TEST_F(GlRendererTest, ShadowsOffForTheApplicationLightsTheShadowedPoint) {
     const float withShadows = Brightness(RenderAndCapture(scene.frame), Pixel(scene.shadowPoint));
     QualitySettings::SetShadowsEnabled(false);
-    const Image image = RenderAndCapture(scene.frame, "shadows_off.png");
+    const ImageData image = RenderAndCapture(scene.frame, "shadows_off.png");
     const float withoutShadows = Brightness(image, Pixel(scene.shadowPoint));
     EXPECT_GT(withoutShadows, withShadows + 40.0f);
     EXPECT_FALSE(renderer->LastFrameStats().shadowsRendered);
@@ -101,7 +101,7 @@ TEST_F(GlRendererTest, EmissionShowsOnlyWhileTheKeywordIsEnabled) {
     }
 }
 
-bool BlocksUniform(const Image& image, int size) {
+bool BlocksUniform(const ImageData& image, int size) {
     for (int by = 0; by + size <= image.height; by += size)
         for (int bx = 0; bx + size <= image.width; bx += size)
             for (int y = by; y < by + size; ++y)
@@ -113,7 +113,7 @@ bool BlocksUniform(const Image& image, int size) {
 TEST_F(GlRendererTest, PixelatePassMakesEveryBlockOneColour) {
     EXPECT_FALSE(BlocksUniform(RenderAndCapture(scene.frame), 4)) << "the scene alone must have detail finer than a block";
     scene.frame.imageEffect = &scene.pixelate;
-    const Image image = RenderAndCapture(scene.frame, "pixelated.png");
+    const ImageData image = RenderAndCapture(scene.frame, "pixelated.png");
     EXPECT_TRUE(renderer->LastFrameStats().imageEffectApplied);
     EXPECT_TRUE(BlocksUniform(image, 4));
     // The pass keeps the picture: the lit floor is still brighter than the shadow.
@@ -122,7 +122,7 @@ TEST_F(GlRendererTest, PixelatePassMakesEveryBlockOneColour) {
 
 TEST_F(GlRendererTest, OutlineSurroundsOnlyTheHighlightedObject) {
     const glm::u8vec4 magenta{255, 0, 255, 255};
-    auto outlinePixels = [&](const Image& image, int& outside) {
+    auto outlinePixels = [&](const ImageData& image, int& outside) {
         const glm::ivec2 c = Pixel(scene.boxCentre);
         int count = 0;
         outside = 0;
@@ -139,7 +139,7 @@ TEST_F(GlRendererTest, OutlineSurroundsOnlyTheHighlightedObject) {
     EXPECT_EQ(outlinePixels(RenderAndCapture(scene.frame), outside), 0);
 
     scene.Box().outline = &scene.outline;
-    const Image image = RenderAndCapture(scene.frame, "outline.png");
+    const ImageData image = RenderAndCapture(scene.frame, "outline.png");
     EXPECT_GT(outlinePixels(image, outside), 60);
     EXPECT_EQ(outside, 0);
     const glm::ivec2 c = Pixel(scene.boxCentre);
@@ -162,7 +162,7 @@ TEST_F(GlRendererTest, FogBlendsFarSurfacesTowardsTheFogColour) {
     scene.frame.fog.mode = FogMode::Exp2;
     scene.frame.fog.color = {0.0f, 0.0f, 1.0f};
     scene.frame.fog.density = 0.4f;
-    const Image image = RenderAndCapture(scene.frame, "fog.png");
+    const ImageData image = RenderAndCapture(scene.frame, "fog.png");
     const glm::ivec2 far = Pixel(scene.unlitPoint);
     const glm::u8vec4 p = image.At(far.x, far.y);
     EXPECT_GT(p.b, 200);
@@ -178,7 +178,7 @@ TEST_F(GlRendererTest, ScreenshotFileKeepsTheTopRowOnTop) {
     renderer->Render(scene.frame);
     const std::string path = ScreenshotDir() + "/orientation.png";
     ASSERT_TRUE(renderer->SaveScreenshot(path));
-    const Image file = LoadImageFile(path);
+    const ImageData file = LoadImageFile(path);
     ASSERT_EQ(file.width, kWidth);
     EXPECT_EQ(file.At(kWidth / 2, 2), (glm::u8vec4{255, 0, 0, 255}));
     EXPECT_NE(file.At(kWidth / 2, kHeight - 3), (glm::u8vec4{255, 0, 0, 255}));

@@ -25,7 +25,7 @@ GlTestContext& GlTestContext::Shared(int width, int height) {
     return context;
 }
 
-glm::ivec2 ToPixel(const Camera& camera, int width, int height, const glm::vec3& world) {
+glm::ivec2 ToPixel(const CameraView& camera, int width, int height, const glm::vec3& world) {
     const glm::vec4 clip = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) *
                            camera.ViewMatrix() * glm::vec4(world, 1.0f);
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
@@ -36,7 +36,7 @@ glm::ivec2 ToPixel(const Camera& camera, int width, int height, const glm::vec3&
     return {std::clamp(x, 1, width - 2), std::clamp(y, 1, height - 2)};
 }
 
-float Brightness(const Image& image, glm::ivec2 centre, int radius) {
+float Brightness(const ImageData& image, glm::ivec2 centre, int radius) {
     float sum = 0;
     int count = 0;
     for (int dy = -radius; dy <= radius; ++dy)

@@ -23,10 +23,10 @@ struct GlTestContext {
 };
 
 // Where a world point lands in a captured image (top row first), rounded to a pixel.
-glm::ivec2 ToPixel(const Camera& camera, int width, int height, const glm::vec3& world);
+glm::ivec2 ToPixel(const CameraView& camera, int width, int height, const glm::vec3& world);
 
 // Mean of the RGB components over a (2r+1)^2 square, 0..255.
-float Brightness(const Image& image, glm::ivec2 centre, int radius = 1);
+float Brightness(const ImageData& image, glm::ivec2 centre, int radius = 1);
 
 // A fresh temporary folder for screenshots of this test binary.
 std::string ScreenshotDir();

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         frame.width = 64;
         frame.height = 32;
-        Light spot;
+        LightData spot;
         spot.type = LightType::Spot;
         spot.castsShadows = true;
         frame.lights.push_back(spot);
@@ -66,7 +66,7 @@ TEST_F(NullRendererTest, CountsOutlinesAndTheImageEffect) {
 TEST_F(NullRendererTest, CapturesABlankImageOfTheFrameSize) {
     EXPECT_TRUE(renderer.CaptureImage().Empty());
     renderer.Render(frame);
-    const Image image = renderer.CaptureImage();
+    const ImageData image = renderer.CaptureImage();
     EXPECT_EQ(image.width, 64);
     EXPECT_EQ(image.height, 32);
     EXPECT_EQ(image.At(63, 31), (glm::u8vec4{0, 0, 0, 255}));

@@ -44,7 +44,7 @@ struct RoomScene {
         frame.camera.clearColor = {0.0f, 0.0f, 0.0f, 1};
         frame.ambient = glm::vec3(0.03f);
 
-        Light spot;
+        LightData spot;
         spot.type = LightType::Spot;
         spot.position = {2.0f, 3.0f, 1.0f};
         spot.direction = -spot.position;

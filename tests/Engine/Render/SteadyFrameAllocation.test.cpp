@@ -46,7 +46,7 @@ namespace {
 #define SKIP_UNLESS_COUNTING() (void)0
 #endif
 
-long AllocationsOverFrames(Renderer& renderer, const RenderFrame& frame) {
+long AllocationsOverFrames(RenderBackend& renderer, const RenderFrame& frame) {
     for (int i = 0; i < 3; ++i) renderer.Render(frame);  // uploads, target creation
     const long before = allocations.load();
     for (int i = 0; i < 10; ++i) renderer.Render(frame);

@@ -1,4 +1,4 @@
-#include "Engine/Render/Image.h"
+#include "Engine/Render/ImageData.h"
 
 #include <filesystem>
 
@@ -10,36 +10,36 @@
 namespace engine {
 namespace {
 
-TEST(Image, PngRoundTripKeepsRowOrderAndAlpha) {
-    Image image(3, 2, {10, 20, 30, 255});
+TEST(ImageData, PngRoundTripKeepsRowOrderAndAlpha) {
+    ImageData image(3, 2, {10, 20, 30, 255});
     image.Set(0, 0, {255, 0, 0, 128});  // top left
     image.Set(2, 1, {0, 0, 255, 255});  // bottom right
     const auto path = (std::filesystem::temp_directory_path() / "grell-image-test.png").string();
     ASSERT_TRUE(WritePng(image, path));
-    const Image back = LoadImageFile(path);
+    const ImageData back = LoadImageFile(path);
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.pixels, image.pixels);
     std::filesystem::remove(path);
 }
 
-TEST(Image, ErrorsNameTheFile) {
+TEST(ImageData, ErrorsNameTheFile) {
     try {
         LoadImageFile("/nonexistent/wall.png");
         FAIL();
     } catch (const FormatException& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/wall.png"), std::string::npos);
     }
-    EXPECT_FALSE(WritePng(Image(1, 1), "/nonexistent/dir/shot.png"));
-    EXPECT_THROW(Image(2, 2).At(2, 0), ArgumentOutOfRangeException);
+    EXPECT_FALSE(WritePng(ImageData(1, 1), "/nonexistent/dir/shot.png"));
+    EXPECT_THROW(ImageData(2, 2).At(2, 0), ArgumentOutOfRangeException);
 }
 
 TEST(Texture, RejectsPixelsThatDoNotMatchTheSize) {
-    Image bad(2, 2);
+    ImageData bad(2, 2);
     bad.pixels.resize(8);
     EXPECT_THROW(Texture{bad}, ArgumentException);
-    EXPECT_THROW(Texture{Image()}, ArgumentException);
-    Texture texture(Image(2, 2));
+    EXPECT_THROW(Texture{ImageData()}, ArgumentException);
+    Texture texture(ImageData(2, 2));
     const auto version = texture.Version();
     texture.SetSampler({FilterMode::Point, WrapMode::Clamp});
     EXPECT_NE(texture.Version(), version) << "a sampler change must reach the GPU copy";

@@ -1,4 +1,4 @@
-#include "Engine/Render/Image.h"
+#include "Engine/Render/ImageData.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -8,9 +8,9 @@
 
 namespace engine {
 
-Image::Image(int w, int h, glm::u8vec4 fill)
+ImageData::ImageData(int w, int h, glm::u8vec4 fill)
     : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
-    if (w < 0 || h < 0) throw ArgumentOutOfRangeException("Image size must not be negative.");
+    if (w < 0 || h < 0) throw ArgumentOutOfRangeException("ImageData size must not be negative.");
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = fill.r;
         pixels[i + 1] = fill.g;
@@ -19,14 +19,14 @@ Image::Image(int w, int h, glm::u8vec4 fill)
     }
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 ImageData::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw ArgumentOutOfRangeException("Pixel outside the image.");
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 c) {
+void ImageData::Set(int x, int y, glm::u8vec4 c) {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw ArgumentOutOfRangeException("Pixel outside the image.");
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
@@ -36,11 +36,11 @@ void Image::Set(int x, int y, glm::u8vec4 c) {
     pixels[i + 3] = c.a;
 }
 
-Image LoadImageFile(const std::string& path) {
+ImageData LoadImageFile(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) throw FormatException(path + ": cannot load image (" + stbi_failure_reason() + ")");
-    Image image;
+    ImageData image;
     image.width = w;
     image.height = h;
     image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
@@ -48,7 +48,7 @@ Image LoadImageFile(const std::string& path) {
     return image;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const ImageData& image, const std::string& path) {
     if (image.Empty() ||
         !stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
         Log::Warning("Could not write " + path);

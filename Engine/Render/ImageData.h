@@ -10,14 +10,14 @@
 
 namespace engine {
 
-struct Image {
+struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, first row is the top
 
-    Image() = default;
+    ImageData() = default;
     // Filled with one colour (components 0..255).
-    Image(int width, int height, glm::u8vec4 fill = {0, 0, 0, 255});
+    ImageData(int width, int height, glm::u8vec4 fill = {0, 0, 0, 255});
 
     bool Empty() const { return width == 0 || height == 0; }
     glm::u8vec4 At(int x, int y) const;
@@ -26,9 +26,9 @@ struct Image {
 
 // Decodes PNG, JPEG, TGA, BMP... into RGBA8. Throws FormatException naming the file when it
 // is missing or cannot be decoded (a broken asset is a configuration error).
-Image LoadImageFile(const std::string& path);
+ImageData LoadImageFile(const std::string& path);
 
 // Writes a PNG; false with a logged warning when the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const ImageData& image, const std::string& path);
 
 }  // namespace engine

@@ -1,0 +1,143 @@
+#include "App/GameWindow.h"
+
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Platform/NullWindow.h"
+#include "Engine/Platform/SdlWindow.h"
+
+using engine::InputEvent;
+
+struct GameWindow::Translator {
+    explicit Translator(engine::Window& w) : window(w) {}
+
+    engine::Window& window;
+    engine::Engine* engine = nullptr;
+    InputHooks hooks;
+    bool mouseAsTouch = false;
+    bool mouseHeld = false;  // the mouse's touch is down (mouseAsTouch)
+    bool appliedVisible = true;
+    bool appliedLocked = false;
+    std::vector<engine::PlatformEvent> events;
+
+    void Queue(const InputEvent& event) const {
+        if (hooks.queue) hooks.queue(event);
+    }
+    // Window pixels (top-left origin) to engine pixels (bottom-left origin, y up).
+    glm::vec2 ToScreen(float x, float y) const {
+        const engine::PixelSize size = window.DrawableSize();
+        return {x, static_cast<float>(size.height) - y};
+    }
+
+    void Handle(const engine::KeyEvent& e) {
+        if (e.key == engine::KeyCode::F11 && e.down && !e.repeat) window.SetFullscreen(!window.IsFullscreen());
+        if (e.repeat) return;
+        Queue({e.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, e.key});
+    }
+    void Handle(const engine::MouseMoveEvent& e) {
+        const glm::vec2 position = ToScreen(e.x, e.y);
+        Queue({InputEvent::Kind::MouseMove, engine::KeyCode::None, position, glm::vec2(e.deltaX, -e.deltaY)});
+        if (mouseAsTouch && mouseHeld) Queue({InputEvent::Kind::TouchMove, engine::KeyCode::None, position, {}, 0});
+    }
+    void Handle(const engine::MouseButtonEvent& e) {
+        const glm::vec2 position = ToScreen(e.x, e.y);
+        if (mouseAsTouch) {
+            if (e.button != engine::MouseButton::Left || e.down == mouseHeld) return;
+            mouseHeld = e.down;
+            Queue({e.down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp, engine::KeyCode::None, position, {}, 0});
+            return;
+        }
+        engine::KeyCode key = engine::KeyCode::None;
+        switch (e.button) {
+            case engine::MouseButton::Left: key = engine::KeyCode::Mouse0; break;
+            case engine::MouseButton::Right: key = engine::KeyCode::Mouse1; break;
+            case engine::MouseButton::Middle: key = engine::KeyCode::Mouse2; break;
+            default: return;
+        }
+        Queue({e.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key, position});
+    }
+    void Handle(const engine::MouseWheelEvent& e) {
+        Queue({InputEvent::Kind::MouseWheel, engine::KeyCode::None, {}, glm::vec2(e.deltaX, e.deltaY)});
+    }
+    void Handle(const engine::TouchEvent& e) {
+        const engine::PixelSize size = window.DrawableSize();
+        const glm::vec2 position(e.x * static_cast<float>(size.width), (1.0f - e.y) * static_cast<float>(size.height));
+        const InputEvent::Kind kind = e.phase == engine::TouchEventPhase::Down ? InputEvent::Kind::TouchDown
+                                      : e.phase == engine::TouchEventPhase::Move ? InputEvent::Kind::TouchMove
+                                                                           : InputEvent::Kind::TouchUp;
+        Queue({kind, engine::KeyCode::None, position, {}, e.fingerId});
+    }
+    void Handle(const engine::FocusEvent& e) {
+        if (!e.gained) {
+            mouseHeld = false;
+            if (hooks.releaseAll) hooks.releaseAll();
+        }
+        if (engine) engine->NotifyFocus(e.gained);
+    }
+    void Handle(const engine::MinimizeEvent& e) {
+        if (engine) engine->NotifyPause(e.minimized);
+    }
+    void Handle(const engine::ResizeEvent& e) {
+        if (e.width > 0 && e.height > 0) engine::Screen::SetSize(e.width, e.height);
+    }
+    void Handle(const engine::QuitEvent&) { engine::Application::Quit(); }
+
+    void ApplyCursor() {
+        const bool visible = hooks.cursorVisible ? hooks.cursorVisible() : true;
+        const bool locked = hooks.cursorLocked ? hooks.cursorLocked() : false;
+        if (locked != appliedLocked) {
+            window.SetCursorLocked(locked);
+            appliedLocked = locked;
+        }
+        if (visible != appliedVisible) {
+            window.SetCursorVisible(visible);
+            appliedVisible = visible;
+        }
+    }
+};
+
+std::unique_ptr<GameWindow> GameWindow::OpenSdl(std::string& error) {
+    engine::WindowSettings settings;
+    settings.title = "Grell";
+    settings.width = 1280;
+    settings.height = 720;
+    settings.resizable = true;
+    settings.vsync = true;
+    std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Create(settings, error);
+    if (!window) return nullptr;
+    return std::make_unique<GameWindow>(std::move(window));
+}
+
+std::unique_ptr<GameWindow> GameWindow::OpenNull() {
+    return std::make_unique<GameWindow>(std::make_unique<engine::NullWindow>(engine::PixelSize{1280, 720}));
+}
+
+GameWindow::GameWindow(std::unique_ptr<engine::Window> window)
+    : window_(std::move(window)), translator_(std::make_unique<Translator>(*window_)) {}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::Connect(engine::Engine& engine, InputHooks hooks, bool mouseAsTouch) {
+    translator_->engine = &engine;
+    translator_->hooks = std::move(hooks);
+    translator_->mouseAsTouch = mouseAsTouch;
+    const engine::PixelSize size = window_->DrawableSize();
+    if (size.width > 0 && size.height > 0) engine::Screen::SetSize(size.width, size.height);
+}
+
+void GameWindow::BeginFrame() {
+    Translator& t = *translator_;
+    t.events.clear();
+    window_->PollEvents(t.events);
+    for (const engine::PlatformEvent& event : t.events) std::visit([&t](const auto& e) { t.Handle(e); }, event);
+    t.ApplyCursor();
+}
+
+void GameWindow::Present() { window_->SwapBuffers(); }
+
+glm::ivec2 GameWindow::DrawableSize() const {
+    const engine::PixelSize size = window_->DrawableSize();
+    return {size.width, size.height};
+}

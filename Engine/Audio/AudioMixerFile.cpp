@@ -1,0 +1,85 @@
+#include "Engine/Audio/AudioMixerFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/JsonFields.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& source, const std::string& what) { throw DataFileError(source + ": " + what); }
+
+std::shared_ptr<AudioMixerGroup> NamedGroup(AudioMixer& mixer, const std::string& name, const std::string& source,
+                                            const std::string& where) {
+    auto group = mixer.FindGroup(name);
+    if (!group) Fail(source, where + ": no group \"" + name + "\" (a parent must be listed before its children).");
+    return group;
+}
+}  // namespace
+
+std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const std::string& source, std::string name) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& error) {
+        Fail(source, std::string("not valid JSON: ") + error.what());
+    }
+    if (!root.is_object() || root.value("$type", std::string()) != "AudioMixer")
+        Fail(source, "expected a JSON object with \"$type\": \"AudioMixer\".");
+    for (const auto& [key, value] : root.items())
+        if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed") Fail(source, "unknown field \"" + key + "\".");
+
+    auto mixer = AudioMixer::Create(std::move(name));
+    if (auto groups = root.find("groups"); groups != root.end()) {
+        if (!groups->is_array()) Fail(source, "field \"groups\": expected a list, found " + DescribeJson(*groups) + ".");
+        for (std::size_t i = 0; i < groups->size(); ++i) {
+            const json& entry = (*groups)[i];
+            const std::string where = "field \"groups[" + std::to_string(i) + "]\"";
+            std::string group, parent = "Master";
+            if (entry.is_string()) {
+                group = entry.get<std::string>();
+            } else if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
+                group = entry["name"].get<std::string>();
+                if (auto p = entry.find("parent"); p != entry.end()) {
+                    if (!p->is_string()) Fail(source, where + ": \"parent\" must be a group name.");
+                    parent = p->get<std::string>();
+                }
+            } else {
+                Fail(source, where + ": expected a group name or {\"name\": ..., \"parent\": ...}, found " + DescribeJson(entry) + ".");
+            }
+            if (group == "Master") continue;
+            try {
+                mixer->AddGroup(group, *NamedGroup(*mixer, parent, source, where));
+            } catch (const std::invalid_argument& error) {
+                Fail(source, where + ": " + error.what());
+            }
+        }
+    }
+    if (auto exposed = root.find("exposed"); exposed != root.end()) {
+        if (!exposed->is_object()) Fail(source, "field \"exposed\": expected an object, found " + DescribeJson(*exposed) + ".");
+        for (const auto& [parameter, group] : exposed->items()) {
+            const std::string where = "field \"exposed." + parameter + "\"";
+            if (!group.is_string()) Fail(source, where + ": expected a group name, found " + DescribeJson(group) + ".");
+            try {
+                mixer->ExposeVolume(parameter, *NamedGroup(*mixer, group.get<std::string>(), source, where));
+            } catch (const std::invalid_argument& error) {
+                Fail(source, where + ": " + error.what());
+            }
+        }
+    }
+    return mixer;
+}
+
+std::shared_ptr<AudioMixer> LoadAudioMixerFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseAudioMixerJson(text.str(), file.string(), file.stem().string());
+}
+
+}  // namespace engine

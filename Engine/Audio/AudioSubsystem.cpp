@@ -1,0 +1,25 @@
+#include "Engine/Audio/AudioSubsystem.h"
+
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+
+namespace engine {
+
+AudioSubsystem::AudioSubsystem(AudioBackend& backend) : backend_(backend) { AudioBackend::SetCurrent(&backend_); }
+
+AudioSubsystem::~AudioSubsystem() {
+    if (AudioBackend::Current() == &backend_) AudioBackend::SetCurrent(nullptr);
+}
+
+void AudioSubsystem::Render() {
+    if (const AudioListener* listener = AudioListener::Active()) {
+        const Transform& t = listener->transform();
+        backend_.SetListenerTransform(ToBackendSpace(t.Position()), ToBackendSpace(t.Forward()), ToBackendSpace(t.Up()));
+    }
+    for (AudioSource* source : AudioSource::AllEnabled()) source->UpdatePosition();
+    backend_.Update(Time::UnscaledDeltaTime());
+}
+
+}  // namespace engine

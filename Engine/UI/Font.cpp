@@ -1,0 +1,46 @@
+#include "Engine/UI/Font.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path FirstExisting(std::initializer_list<const char*> candidates) {
+    std::error_code ec;
+    for (const char* candidate : candidates)
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    return {};
+}
+}  // namespace
+
+Font::Font(fs::path file) : file_(std::move(file)) {
+    name_ = file_.empty() ? "Built-in" : file_.stem().string();
+    std::string lower = name_;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    cjk_ = lower.find("cjk") != std::string::npos;
+}
+
+const std::shared_ptr<Font>& Font::Default() {
+    static const std::shared_ptr<Font> font = std::make_shared<Font>(FirstExisting({
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/system/fonts/DejaVuSans.ttf",
+    }));
+    return font;
+}
+
+const std::shared_ptr<Font>& Font::Cjk() {
+    static const std::shared_ptr<Font> font = [] {
+        fs::path file = FirstExisting({
+            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+            "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+            "/system/fonts/NotoSansCJK-Regular.ttc",
+        });
+        return file.empty() ? Default() : std::make_shared<Font>(file);
+    }();
+    return font;
+}
+
+}  // namespace engine

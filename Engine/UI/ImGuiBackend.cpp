@@ -1,0 +1,302 @@
+#include "Engine/UI/ImGuiBackend.h"
+
+// Sections: fonts (faces, sizes, atlas rebuilds) - text layout - frame and drawing.
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/UI/Font.h"
+
+namespace engine {
+namespace {
+
+#if defined(__ANDROID__)
+constexpr const char* kGlslVersion = "#version 300 es";
+#else
+constexpr const char* kGlslVersion = "#version 330 core";
+#endif
+
+// Latin with its extensions (German, French, Spanish, Turkish), Greek, Cyrillic (Russian),
+// general punctuation and currency: the game's languages, without the cost of CJK glyphs.
+const ImWchar kWesternRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF,
+                                  0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x214F, 0};
+
+// Every size is a full set of glyphs in the atlas; a window dragged through many sizes
+// would grow it without end, so past this many sizes a face draws scaled from the nearest.
+constexpr std::size_t kMaxSizesPerFace = 12;
+constexpr int kMinFontSize = 4, kMaxFontSize = 256;
+
+ImU32 ToColour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+}  // namespace
+
+struct ImGuiBackend::Impl {
+    struct Face {
+        std::string file;  // empty: ImGui's built-in font
+        bool cjk = false;
+        std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
+    };
+    struct PendingSize {
+        std::size_t face;
+        int size;
+        friend bool operator==(const PendingSize&, const PendingSize&) = default;
+    };
+
+    ImGuiContext* context = nullptr;
+    bool sdlReady = false, glReady = false;
+    bool inFrame = false;
+    std::function<std::uintptr_t(const Texture&)> textureHandle;
+    std::vector<Face> faces;  // faces[0] is the default font
+    std::vector<PendingSize> pending;
+
+    ~Impl() {
+        if (!context) return;
+        ImGui::SetCurrentContext(context);
+        if (inFrame) ImGui::EndFrame();
+        if (glReady) ImGui_ImplOpenGL3_Shutdown();
+        if (sdlReady) ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(context);
+    }
+
+    // ---- fonts --------------------------------------------------------------------------
+
+    std::size_t FaceFor(const Font* font) {
+        const Font& f = font ? *font : *Font::Default();
+        const std::string file = f.File().string();
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (faces[i].file == file) return i;
+        faces.push_back(Face{file, f.HasCjkGlyphs(), {}});
+        return faces.size() - 1;
+    }
+
+    ImFont* AddToAtlas(const Face& face, int size) {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontConfig config;
+        config.SizePixels = static_cast<float>(size);
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        if (face.file.empty()) return io.Fonts->AddFontDefault(&config);
+        const ImWchar* ranges = face.cjk ? io.Fonts->GetGlyphRangesChineseSimplifiedCommon() : kWesternRanges;
+        ImFont* font = io.Fonts->AddFontFromFileTTF(face.file.c_str(), static_cast<float>(size), &config, ranges);
+        if (!font) Log::Warning("Font '" + face.file + "' could not be loaded; using the built-in font.");
+        return font;
+    }
+
+    void Load(std::size_t faceIndex, int size) {
+        Face& face = faces[faceIndex];
+        ImFont* font = AddToAtlas(face, size);
+        if (!font && !face.file.empty()) {
+            face.file.clear();  // unreadable file: stand in with the built-in font from now on
+            font = AddToAtlas(face, size);
+        }
+        if (!font) return;
+        face.sizes.emplace_back(size, font);
+        std::sort(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    // Between frames only: ImGui locks the atlas from NewFrame to Render.
+    void LoadPendingSizes() {
+        if (pending.empty()) return;
+        for (const PendingSize& p : pending) Load(p.face, p.size);
+        pending.clear();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+
+    static ImFont* Nearest(const Face& face, int size) {
+        ImFont* best = nullptr;
+        int bestDistance = 0;
+        for (const auto& [loaded, font] : face.sizes)
+            if (!best || std::abs(loaded - size) < bestDistance) {
+                best = font;
+                bestDistance = std::abs(loaded - size);
+            }
+        return best;
+    }
+
+    ImFont* Resolve(const Font* font, int requested) {
+        const int size = std::clamp(requested, kMinFontSize, kMaxFontSize);
+        const std::size_t index = FaceFor(font);
+        Face& face = faces[index];
+        for (const auto& [loaded, imFont] : face.sizes)
+            if (loaded == size) return imFont;
+        const PendingSize want{index, size};
+        if (face.sizes.size() < kMaxSizesPerFace && std::find(pending.begin(), pending.end(), want) == pending.end())
+            pending.push_back(want);
+        if (ImFont* nearest = Nearest(face, size)) return nearest;
+        if (ImFont* fallback = Nearest(faces.front(), size)) return fallback;
+        return ImGui::GetFont();
+    }
+
+    // ---- text layout --------------------------------------------------------------------
+
+    // Calls line(begin, end) for each line: breaks at '\n' and, when wrapping, at word ends.
+    template <class F>
+    static void ForEachLine(ImFont* font, float size, const char* text, const char* end, float wrapWidth, F&& line) {
+        const float scale = size / font->FontSize;
+        const char* s = text;
+        while (s < end) {
+            const char* eol = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(end - s)));
+            const char* paragraphEnd = eol ? eol : end;
+            const char* p = s;
+            do {
+                const char* lineEnd = paragraphEnd;
+                if (wrapWidth > 0.0f) {
+                    lineEnd = font->CalcWordWrapPositionA(scale, p, paragraphEnd, wrapWidth);
+                    if (lineEnd == p) ++lineEnd;  // a word wider than the box still advances
+                }
+                const char* trimmed = lineEnd;
+                while (trimmed > p && (trimmed[-1] == ' ' || trimmed[-1] == '\t')) --trimmed;
+                line(p, trimmed);
+                p = lineEnd;
+                while (p < paragraphEnd && (*p == ' ' || *p == '\t')) ++p;
+            } while (p < paragraphEnd);
+            if (!eol) break;
+            s = eol + 1;
+            if (s == end) line(s, s);  // a trailing newline makes an empty last line
+        }
+    }
+
+    static void DrawText(ImDrawList& drawList, const UIDrawCommand& c, ImFont* font) {
+        if (c.text.empty() || c.textColor.a <= 0.0f) return;
+        const float size = static_cast<float>(std::max(c.fontSize, 1));
+        const float left = c.rect.x + static_cast<float>(c.padding.left);
+        const float top = c.rect.y + static_cast<float>(c.padding.top);
+        const float width = c.rect.width - static_cast<float>(c.padding.Horizontal());
+        const float height = c.rect.height - static_cast<float>(c.padding.Vertical());
+        const float wrap = c.wordWrap ? std::max(width, 1.0f) : 0.0f;
+        const char* begin = c.text.data();
+        const char* end = begin + c.text.size();
+
+        int lines = 0;
+        ForEachLine(font, size, begin, end, wrap, [&](const char*, const char*) { ++lines; });
+        const float lineHeight = size;
+        const float h = HorizontalFraction(c.alignment), v = VerticalFraction(c.alignment);
+        float y = top + (height - lineHeight * static_cast<float>(lines)) * v;
+        const ImU32 colour = ToColour(c.textColor);
+        if (c.clip) drawList.PushClipRect(ImVec2(c.rect.x, c.rect.y), ImVec2(c.rect.xMax(), c.rect.yMax()), true);
+        ForEachLine(font, size, begin, end, wrap, [&](const char* lineBegin, const char* lineEnd) {
+            const float lineWidth = font->CalcTextSizeA(size, FLT_MAX, 0.0f, lineBegin, lineEnd).x;
+            const float x = left + (width - lineWidth) * h;
+            // Whole pixels keep the glyphs sharp.
+            drawList.AddText(font, size, ImVec2(std::floor(x), std::floor(y)), colour, lineBegin, lineEnd);
+            y += lineHeight;
+        });
+        if (c.clip) drawList.PopClipRect();
+    }
+
+    // ---- drawing ------------------------------------------------------------------------
+
+    void DrawTexture(ImDrawList& drawList, const Texture& texture, const Rect& r, const glm::vec4& tint) {
+        const ImVec2 lo(r.x, r.y), hi(r.xMax(), r.yMax());
+        if (!textureHandle) {
+            drawList.AddRectFilled(lo, hi, ToColour(tint));
+            return;
+        }
+        const auto id = reinterpret_cast<ImTextureID>(textureHandle(texture));
+        drawList.AddImage(id, lo, hi, ImVec2(0, 0), ImVec2(1, 1), ToColour(tint));
+    }
+
+    void DrawCommand(ImDrawList& drawList, const UIDrawCommand& c) {
+        const ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.xMax(), c.rect.yMax());
+        switch (c.kind) {
+            case UIDrawKind::Image:
+                if (c.texture)
+                    DrawTexture(drawList, *c.texture, c.rect, c.fillColor);
+                else if (c.fillColor.a > 0.0f)
+                    drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
+                break;
+            case UIDrawKind::Box:
+            case UIDrawKind::Button:
+                if (c.fillColor.a > 0.0f) drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
+                if (c.texture) DrawTexture(drawList, *c.texture, c.rect, glm::vec4(1.0f));
+                DrawText(drawList, c, Resolve(c.font, c.fontSize));
+                break;
+            case UIDrawKind::Text: DrawText(drawList, c, Resolve(c.font, c.fontSize)); break;
+        }
+    }
+};
+
+ImGuiBackend::ImGuiBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ImGuiBackend::~ImGuiBackend() = default;
+
+std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& settings, std::string& error) {
+    if (!settings.window || !settings.glContext) {
+        error = "the UI needs a window with a GL context";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    impl->context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(impl->context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of ours lives in ImGui windows: no imgui.ini
+    io.LogFilename = nullptr;
+    // The game owns the cursor (hidden and locked while playing).
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    impl->textureHandle = settings.textureHandle;
+
+    impl->sdlReady = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(settings.window), settings.glContext);
+    if (impl->sdlReady) impl->glReady = ImGui_ImplOpenGL3_Init(kGlslVersion);
+    if (!impl->sdlReady || !impl->glReady) {
+        error = impl->sdlReady ? "ImGui could not start its OpenGL3 renderer" : "ImGui could not start on the SDL window";
+        impl.reset();
+        ImGui::SetCurrentContext(previous);
+        return nullptr;
+    }
+    impl->FaceFor(nullptr);
+    impl->Load(0, std::clamp(settings.defaultFontSize, kMinFontSize, kMaxFontSize));
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+        error = "ImGui could not create its GL objects";
+        impl.reset();
+        ImGui::SetCurrentContext(previous);
+        return nullptr;
+    }
+    return std::unique_ptr<ImGuiBackend>(new ImGuiBackend(std::move(impl)));
+}
+
+void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
+    ImGui::SetCurrentContext(impl_->context);
+    if (impl_->inFrame) ImGui::EndFrame();  // a frame that was never drawn
+    impl_->LoadPendingSizes();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // Our rectangles are drawable pixels, whatever the window's point size.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(std::max(input.screenWidth, 0)), static_cast<float>(std::max(input.screenHeight, 0)));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DeltaTime = std::max(input.deltaTime, 1e-4f);
+    io.MousePos = input.pointerAvailable ? ImVec2(input.pointer.x, input.pointer.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MouseDown[0] = input.pointerDown;
+    ImGui::NewFrame();
+    impl_->inFrame = true;
+}
+
+void ImGuiBackend::Draw(const UIDrawList& list) {
+    if (!impl_->inFrame) return;
+    ImGui::SetCurrentContext(impl_->context);
+    ImDrawList& drawList = *ImGui::GetForegroundDrawList();
+    for (const UIDrawCommand& command : list.Commands()) impl_->DrawCommand(drawList, command);
+    ImGui::Render();
+    impl_->inFrame = false;
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+std::vector<int> ImGuiBackend::LoadedSizes(const Font& font) const {
+    std::vector<int> sizes;
+    const std::string file = font.File().string();
+    for (const auto& face : impl_->faces)
+        if (face.file == file)
+            for (const auto& entry : face.sizes) sizes.push_back(entry.first);
+    return sizes;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The UI backend that draws with Dear ImGui into the window's GL context (SDL2 platform and
+// OpenGL3 renderer backends). Everything is drawn on ImGui's foreground list in the order of
+// the draw list; the widgets' rules are ours (ImmediateGui), ImGui only rasterises.
+// Fonts are rasterised per file and pixel size. A size first asked for mid-frame is drawn
+// scaled from the nearest size already loaded, and added when the next frame begins (the
+// atlas cannot change inside a frame). Needs the GL context current for its whole life.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/UI/UIBackend.h"
+
+namespace engine {
+
+class Font;
+class Texture;
+
+struct ImGuiBackendSettings {
+    void* window = nullptr;     // SDL_Window*, see SdlWindow::NativeWindowHandle
+    void* glContext = nullptr;  // SDL_GLContext, see SdlWindow::NativeGlContext
+    // The GL texture name of a texture (GlRenderer::NativeTextureHandle). Without it images
+    // are drawn as plain rectangles of their colour.
+    std::function<std::uintptr_t(const Texture&)> textureHandle;
+    int defaultFontSize = 14;   // loaded up front, pixels
+};
+
+class ImGuiBackend final : public UIBackend {
+public:
+    // Null with `error` filled when ImGui cannot start on this window and context.
+    static std::unique_ptr<ImGuiBackend> Create(const ImGuiBackendSettings& settings, std::string& error);
+    ~ImGuiBackend() override;
+    ImGuiBackend(const ImGuiBackend&) = delete;
+    ImGuiBackend& operator=(const ImGuiBackend&) = delete;
+
+    void BeginFrame(const UIFrameInput& input) override;
+    void Draw(const UIDrawList& list) override;
+
+    // The pixel sizes rasterised so far for this font (empty file: the built-in font).
+    std::vector<int> LoadedSizes(const Font& font) const;
+
+private:
+    struct Impl;
+    explicit ImGuiBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

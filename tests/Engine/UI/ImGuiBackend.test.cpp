@@ -1,0 +1,178 @@
+// The ImGui backend drawing into an offscreen GL window: a canvas with a sprite image, a
+// colour image and a text, then an immediate-mode box with text on top. The picture is saved
+// under the temp folder (grell-ui-tests/ImGuiBackend.png) for a look.
+#include "Engine/UI/ImGuiBackend.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneFile.h"
+#include "Engine/Render/ImageData.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/Font.h"
+#include "Engine/UI/GUI.h"
+#include "Engine/UI/UISubsystem.h"
+#include "OffscreenGl.h"
+#include "UIFixture.h"
+
+namespace engine::test {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+// Clears the window where the 3D image would be rendered.
+class ClearScreen final : public EngineSubsystem {
+public:
+    void Render() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
+class PauseBox final : public Component {
+protected:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 32;
+        style.normal.background = {0.8f, 0.1f, 0.1f, 1.0f};
+        style.normal.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+        style.alignment = TextAnchor::MiddleCenter;
+        GUI::Box({360, 40, 250, 120}, "Pause", style);
+    }
+};
+
+engine::ImageData ReadBack() {
+    engine::ImageData image(kWidth, kHeight);
+    std::vector<std::uint8_t> bottomUp(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const std::size_t row = kWidth * 4;
+    for (int y = 0; y < kHeight; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)), row,
+                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return image;
+}
+
+// Distinct colours in a top-down pixel rectangle: 1 means a flat area, no text drawn.
+std::size_t DistinctColours(const engine::ImageData& image, int x0, int y0, int x1, int y1) {
+    std::set<std::uint32_t> colours;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const glm::u8vec4 p = image.At(x, y);
+            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+        }
+    return colours.size();
+}
+
+void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expected, const char* what) {
+    const glm::u8vec4 p = image.At(x, y);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(p[i], expected[i], 3) << what << " at (" << x << ", " << y << ")";
+}
+
+class ImGuiBackendTest : public UIFixture {
+protected:
+    void SetUp() override {
+        gl = &OffscreenGl::Shared(kWidth, kHeight);
+        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->Error();
+    }
+    void TearDown() override {
+        if (ui_) engine_->RemoveSubsystem(ui_.get());
+        engine_->RemoveSubsystem(&clear);
+        engine_.reset();
+        ui_.reset();  // ImGui's GL objects go while the context is still there
+    }
+
+    std::unique_ptr<ImGuiBackend> MakeBackend() {
+        ImGuiBackendSettings settings;
+        settings.window = gl->WindowHandle();
+        settings.glContext = gl->GlContext();
+        settings.textureHandle = [this](const Texture& texture) { return gl->TextureHandle(texture); };
+        auto backend = ImGuiBackend::Create(settings, error);
+        EXPECT_TRUE(backend) << error;
+        return backend;
+    }
+
+    std::string error;
+    OffscreenGl* gl = nullptr;
+    ClearScreen clear;
+};
+
+TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
+    const auto assets = data.Path() / "Assets";
+    std::filesystem::create_directories(assets / "Resources" / "UI");
+    ASSERT_TRUE(WritePng(engine::ImageData(4, 4, {40, 90, 230, 255}), (assets / "Resources" / "UI" / "Blue.png").string()));
+    Resources::SetAssetsRoot(assets);
+    Screen::SetSize(kWidth, kHeight);
+
+    // Swap the null backend of the fixture for ImGui, behind the clearing "scene" pass.
+    engine_->RemoveSubsystem(ui_.get());
+    ui_.reset();
+    auto backend = MakeBackend();
+    ASSERT_TRUE(backend);
+    ImGuiBackend* imgui = backend.get();
+    ui_ = std::make_unique<UISubsystem>(std::move(backend));
+    engine_->AddSubsystem(&clear);
+    engine_->AddSubsystem(ui_.get());
+
+    SceneFile::BuildFromText(*engine_, R"({"objects": [
+        {"name": "Gui", "components": [{"type": "PauseBoxForTest"}]},
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+         "children": [
+           {"name": "Sprite", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+              "anchoredPosition": [20, -20], "sizeDelta": [120, 120]},
+             {"type": "Image", "sprite": "UI/Blue"}]},
+           {"name": "Panel", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+              "anchoredPosition": [20, 20], "sizeDelta": [300, 120]},
+             {"type": "Image", "color": [0.1, 0.7, 0.2, 1]}],
+            "children": [
+              {"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]},
+                {"type": "Text", "text": "Find the voice", "fontSize": 28, "color": [1, 1, 1, 1],
+                 "alignment": "MiddleCenter"}]}]}]}]})",
+                             "gl ui");
+    Tick(3);  // the first frame asks for the font sizes, the next one rasterises them
+    const engine::ImageData image = ReadBack();
+    const auto dir = std::filesystem::temp_directory_path() / "grell-ui-tests";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(WritePng(image, (dir / "ImGuiBackend.png").string()));
+
+    // Rectangles below are top-down pixels.
+    ExpectColour(image, 5, 5, {26, 26, 31, 255}, "the cleared scene");
+    ExpectColour(image, 80, 80, {40, 90, 230, 255}, "the sprite");
+    ExpectColour(image, 25, 335, {26, 179, 51, 255}, "the panel");
+    ExpectColour(image, 365, 45, {204, 26, 26, 255}, "the box");
+    EXPECT_GT(DistinctColours(image, 40, 240, 300, 320), 8u) << "the canvas text is drawn";
+    EXPECT_GT(DistinctColours(image, 420, 70, 550, 130), 8u) << "the box text is drawn";
+    EXPECT_EQ(DistinctColours(image, 365, 45, 380, 60), 1u) << "the box corner is flat";
+
+    const auto sizes = imgui->LoadedSizes(*Font::Default());
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 32), sizes.end());
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), 28), sizes.end());
+}
+
+TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
+    ImGuiBackendSettings settings;
+    std::string why;
+    EXPECT_FALSE(ImGuiBackend::Create(settings, why));
+    EXPECT_FALSE(why.empty());
+}
+
+}  // namespace
+}  // namespace engine::test
+
+// Registered once for the scene above.
+static const bool registeredPauseBox = [] {
+    engine::TypeRegistry::Instance().AddComponent<engine::test::PauseBox>("PauseBoxForTest");
+    return true;
+}();
