@@ -39,6 +39,10 @@ public:
 
     // Real (unscaled) seconds since the previous pump; ads run while the game is paused.
     virtual void Update(double realDeltaSeconds) = 0;
+
+    // Called in each immediate-mode GUI pass by the application's pump; presenters that draw
+    // their ads with the engine's GUI do it here, the others need not override it.
+    virtual void DrawGui() {}
 };
 
 }  // namespace lumen
