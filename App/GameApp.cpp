@@ -6,6 +6,8 @@
 
 #include "App/GameWindow.h"
 #include "App/Registration.h"
+#include "Assets/InstallMediation.h"
+#include "Assets/Scripts/AutoPlayer.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Audio/OpenALAudioBackend.h"
@@ -142,8 +144,9 @@ void GameApp::Start() {
     if (!fs::is_directory(assets / "Resources", ec))
         throw std::runtime_error("the game's data was not found at " + assets.string() + " (use --assets DIR)");
     engine::Resources::SetAssetsRoot(assets);
-    engine::Random::InitState(options_.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    const std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(seed);
 
     OpenBackends();
     bool simulated = !backends_->display;
@@ -187,12 +190,13 @@ void GameApp::Start() {
     for (engine::EngineSubsystem* extra : extraSubsystems_) engine_->AddSubsystem(extra);
     extraSubsystems_.clear();
 
-    if (options_.autoplay) engine::Log::Warning("--autoplay: unavailable in this build (no game yet).");
-
     RegisterAppTypes();
     RegisterStartupHooks();
     engine::SceneFile::Install(*engine_);
     engine::StartupHooks::RunAll();
+    // Kept across scene loads: the mediation SDK's pump and, under --autoplay, the built-in player.
+    InstallMediation(options_.autoplay, seed);
+    if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1));
 
     std::string scene = options_.scene.value_or(DefaultSceneName());
     engine_->LoadSceneNow(scene);

@@ -1,14 +1,13 @@
 #include "App/Registration.h"
 
-#include <filesystem>
-
 #include "App/LoopProof.h"
+#include "Assets/Scripts/GameRegistration.h"
 #include "Engine/Audio/AudioTypes.h"
-#include "Engine/Core/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/UI/RegisterUITypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/UI/RegisterUITypes.h"
+#include "Runtime/Factory/RegisterStartupHook.h"
 
 void RegisterAppTypes() {
     auto& registry = engine::TypeRegistry::Instance();
@@ -17,12 +16,11 @@ void RegisterAppTypes() {
     engine::RegisterAudioTypes(registry);
     engine::RegisterUITypes(registry);
     registry.AddComponent<LoopProof>("LoopProof");
+    RegisterMenuAndPlayerTypes();
+    RegisterLevelTypes();
+    RegisterAdTypes();
 }
 
-void RegisterStartupHooks() {}
+void RegisterStartupHooks() { dorvane::VantorGames::FactoryModules::RegisterStartupHook(); }
 
-std::string DefaultSceneName() {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(engine::Resources::AssetsRoot() / "Scenes" / "Menu.json", ec)) return "Menu";
-    return "LoopProof";
-}
+std::string DefaultSceneName() { return "Menu"; }

@@ -177,11 +177,12 @@ std::span<const std::byte> AssetBundle::Bytes(std::string_view path) const {
 }
 
 std::shared_ptr<DataAsset> AssetBundle::LoadDataAsset(std::string_view path) {
+    // The type is checked first: the cache is keyed by path and holds any kind of asset.
+    const Slot* slot = Find(path, "data");
+    if (slot == nullptr) return nullptr;
     if (auto cached = loaded_.find(path); cached != loaded_.end())
         return std::static_pointer_cast<DataAsset>(cached->second);
     if (unloaded_) return nullptr;
-    const Slot* slot = Find(path, "data");
-    if (slot == nullptr) return nullptr;
     const std::string text(reinterpret_cast<const char*>(data_.data() + slot->offset), slot->size);
     std::shared_ptr<DataAsset> asset;
     try {
@@ -195,11 +196,11 @@ std::shared_ptr<DataAsset> AssetBundle::LoadDataAsset(std::string_view path) {
 }
 
 std::shared_ptr<const AudioClip> AssetBundle::LoadAudioClip(std::string_view path) {
+    const Slot* slot = Find(path, "audio");
+    if (slot == nullptr) return nullptr;
     if (auto cached = loaded_.find(path); cached != loaded_.end())
         return std::static_pointer_cast<const AudioClip>(cached->second);
     if (unloaded_) return nullptr;
-    const Slot* slot = Find(path, "audio");
-    if (slot == nullptr) return nullptr;
     std::shared_ptr<const AudioClip> clip =
         LoadAudioClipFromMemory(std::string(path), std::span<const std::byte>(data_).subspan(slot->offset, slot->size));
     if (clip) loaded_.emplace(std::string(path), std::const_pointer_cast<AudioClip>(clip));

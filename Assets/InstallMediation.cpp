@@ -1,0 +1,40 @@
+#include "Assets/InstallMediation.h"
+
+#include <memory>
+
+#include "Assets/MediationPump.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Resources.h"
+#include "Packages/Mediation/Lumen.h"
+#ifdef GRELL_MEDIATION_UI
+#include "Packages/Mediation/UiAdPresenter.h"
+#endif
+
+namespace {
+
+// Focus goes to whichever engine runs when the ad opens or closes.
+void NotifyFocus(bool hasFocus) {
+    if (engine::Engine* current = engine::Engine::CurrentOrNull()) current->NotifyFocus(hasFocus);
+}
+
+std::unique_ptr<lumen::IAdPresenter> MakePresenter(bool autoplay) {
+#ifdef GRELL_MEDIATION_UI
+    if (!autoplay) return std::make_unique<lumen::UiAdPresenter>(NotifyFocus);
+#endif
+    (void)autoplay;
+    auto headless = std::make_unique<lumen::HeadlessPresenter>(1.0);
+    headless->SetFocusHandler(NotifyFocus);
+    return headless;
+}
+
+}  // namespace
+
+void InstallMediation(bool autoplay, std::uint64_t seed) {
+    lumen::SimulationSettings settings = lumen::LoadSimulationSettings(
+        (engine::Resources::ResourcesRoot() / "Mediation" / "LumenSimulation.json").string());
+    lumen::Lumen::Install(std::make_unique<lumen::Sdk>(std::move(settings), seed, MakePresenter(autoplay)));
+    engine::GameObject* pump = engine::GameObject::Create("MediationPump");
+    pump->AddComponent<MediationPump>();
+    engine::GameObject::DontDestroyOnLoad(pump);
+}

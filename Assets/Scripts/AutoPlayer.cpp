@@ -1,0 +1,354 @@
+#include "Assets/Scripts/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "Assets/Scripts/AutoPlayWaypoint.h"
+#include "Assets/Scripts/CameraController.h"
+#include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/PlayerRaycast.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/ScriptedInput.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+
+namespace {
+
+using engine::KeyCode;
+
+double Now() { return engine::Time::UnscaledTime(); }
+
+const std::string& Scene() { return engine::Engine::Current().ActiveSceneName(); }
+
+float WrapDegrees(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0.0f) degrees += 360.0f;
+    return degrees - 180.0f;
+}
+
+// Yaw of a direction about world up: 0 along +z, positive turning right (towards +x).
+float YawOf(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+bool CallsOperation(engine::Button& button, const std::string& operation) {
+    for (const auto& call : button.OnClick().Calls())
+        if (call.operation == operation) return true;
+    return false;
+}
+
+engine::Button* ShownButton(const std::string& operation) {
+    for (engine::Button* button : engine::Engine::Current().FindObjectsOfType<engine::Button>())
+        if (button->Interactable() && CallsOperation(*button, operation)) return button;
+    return nullptr;
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+// The mouse moves this many pixels per frame at most, so the look turns smoothly.
+constexpr float kMaxTurnPerFrame = 12.0f;
+// Within this much of the heading it walks; further off it stops and turns first.
+constexpr float kWalkCone = 25.0f;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer() = default;
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::InstallAutoPlayer(int rounds) {
+    engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
+    engine::GameObject::DontDestroyOnLoad(object);
+    object->AddComponent<AutoPlayer>()->rounds = std::max(1, rounds);
+}
+
+void AutoPlayer::VisitFields(engine::FieldVisitor& v) {
+    v.Field("rounds", rounds);
+    v.Field("roundTimeLimit", roundTimeLimit);
+    v.Field("stepTimeLimit", stepTimeLimit);
+}
+
+void AutoPlayer::Start() {
+    input_ = std::make_unique<engine::ScriptedInput>(engine::InputState::Current());
+    roundStarted_ = Now();
+    StartCoroutine(Play());
+}
+
+void AutoPlayer::Update() {
+    if (finished_) return;
+    if (Now() - roundStarted_ > roundTimeLimit)
+        Fail("round " + std::to_string(roundsPlayed_ + 1) + " took longer than " +
+             std::to_string(static_cast<int>(roundTimeLimit)) + " s (stage: " + stage_ + ")");
+}
+
+engine::Routine AutoPlayer::Play() {
+    engine::Log::Info("Autoplay: playing " + std::to_string(rounds) + " round(s).");
+    while (!finished_) {
+        const std::string scene = Scene();
+        if (scene == "Menu")
+            co_await PlayMenu();
+        else if (scene == "Prologue")
+            co_await PlayPrologue();
+        else if (scene == "Gane")
+            co_await PlayLevel();
+        else
+            Fail("no autoplay steps for scene \"" + scene + "\"");
+    }
+}
+
+engine::Routine AutoPlayer::PlayMenu() {
+    stage_ = "menu";
+    co_await ClickButton("StartLoading");
+    co_await ClickButton("LoadLevel1");
+    co_await WaitFor([] { return Scene() != "Menu"; }, "leaving the menu");
+}
+
+engine::Routine AutoPlayer::PlayPrologue() {
+    stage_ = "prologue";
+    co_await ClickButton("StartLevel");
+    co_await WaitFor([] { return Scene() != "Prologue"; }, "leaving the prologue");
+}
+
+engine::Routine AutoPlayer::PlayLevel() {
+    stage_ = "level start";
+    co_await ClickButton("StartGame");
+    if (finished_) co_return;
+
+    engine::Ref<GameManager> manager = engine::Engine::Current().FindObjectOfType<GameManager>();
+    raycast_ = engine::Engine::Current().FindObjectOfType<PlayerRaycast>();
+    look_ = engine::Engine::Current().FindObjectOfType<CameraController>(true);
+    if (!manager || !raycast_ || !look_) {
+        Fail("the level has no GameManager, PlayerRaycast or CameraController");
+        co_return;
+    }
+    lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
+
+    auto roundOver = [manager] { return !manager || Shown(manager->winPanel) || Shown(manager->losePanel); };
+    // A new voice is sought once its countdown shows.
+    auto voiceRunning = [manager] {
+        return manager && manager->isGameActive && manager->CurrentVoiceObject() && manager->timerText &&
+               manager->timerText->gameObject().ActiveInHierarchy();
+    };
+
+    while (!finished_) {
+        stage_ = "waiting for a voice";
+        // Generous: the 30 s start delay, or the 5-10 s between voices, plus a 3 s lose delay.
+        co_await WaitFor([&] { return roundOver() || voiceRunning(); }, "the next voice or the end of the round");
+        if (finished_ || !manager) co_return;
+        if (roundOver() && !voiceRunning()) break;
+        if (!manager->isGameActive) {
+            // Lost while a voice ran: the lose panel follows 3 s later.
+            co_await WaitFor(roundOver, "the lose panel");
+            break;
+        }
+        engine::Ref<engine::GameObject> voice = manager->CurrentVoiceObject();
+        co_await SeekVoice(*manager, *voice);
+    }
+    if (finished_ || !manager) co_return;
+    ReleaseMovement();
+
+    ++roundsPlayed_;
+    const bool won = Shown(manager->winPanel);
+    if (won) ++roundsWon_;
+    engine::Log::Info(won ? "Autoplay: round won." : "Autoplay: round lost.");
+    if (roundsPlayed_ >= rounds) {
+        Finish(roundsWon_ == roundsPlayed_ ? 0 : 1,
+               "Autoplay: " + std::to_string(roundsWon_) + " of " + std::to_string(roundsPlayed_) + " round(s) won.");
+        co_return;
+    }
+    stage_ = "back to the menu";
+    roundStarted_ = Now();
+    co_await ClickButton("ExitGame");
+    co_await WaitFor([] { return Scene() == "Menu"; }, "the menu after the round");
+}
+
+engine::Routine AutoPlayer::SeekVoice(GameManager& manager, engine::GameObject& voiceObject) {
+    engine::Ref<engine::GameObject> voice(&voiceObject);
+    engine::Ref<GameManager> round(&manager);
+    const int answered = manager.correctAnswers;
+    const int wrong = manager.wrongAnswers;
+    auto stillSought = [&] { return voice && round && round->isGameActive && round->correctAnswers == answered; };
+
+    stage_ = "walking to " + voice->Name();
+    if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
+    std::vector<AutoPlayWaypoint*> path;
+    if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *voice);
+    if (path.empty()) {
+        Fail("no waypoint path to " + voice->Path());
+        co_return;
+    }
+    for (AutoPlayWaypoint* point : path) {
+        engine::Ref<AutoPlayWaypoint> waypoint(point);
+        co_await WalkTo(point->transform().Position(), 0.35f);
+        if (finished_ || !stillSought()) co_return;
+        lastWaypoint_ = waypoint;
+    }
+
+    stage_ = "answering " + voice->Name();
+    stepStarted_ = Now();
+    while (stillSought() && !finished_) {
+        if (Now() - stepStarted_ > 20.0) {
+            Fail("could not answer " + voice->Path() + " from its waypoint");
+            co_return;
+        }
+        co_await AimAt(voice->transform().Position());
+        if (finished_ || !stillSought()) co_return;
+        if (raycast_->FindTarget() == voice.Get()) {
+            input_->Tap(KeyCode::E);
+            co_await engine::NextFrame{};
+            co_await engine::NextFrame{};
+            if (round && round->wrongAnswers != wrong) {
+                Fail("the answer to " + voice->Path() + " was judged wrong");
+                co_return;
+            }
+            continue;
+        }
+        // Out of reach or hidden from here: step towards it and look again.
+        const glm::vec3 target = voice->transform().Position();
+        if (HorizontalDistance(raycast_->transform().Position(), target) > 1.2f)
+            co_await WalkTo(target, 1.2f);
+    }
+}
+
+engine::Routine AutoPlayer::WalkTo(glm::vec3 point, float within) {
+    stepStarted_ = Now();
+    double lastProgress = Now();
+    float bestDistance = 1e9f;
+    for (;;) {
+        if (finished_ || !raycast_ || !look_ || !look_->playerBody) co_return;
+        const engine::Transform& body = look_->playerBody->transform();
+        const float distance = HorizontalDistance(body.Position(), point);
+        if (distance <= within) break;
+        if (distance < bestDistance - 0.05f) {
+            bestDistance = distance;
+            lastProgress = Now();
+        }
+        if (Now() - lastProgress > 3.0) {
+            // Stuck on a corner or a swinging door: back off a little, sideways, and go on.
+            ReleaseMovement();
+            Hold(backHeld_, KeyCode::S, true);
+            Hold(leftHeld_, KeyCode::A, true);
+            for (int i = 0; i < 20; ++i) co_await engine::NextFrame{};
+            ReleaseMovement();
+            lastProgress = Now();
+        }
+        if (Now() - stepStarted_ > stepTimeLimit) {
+            Fail("could not reach (" + std::to_string(point.x) + ", " + std::to_string(point.z) + ") during stage " +
+                 stage_);
+            co_return;
+        }
+        const glm::vec3 toPoint = point - body.Position();
+        const float error = WrapDegrees(YawOf(toPoint) - YawOf(body.Forward()));
+        Turn(error, -look_->xRotation);
+        Hold(forwardHeld_, KeyCode::W, std::abs(error) < kWalkCone);
+        co_await engine::NextFrame{};
+    }
+    Hold(forwardHeld_, KeyCode::W, false);
+}
+
+engine::Routine AutoPlayer::AimAt(glm::vec3 point) {
+    ReleaseMovement();
+    for (int frame = 0; frame < 240; ++frame) {
+        if (finished_ || !raycast_ || !raycast_->playerCamera || !look_ || !look_->playerBody) co_return;
+        const engine::Transform& view = raycast_->playerCamera->transform();
+        const glm::vec3 toPoint = point - view.Position();
+        const float yawError = WrapDegrees(YawOf(toPoint) - YawOf(look_->playerBody->transform().Forward()));
+        // A positive pitch tilts the view down.
+        const float pitch = glm::degrees(std::atan2(-toPoint.y, glm::length(glm::vec2(toPoint.x, toPoint.z))));
+        const float pitchError = pitch - look_->xRotation;
+        if (std::abs(yawError) < 1.0f && std::abs(pitchError) < 1.0f) co_return;
+        Turn(yawError, pitchError);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine AutoPlayer::WaitFor(std::function<bool()> condition, std::string what) {
+    const double started = Now();
+    while (!finished_ && !condition()) {
+        if (Now() - started > stepTimeLimit) {
+            Fail("waited more than " + std::to_string(static_cast<int>(stepTimeLimit)) + " s for " + what);
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine AutoPlayer::ClickButton(std::string operation) {
+    co_await WaitFor([&] { return ShownButton(operation) != nullptr; }, "a button calling " + operation);
+    if (finished_) co_return;
+    engine::Ref<engine::Button> button = ShownButton(operation);
+    if (Click(*button)) {
+        // Press in one frame, release in the next, as a hand would.
+        co_await engine::NextFrame{};
+        input_->KeyUp(KeyCode::Mouse0);
+    }
+    for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+}
+
+bool AutoPlayer::Click(engine::Button& button) {
+    auto* rect = button.GetComponent<engine::RectTransform>();
+    auto* events = engine::Engine::Current().FindObjectOfType<engine::EventSystem>();
+    if (!rect || !events) {
+        // No pointer path in this scene: press the button the way its click would.
+        engine::Log::Info("Autoplay: pressing " + button.gameObject().Path() + " without a pointer.");
+        button.OnClick().Invoke();
+        return false;
+    }
+    input_->MouseTo(rect->WorldBounds().center());
+    input_->KeyDown(KeyCode::Mouse0);
+    return true;
+}
+
+void AutoPlayer::Hold(bool& held, engine::KeyCode key, bool down) {
+    if (held == down || !input_) return;
+    held = down;
+    if (down)
+        input_->KeyDown(key);
+    else
+        input_->KeyUp(key);
+}
+
+void AutoPlayer::ReleaseMovement() {
+    Hold(forwardHeld_, KeyCode::W, false);
+    Hold(backHeld_, KeyCode::S, false);
+    Hold(leftHeld_, KeyCode::A, false);
+}
+
+void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
+    // "Mouse X"/"Mouse Y" are pixels x 0.1, turned into degrees by the look's sensitivity.
+    // Half the error per frame: the motion lands a frame later, so this settles without swinging.
+    const float degreesPerPixel = 0.1f * (look_ ? look_->mouseSensitivity : 0.1f);
+    if (degreesPerPixel <= 0.0f) return;
+    const float yaw = std::clamp(yawDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    const float pitch = std::clamp(pitchDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    // Moving the mouse up looks up, which lowers the pitch.
+    input_->MoveMouse(glm::vec2(yaw, -pitch) / degreesPerPixel);
+}
+
+void AutoPlayer::Finish(int exitCode, const std::string& line) {
+    if (finished_) return;
+    finished_ = true;
+    ReleaseMovement();
+    engine::Log::Info(line);
+    engine::Application::SetExitCode(exitCode);
+    engine::Application::Quit();
+}
+
+void AutoPlayer::Fail(const std::string& reason) {
+    if (finished_) return;
+    finished_ = true;
+    ReleaseMovement();
+    engine::Log::Error("Autoplay: failed: " + reason);
+    engine::Application::SetExitCode(1);
+    engine::Application::Quit();
+}

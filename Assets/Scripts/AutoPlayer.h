@@ -1,0 +1,95 @@
+#pragma once
+// The built-in player of --autoplay. It plays as a person would, through the same paths:
+// scene buttons are clicked with simulated mouse clicks through the EventSystem, walking is
+// W/A/S/D and turning is mouse motion on the engine's scripted input, and voices are answered
+// with E through PlayerRaycast. It only reads the game's state to decide what to do next.
+//
+// Flow: menu -> New Game -> start button -> prologue -> its button -> level -> StartGame ->
+// the 30 s start delay -> for each voice: walk the AutoPlayWaypoint graph to it, look at it,
+// press E. After the round: "Autoplay: round won." or "Autoplay: round lost."; with rounds
+// left it returns to the menu through the end panel, else it quits with exit code 0 when every
+// round was won and 1 otherwise. A watchdog on unscaled time ends a run that stalls with exit
+// code 1 and a one-line reason in the log.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Input/KeyCode.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class ScriptedInput;
+}  // namespace engine
+
+class AutoPlayWaypoint;
+class CameraController;
+class GameManager;
+class PlayerRaycast;
+
+class AutoPlayer : public engine::Component {
+public:
+    AutoPlayer();
+    ~AutoPlayer() override;
+
+    int rounds = 1;
+    // Unscaled seconds one round (menu to end panel) may take before the run is failed.
+    float roundTimeLimit = 900.0f;
+    // Unscaled seconds any single wait (a button, a scene, a voice reached) may take.
+    float stepTimeLimit = 180.0f;
+
+    // Creates the player on an object kept across scene loads; the app calls it for --autoplay.
+    static void InstallAutoPlayer(int rounds);
+
+    void VisitFields(engine::FieldVisitor& visitor) override;
+
+    bool Finished() const { return finished_; }
+    int RoundsWon() const { return roundsWon_; }
+    int RoundsPlayed() const { return roundsPlayed_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine Play();
+    engine::Routine PlayMenu();
+    engine::Routine PlayPrologue();
+    engine::Routine PlayLevel();
+    engine::Routine SeekVoice(GameManager& manager, engine::GameObject& voice);
+    engine::Routine WalkTo(glm::vec3 point, float within);
+    engine::Routine AimAt(glm::vec3 point);
+    // Waits until `condition` holds; fails the run when `what` takes longer than stepTimeLimit.
+    engine::Routine WaitFor(std::function<bool()> condition, std::string what);
+    // Clicks the shown button whose onClick calls `operation` (waiting until one is shown).
+    engine::Routine ClickButton(std::string operation);
+
+    // True when the press went through the pointer path (the release is still to come).
+    bool Click(engine::Button& button);
+    void Hold(bool& held, engine::KeyCode key, bool down);
+    void ReleaseMovement();
+    void Turn(float yawDegrees, float pitchDegrees);
+    void Finish(int exitCode, const std::string& line);
+    void Fail(const std::string& reason);
+
+    std::string stage_ = "starting";
+    double roundStarted_ = 0.0;
+    double stepStarted_ = 0.0;
+    bool finished_ = false;
+    int roundsPlayed_ = 0;
+    int roundsWon_ = 0;
+    bool forwardHeld_ = false;
+    bool backHeld_ = false;
+    bool leftHeld_ = false;
+    engine::Ref<AutoPlayWaypoint> lastWaypoint_;
+    engine::Ref<PlayerRaycast> raycast_;
+    engine::Ref<CameraController> look_;
+    std::unique_ptr<engine::ScriptedInput> input_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// The on-screen movement stick. Pressing moves the stick under the finger (unless fixed) and
+// shows it; dragging sets InputV, the knob offset over half the stick size, at most length 1;
+// releasing centres the knob, sends (0, 0) and, when fading, fades the stick out before it
+// returns to its rest position. OnJoystickDragged is raised inside the pointer handlers.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/UI/IRectTransformListener.h"
+#include "Engine/UI/PointerHandlers.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class Joystick : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IDragHandler,
+                 public engine::IRectTransformListener {
+public:
+    // Listeners of the stick value; one may remove itself while it is called.
+    class DraggedEvent {
+    public:
+        using ListenerId = std::uint64_t;
+        ListenerId AddListener(std::function<void(glm::vec2)> listener);
+        void RemoveListener(ListenerId id);
+        void Invoke(glm::vec2 value) const;
+        std::size_t ListenerCount() const { return listeners_.size(); }
+
+    private:
+        std::vector<std::pair<ListenerId, std::function<void(glm::vec2)>>> listeners_;
+        ListenerId nextId_ = 1;
+    };
+
+    engine::Ref<engine::Image> joystick;  // the stick background
+    engine::Ref<engine::Image> handle;    // the knob
+    float timeToFadeIn = 0.5f;            // smoothing time of the fade-out, seconds
+    bool fixedJoystick = false;           // false: the stick jumps to where the finger lands
+    bool fadingJoystick = true;           // the stick fades when released
+    glm::vec2 InputV{0.0f};               // current output, length at most 1
+    glm::vec4 mainColor{1.0f};
+    glm::vec2 StartJostick{0.0f};  // rest position of the background (local)
+    float currentColorAlpha = 0.0f;  // velocity of the fade
+    engine::Ref<engine::RectTransform> background;
+    bool doFade = false;
+    DraggedEvent OnJoystickDragged;
+
+    void VisitFields(engine::FieldVisitor& visitor) override;
+
+    void SetFixedJoystickState(bool value);
+    void SetFadingJoystickState(bool value);
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnRectTransformDimensionsChange() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+    virtual void FadingJoystick();
+    virtual void ChangeJoystickAlpha(float alpha);
+
+private:
+    void RecordRestPosition();
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Analytics service for Android store builds; not read at run time.
+// 32-bit; the value 0 is the default of every field of this type. Names: engine::EnumName.
+
+#include <cstdint>
+
+#include "Engine/Core/EnumNames.h"
+
+namespace dorvane::VantorGames::Interfaces {
+
+enum class AndroidEventsReporterProvider : std::int32_t {
+    None = 0,
+    GameAnalytics = 1,
+    Adjust = 2,
+    Firebase = 3,
+};
+
+}  // namespace dorvane::VantorGames::Interfaces
+
+template <>
+struct engine::EnumTraits<dorvane::VantorGames::Interfaces::AndroidEventsReporterProvider> {
+    using E = dorvane::VantorGames::Interfaces::AndroidEventsReporterProvider;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::None, "None"},
+        {E::GameAnalytics, "GameAnalytics"},
+        {E::Adjust, "Adjust"},
+        {E::Firebase, "Firebase"},
+    };
+};

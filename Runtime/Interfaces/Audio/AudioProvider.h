@@ -1,0 +1,23 @@
+#pragma once
+// Provider of the audio service; single value.
+// 32-bit; the value 0 is the default of every field of this type. Names: engine::EnumName.
+
+#include <cstdint>
+
+#include "Engine/Core/EnumNames.h"
+
+namespace dorvane::VantorGames::Interfaces {
+
+enum class AudioProvider : std::int32_t {
+    Host = 0,
+};
+
+}  // namespace dorvane::VantorGames::Interfaces
+
+template <>
+struct engine::EnumTraits<dorvane::VantorGames::Interfaces::AudioProvider> {
+    using E = dorvane::VantorGames::Interfaces::AudioProvider;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::Host, "Host"},
+    };
+};

@@ -1,0 +1,37 @@
+#pragma once
+// One row of a leaderboard. Read from and written to JSON with the members
+// name, position, score and pictureURL.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace dorvane::VantorGames::Interfaces {
+
+struct PlayerScore {
+    std::string name;
+    std::int32_t position = 0;
+    std::int32_t score = 0;
+    std::string pictureURL;
+
+    PlayerScore() = default;
+    PlayerScore(std::string name, std::int32_t position, std::int32_t score, std::string pictureURL)
+        : name(std::move(name)), position(position), score(score), pictureURL(std::move(pictureURL)) {}
+
+    friend bool operator==(const PlayerScore&, const PlayerScore&) = default;
+};
+
+inline void to_json(nlohmann::json& json, const PlayerScore& value) {
+    json = nlohmann::json{
+        {"name", value.name}, {"position", value.position}, {"score", value.score}, {"pictureURL", value.pictureURL}};
+}
+
+// Members that are missing keep their defaults, as a lenient JSON reader does.
+inline void from_json(const nlohmann::json& json, PlayerScore& value) {
+    value = PlayerScore(json.value("name", std::string()), json.value("position", std::int32_t{0}),
+                        json.value("score", std::int32_t{0}), json.value("pictureURL", std::string()));
+}
+
+}  // namespace dorvane::VantorGames::Interfaces

@@ -1,0 +1,29 @@
+#pragma once
+// Provider of the social service.
+// 32-bit; the value 0 is the default of every field of this type. Names: engine::EnumName.
+
+#include <cstdint>
+
+#include "Engine/Core/EnumNames.h"
+
+namespace dorvane::VantorGames::Interfaces {
+
+enum class SocialsProvider : std::int32_t {
+    None = 0,
+    YandexGames = 1,
+    VKontakte = 2,
+    GamePush = 3,
+};
+
+}  // namespace dorvane::VantorGames::Interfaces
+
+template <>
+struct engine::EnumTraits<dorvane::VantorGames::Interfaces::SocialsProvider> {
+    using E = dorvane::VantorGames::Interfaces::SocialsProvider;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::None, "None"},
+        {E::YandexGames, "YandexGames"},
+        {E::VKontakte, "VKontakte"},
+        {E::GamePush, "GamePush"},
+    };
+};

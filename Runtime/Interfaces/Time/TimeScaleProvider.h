@@ -1,0 +1,23 @@
+#pragma once
+// Provider of the time scale; single value.
+// 32-bit; the value 0 is the default of every field of this type. Names: engine::EnumName.
+
+#include <cstdint>
+
+#include "Engine/Core/EnumNames.h"
+
+namespace dorvane::VantorGames::Interfaces {
+
+enum class TimeScaleProvider : std::int32_t {
+    Host = 0,
+};
+
+}  // namespace dorvane::VantorGames::Interfaces
+
+template <>
+struct engine::EnumTraits<dorvane::VantorGames::Interfaces::TimeScaleProvider> {
+    using E = dorvane::VantorGames::Interfaces::TimeScaleProvider;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::Host, "Host"},
+    };
+};

@@ -1,0 +1,220 @@
+// The round's rules and timeline on the simulated clock.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Assets/Scripts/GameManager.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
+#include "tests/Assets/Level/LevelFixture.h"
+
+namespace {
+
+std::string VoiceObject(const std::string& name, bool withSource = true) {
+    std::string source = withSource ? R"({"type": "AudioSource", "spatialBlend": 1})" : "";
+    return R"({"name": ")" + name + R"(", "tag": "soundgrell", "components": [)" + source +
+           R"(], "children": [{"name": ")" + name + R"(Eyes", "active": false}]})";
+}
+
+std::string RoundScene(bool secondClip = true, bool sources = true) {
+    return R"({"objects": [
+      {"name": "GameManager", "components": [{"type": "GameManager",
+        "panelStartText": "/StartPanel",
+        "audioGrellObjects": ["/VoiceA", "/VoiceB", "/VoiceC"],
+        "defaultClip": "Sounds/Voices/voice_default",)" +
+           std::string(secondClip ? R"( "secondClip": "Sounds/Voices/voice_second",)" : "") + R"(
+        "timerText": "/Timer", "imageTimer": "/Clock",
+        "winPanel": "/WinPanel", "losePanel": "/LosePanel", "loseCutscene": "/Cutscene",
+        "errorText": "/Errors", "errorObject": "/ErrorCross", "buttonReward": "/Reward"}]},
+      {"name": "StartPanel", "active": false},
+      {"name": "Timer", "active": false, "components": [{"type": "Text"}]},
+      {"name": "Clock", "active": false},
+      {"name": "WinPanel", "active": false},
+      {"name": "LosePanel", "active": false},
+      {"name": "Cutscene", "active": false},
+      {"name": "Errors", "components": [{"type": "Text"}]},
+      {"name": "ErrorCross", "active": false},
+      {"name": "Reward", "active": false},
+      {"name": "Stranger", "tag": "soundgrell"},
+      )" + VoiceObject("VoiceA", sources) + "," + VoiceObject("VoiceB", sources) + "," +
+           VoiceObject("VoiceC", sources) + "]}";
+}
+
+class RoundTest : public grell::testing::LevelFixture {
+protected:
+    void Load(bool secondClip = true, bool sources = true) {
+        Build(RoundScene(secondClip, sources));
+        manager = Find("GameManager")->GetComponent<GameManager>();
+        Tick();
+    }
+    // StartGame, then through the 30 s start delay to the first voice.
+    void StartRound() {
+        manager->StartGame();
+        RunFor(GameManager::kStartDelay + 0.05);
+        ASSERT_TRUE(manager->isGameActive);
+    }
+    std::string TimerText() const { return Find("Timer")->GetComponent<engine::Text>()->text(); }
+    engine::GameObject* Stranger() const { return Find("Stranger"); }
+    engine::GameObject* Current() const { return manager->CurrentVoiceObject(); }
+    void AnswerCorrectly() {
+        engine::GameObject* voice = Current();
+        ASSERT_NE(voice, nullptr);
+        manager->PlayerAnswered(voice);
+    }
+    // After a correct answer the next voice starts 5-10 s later.
+    void WaitForNextVoice() {
+        RunFor(10.1);
+        ASSERT_TRUE(Find("Timer")->ActiveSelf());
+    }
+
+    GameManager* manager = nullptr;
+};
+
+TEST_F(RoundTest, StartShowsPanelAndAnswersAreIgnoredDuringTheStartDelay) {
+    Load();
+    EXPECT_TRUE(Find("StartPanel")->ActiveSelf());
+    manager->StartGame();
+    Tick();
+    EXPECT_FALSE(Find("StartPanel")->ActiveSelf());
+    RunFor(29.0);
+    for (const char* name : {"VoiceA", "VoiceB", "VoiceC", "Stranger"}) manager->PlayerAnswered(Find(name));
+    EXPECT_EQ(manager->correctAnswers, 0);
+    EXPECT_EQ(manager->wrongAnswers, 0);
+    EXPECT_FALSE(manager->isGameActive);
+    EXPECT_EQ(Current(), nullptr);
+    RunFor(1.1);
+    EXPECT_TRUE(manager->isGameActive);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(manager->currentAudioSource->IsPlaying());
+    EXPECT_EQ(TimerText(), "01:00");
+    EXPECT_EQ(Find("Errors")->GetComponent<engine::Text>()->text(), "0/3");
+    EXPECT_TRUE(Find("Reward")->ActiveSelf());
+}
+
+TEST_F(RoundTest, FiveCorrectAnswersWinAtOnce) {
+    Load();
+    StartRound();
+    for (int answer = 1; answer <= 4; ++answer) {
+        AnswerCorrectly();
+        EXPECT_EQ(manager->correctAnswers, answer);
+        EXPECT_FALSE(Find("Timer")->ActiveSelf());
+        EXPECT_FALSE(Find("Reward")->ActiveSelf());
+        EXPECT_FALSE(manager->currentAudioSource->IsPlaying());
+        WaitForNextVoice();
+    }
+    AnswerCorrectly();
+    EXPECT_EQ(manager->correctAnswers, 5);
+    EXPECT_FALSE(manager->isGameActive);
+    EXPECT_TRUE(Find("WinPanel")->ActiveSelf());
+    EXPECT_FALSE(Find("LosePanel")->ActiveSelf());
+    RunFor(12.0);
+    EXPECT_FALSE(Find("Timer")->ActiveSelf()) << "no further voice after the win";
+}
+
+TEST_F(RoundTest, AnsweringTheAnsweredObjectAgainDoesNotCount) {
+    Load();
+    StartRound();
+    engine::GameObject* voice = Current();
+    manager->PlayerAnswered(voice);
+    manager->PlayerAnswered(voice);
+    manager->PlayerAnswered(Stranger());
+    EXPECT_EQ(manager->correctAnswers, 1);
+    EXPECT_EQ(manager->wrongAnswers, 0);
+    WaitForNextVoice();
+    manager->PlayerAnswered(Current());
+    EXPECT_EQ(manager->correctAnswers, 2) << "the next voice is judged again";
+}
+
+TEST_F(RoundTest, WrongAnswersAccumulateOverVoicesAndTheThirdLosesAtOnce) {
+    Load();
+    StartRound();
+    manager->PlayerAnswered(Stranger());
+    EXPECT_TRUE(Find("ErrorCross")->ActiveSelf());
+    RunFor(2.1);
+    EXPECT_FALSE(Find("ErrorCross")->ActiveSelf());
+    manager->PlayerAnswered(Stranger());
+    EXPECT_EQ(Find("Errors")->GetComponent<engine::Text>()->text(), "2/3");
+    AnswerCorrectly();
+    WaitForNextVoice();
+    EXPECT_EQ(Find("Errors")->GetComponent<engine::Text>()->text(), "2/3");
+
+    manager->PlayerAnswered(Stranger());
+    EXPECT_EQ(manager->wrongAnswers, 3);
+    EXPECT_FALSE(manager->isGameActive);
+    EXPECT_TRUE(Find("Cutscene")->ActiveSelf());
+    EXPECT_FALSE(manager->currentAudioSource->IsPlaying());
+    EXPECT_FALSE(Find("LosePanel")->ActiveSelf()) << "the lose panel waits 3 s";
+    RunFor(3.1);
+    EXPECT_TRUE(Find("LosePanel")->ActiveSelf());
+
+    // The countdown runs on to 00:00 without a second loss.
+    Find("LosePanel")->SetActive(false);
+    RunFor(60.0);
+    EXPECT_EQ(TimerText(), "00:00");
+    RunFor(4.0);
+    EXPECT_FALSE(Find("LosePanel")->ActiveSelf());
+}
+
+TEST_F(RoundTest, CountdownReadsOneMinuteThenHalfAtTheSecondClipThenZeroAndLoses) {
+    Load();
+    StartRound();
+    EXPECT_EQ(TimerText(), "01:00");
+    RunFor(1.0);
+    EXPECT_EQ(TimerText(), "00:59");
+    RunFor(29.0);
+    EXPECT_EQ(TimerText(), "00:30");
+    EXPECT_EQ(manager->currentAudioSource->Clip(), manager->secondClip);
+    RunFor(30.0);
+    EXPECT_EQ(TimerText(), "00:00");
+    EXPECT_FALSE(manager->isGameActive);
+    RunFor(3.1);
+    EXPECT_TRUE(Find("LosePanel")->ActiveSelf());
+}
+
+TEST_F(RoundTest, ChildrenAppearWith25SecondsLeftAndACorrectAnswerHidesThem) {
+    Load();
+    StartRound();
+    ASSERT_NE(Current(), nullptr);
+    engine::GameObject* eyes = &Current()->transform().GetChild(0)->gameObject();
+    RunFor(34.5);
+    EXPECT_FALSE(eyes->ActiveSelf()) << "26 s left";
+    RunFor(1.0);
+    EXPECT_TRUE(eyes->ActiveSelf()) << "25 s left";
+    AnswerCorrectly();
+    EXPECT_FALSE(eyes->ActiveSelf());
+}
+
+TEST_F(RoundTest, WithoutSecondClipNothingChangesAt30Seconds) {
+    Load(/*secondClip=*/false);
+    StartRound();
+    const auto clip = manager->currentAudioSource->Clip();
+    ASSERT_NE(clip, nullptr);
+    RunFor(30.5);
+    EXPECT_EQ(TimerText(), "00:30");
+    EXPECT_EQ(manager->currentAudioSource->Clip(), clip);
+}
+
+TEST_F(RoundTest, PendingNextVoiceAfterTheRoundEndedDoesNothing) {
+    Load();
+    StartRound();
+    AnswerCorrectly();
+    manager->isGameActive = false;  // as a win or a loss leaves it
+    RunFor(11.0);
+    EXPECT_FALSE(Find("Timer")->ActiveSelf());
+    EXPECT_FALSE(manager->currentAudioSource->IsPlaying());
+}
+
+TEST_F(RoundTest, VoiceObjectsWithoutSourceStillRunTheCountdownToALoss) {
+    Load(/*secondClip=*/true, /*sources=*/false);
+    StartRound();
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(TimerText(), "01:00");
+    RunFor(60.1);  // passes the second-clip step with no source to switch
+    EXPECT_EQ(TimerText(), "00:00");
+    EXPECT_FALSE(manager->isGameActive);
+}
+
+}  // namespace

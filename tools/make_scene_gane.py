@@ -1,0 +1,579 @@
+#!/usr/bin/env python3
+"""Writes the level scene Assets/Scenes/Gane.json, its materials and the outdoor terrain.
+
+The house: a hall running north from the front door, two rooms on each side (living room and
+kitchen to the east, bedroom and study to the west) through open doorways, a closet behind a
+hinged door at the north end and a storage alcove behind a sliding door in the study. Floors
+are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass, gravel).
+
+Units: metres, +x east (right), +y up, +z north (forward). Floors are on the layer "Ground",
+interactables on "Interactable", the player on "Player" (kept out of the ground mask).
+
+The player's body: PlayerController scales the body's y to standHeight (2), and its ground
+check is a sphere of radius 0.4 centred 0.5 below the body origin, so it reaches 0.9 below.
+The capsule is therefore 0.8 high and centred 0.05 above the origin in local units, which at
+scale y 2 is 1.6 high, centred 0.1 above the origin, its bottom 0.7 below it. The body origin
+stands 0.72 above the floor. The camera sits at local y 0.475 (0.95 world, just above the
+capsule top, so the look ray starts outside the body): eye height 1.67.
+
+Run: python3 tools/make_scene_gane.py  (deterministic; writes only under Assets/).
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Assets")
+RES = os.path.join(ROOT, "Resources")
+
+WALL_H = 3.0
+WALL_T = 0.2
+EYE_Y = 0.72  # body origin above the floor
+
+# ---------------------------------------------------------------------------------------------
+# Materials and terrain
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+MATERIALS = {
+    "Wall": {"color": [0.42, 0.38, 0.33, 1]},
+    "WallDark": {"color": [0.25, 0.22, 0.2, 1]},
+    "Ceiling": {"color": [0.3, 0.29, 0.27, 1]},
+    "FloorWood": {"color": [0.36, 0.24, 0.14, 1]},
+    "FloorTile": {"color": [0.55, 0.56, 0.58, 1]},
+    "Wood": {"color": [0.3, 0.19, 0.1, 1]},
+    "WoodDark": {"color": [0.18, 0.11, 0.06, 1]},
+    "Fabric": {"color": [0.35, 0.12, 0.12, 1]},
+    "Metal": {"color": [0.5, 0.5, 0.52, 1]},
+    "Porcelain": {"color": [0.8, 0.78, 0.72, 1]},
+    "LampShade": {"color": [0.9, 0.8, 0.6, 1], "emissionColor": [1.0, 0.8, 0.5, 1], "keywords": ["_EMISSION"]},
+    "EyeGlow": {"shader": "Unlit", "color": [1.0, 0.1, 0.05, 1], "emissionColor": [1.0, 0.1, 0.05, 1],
+                "keywords": ["_EMISSION"]},
+    "Pixelate": {"shader": "Pixelate", "floats": {"_PixelSize": 4}},
+}
+
+
+def write_materials():
+    for name, fields in MATERIALS.items():
+        write_json(os.path.join(RES, "Materials", name + ".json"), {"$type": "Material", **fields})
+
+
+TERRAIN_RES = 33
+TERRAIN_SIZE = [80.0, 4.0, 80.0]
+TERRAIN_POS = [-40.0, -0.05, -50.0]
+ALPHA = 32
+
+
+def write_terrain():
+    heights = []
+    for z in range(TERRAIN_RES):
+        for x in range(TERRAIN_RES):
+            wx = TERRAIN_POS[0] + x / (TERRAIN_RES - 1) * TERRAIN_SIZE[0]
+            wz = TERRAIN_POS[2] + z / (TERRAIN_RES - 1) * TERRAIN_SIZE[2]
+            # Flat under the house, rolling hills further out.
+            d = max(0.0, math.hypot(wx, wz - 8.0) - 18.0)
+            h = min(1.0, d / 30.0) * (0.5 + 0.25 * math.sin(wx * 0.21) + 0.25 * math.cos(wz * 0.17))
+            heights.append(round(h, 4))
+    alphamaps = []
+    for z in range(ALPHA):
+        for x in range(ALPHA):
+            wx = TERRAIN_POS[0] + (x + 0.5) / ALPHA * TERRAIN_SIZE[0]
+            wz = TERRAIN_POS[2] + (z + 0.5) / ALPHA * TERRAIN_SIZE[2]
+            # A gravel path leads south from the front door; grass elsewhere.
+            gravel = 1.0 if abs(wx) < 2.0 and wz < 0.0 else 0.0
+            alphamaps += [1.0 - gravel, gravel]
+    write_json(os.path.join(RES, "Terrain", "Yard.json"), {
+        "$type": "TerrainData",
+        "heightmapResolution": TERRAIN_RES,
+        "heights": heights,
+        "size": TERRAIN_SIZE,
+        "alphamapWidth": ALPHA,
+        "alphamapHeight": ALPHA,
+        "layers": [{"name": "grass", "color": [0.16, 0.24, 0.1, 1]},
+                   {"name": "gravel", "color": [0.36, 0.34, 0.3, 1]}],
+        "alphamaps": alphamaps,
+    })
+
+
+# ---------------------------------------------------------------------------------------------
+# Scene helpers
+
+
+def obj(name, position=(0, 0, 0), rotation=None, scale=None, components=(), children=(), tag=None, layer=None,
+        active=True):
+    o = {"name": name, "position": [round(v, 4) for v in position]}
+    if rotation:
+        o["rotation"] = list(rotation)
+    if scale:
+        o["scale"] = list(scale)
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def mesh(primitive, material, shadows=True):
+    c = {"type": "MeshRenderer", "primitive": primitive, "materials": ["Materials/" + material]}
+    if not shadows:
+        c["castShadows"] = False
+    return c
+
+
+def box(name, center, size, material, tag=None, layer=None, collider=True):
+    comps = [mesh("Box", material)]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    return obj(name, center, scale=size, components=comps, tag=tag, layer=layer)
+
+
+def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0):
+    c = {"type": "AudioSource", "spatialBlend": spatial, "minDistance": 1.0, "maxDistance": max_distance,
+         "outputAudioMixerGroup": "Audio/GameMixer/Master"}
+    if clip:
+        c["clip"] = clip
+    if loop:
+        c["loop"] = True
+    if play:
+        c["playOnAwake"] = True
+    if volume != 1.0:
+        c["volume"] = volume
+    return c
+
+
+def wall_x(name, x, z0, z1, gaps=()):
+    """A wall along z at x, with doorway gaps (z_from, z_to)."""
+    parts, start, i = [], z0, 0
+    for g0, g1 in sorted(gaps) + [(z1, z1)]:
+        if g0 > start:
+            parts.append(box(f"{name}_{i}", (x, WALL_H / 2, (start + g0) / 2), (WALL_T, WALL_H, g0 - start), "Wall"))
+            i += 1
+        start = g1
+    return parts
+
+
+def wall_z(name, z, x0, x1, gaps=()):
+    parts, start, i = [], x0, 0
+    for g0, g1 in sorted(gaps) + [(x1, x1)]:
+        if g0 > start:
+            parts.append(box(f"{name}_{i}", ((start + g0) / 2, WALL_H / 2, z), (g0 - start, WALL_H, WALL_T), "Wall"))
+            i += 1
+        start = g1
+    return parts
+
+
+def floor(name, x0, x1, z0, z1, surface):
+    material = "FloorWood" if surface == "wood" else "FloorTile"
+    return box(name, ((x0 + x1) / 2, -0.05, (z0 + z1) / 2), (x1 - x0, 0.1, z1 - z0), material, tag=surface,
+               layer="Ground")
+
+
+def table(name, x, z, w=1.4, d=0.8, h=0.75):
+    top = box("Top", (0, h, 0), (w, 0.06, d), "Wood")
+    legs = [box(f"Leg{i}", (sx * (w / 2 - 0.06), h / 2, sz * (d / 2 - 0.06)), (0.06, h, 0.06), "WoodDark",
+                collider=False) for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+    # One collider for the whole table blocks the view beneath and across it.
+    return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]}],
+               children=[top] + legs)
+
+
+def wardrobe(name, x, z, yaw=0):
+    return obj(name, (x, 1.0, z), rotation=[0, yaw, 0], scale=[1.2, 2.0, 0.6],
+               components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}])
+
+
+def lamp(name, x, z, room_path):
+    path = f"{room_path}/{name}"
+    return obj(name, (x, 0, z), layer="Interactable", components=[
+        {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.5, 1.8, 0.5]},
+        sound("Sounds/Props/light_switch", max_distance=12),
+        {"type": "LightSwitcher", "light": f"{path}/Bulb", "emissionObject": f"{path}/Shade", "materialIndex": 0,
+         "emissionColor": [1.0, 0.8, 0.5, 1.0]},
+    ], children=[
+        obj("Pole", (0, 0.8, 0), scale=[0.05, 0.8, 0.05], components=[mesh("Cylinder", "Metal")]),
+        obj("Shade", (0, 1.65, 0), scale=[0.45, 0.15, 0.45], components=[mesh("Cylinder", "LampShade", False)]),
+        obj("Bulb", (0, 1.55, 0), components=[{"type": "Light", "lightType": "Point", "color": [1.0, 0.78, 0.5, 1],
+                                               "intensity": 1.6, "range": 7}]),
+    ])
+
+
+def voice(name, position, shape, material, size):
+    """A voice object: tag "soundgrell", 3D voice source, glowing eyes that appear at 25 s."""
+    eyes = obj("Eyes", (0, size[1] * 0.5 + 0.12, 0), active=False, children=[
+        obj("EyeL", (-0.07, 0, 0), scale=[0.05, 0.05, 0.05], components=[mesh("Sphere", "EyeGlow", False)]),
+        obj("EyeR", (0.07, 0, 0), scale=[0.05, 0.05, 0.05], components=[mesh("Sphere", "EyeGlow", False)]),
+        obj("Glow", (0, 0, 0.1), components=[{"type": "Light", "color": [1, 0.1, 0.05, 1], "intensity": 0.8,
+                                              "range": 2.5}]),
+    ])
+    return obj(name, position, tag="soundgrell", layer="Interactable", components=[
+        {"type": "BoxCollider", "size": list(size)},
+        sound("Sounds/Voices/voice_default", max_distance=25),
+        {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
+    ], children=[
+        obj("Body", (0, 0, 0), scale=list(size), components=[mesh(shape, material)]),
+        eyes,
+    ])
+
+
+def door_hinged(name, hinge, width, yaw, open_angle):
+    leaf_center = [width / 2, 1.1, 0]
+    return obj(name, hinge, rotation=[0, yaw, 0], layer="Interactable", components=[
+        {"type": "BoxCollider", "center": leaf_center, "size": [width, 2.2, 0.08]},
+        sound("Sounds/Props/door_open", max_distance=15),
+        {"type": "Door", "DoorOpenAngle": open_angle, "smooth": 1.0, "openDoor": "Sounds/Props/door_open",
+         "closeDoor": "Sounds/Props/door_close"},
+    ], children=[obj("Leaf", leaf_center, scale=[width, 2.2, 0.06], components=[mesh("Box", "Wood")])])
+
+
+def door_sliding(name, position, yaw, width):
+    # Slides along its forward axis: turned so that forward runs along the wall.
+    return obj(name, position, rotation=[0, yaw, 0], layer="Interactable", components=[
+        {"type": "BoxCollider", "center": [0, 1.1, 0], "size": [0.08, 2.2, width]},
+        sound("Sounds/Props/door_open", max_distance=15),
+        {"type": "Door", "isPutForward": True, "slideDistance": width * 0.9, "slideSpeed": 2.0,
+         "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
+    ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "WoodDark")])])
+
+
+# ---------------------------------------------------------------------------------------------
+# UI
+
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui(name, r, components=(), children=(), active=True):
+    return obj(name, components=[r] + list(components), children=children, active=active)
+
+
+def text(value, size=40, color=(0.92, 0.9, 0.86, 1), align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": list(color), "alignment": align}
+
+
+def localized(term):
+    return {"type": "LocalizedText", "term": term}
+
+
+def image(sprite=None, color=(1, 1, 1, 1), raycast=True):
+    c = {"type": "Image", "color": list(color)}
+    if sprite:
+        c["sprite"] = "Sprites/" + sprite
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def button(name, r, label_term, calls, color=(0.16, 0.12, 0.12, 0.95)):
+    return ui(name, r, [image(color=color), {"type": "Outline", "effectColor": [0.6, 0.1, 0.1, 1],
+                                             "effectDistance": [2, -2]},
+                        {"type": "Button", "onClick": calls}],
+              [ui("Label", rect((0, 0), (1, 1)), [text("", 44), localized(label_term)])])
+
+
+def call(target, component, operation, argument=None):
+    c = {"target": target, "operation": operation}
+    if component:
+        c["component"] = component
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def canvas():
+    full = rect((0, 0), (1, 1))
+    start_panel = ui("StartPanel", full, [image(color=(0, 0, 0, 0.85))], [
+        ui("Text", rect((0.1, 0.45), (0.9, 0.85)), [text("", 46), localized("Start Panel Text")]),
+        button("StartButton", rect((0.5, 0.25), (0.5, 0.25), size=(420, 110)), "Start",
+               [call("/GameManager", "GameManager", "StartGame")]),
+    ])
+
+    def end_panel(name, title, body, tint):
+        return ui(name, full, [image(color=tint)], [
+            ui("Title", rect((0.1, 0.62), (0.9, 0.85)), [text("", 90, (0.9, 0.15, 0.1, 1)), localized(title)]),
+            ui("Text", rect((0.1, 0.42), (0.9, 0.62)), [text("", 44), localized(body)]),
+            button("RestartButton", rect((0.35, 0.22), (0.35, 0.22), size=(420, 110)), "Restart",
+                   [call("/LevelLoader", "LoadLevel", "Restart")]),
+            button("MenuButton", rect((0.65, 0.22), (0.65, 0.22), size=(420, 110)), "Menu",
+                   [call("/LevelLoader", "LoadLevel", "ExitGame")]),
+        ], active=False)
+
+    hints = [ui(f"Hint{i}", rect((0, 1), (0, 1), (20, -20 - 40 * i), (520, 40), (0, 1)),
+                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)])
+             for i, term in enumerate(["WASD - move", "E - interact", "F - flashlight", "Shift - run",
+                                       "C - crouch", "Esc - pause"])]
+
+    mobile = ui("MobileControls", full, [], [
+        ui("Joystick", rect((0, 0), (0, 0), (260, 260), (320, 320)),
+           [image("joystick_background", (1, 1, 1, 0.6)), {"type": "Joystick", "joystick": "/Canvas/MobileControls/Joystick",
+                                                         "handle": "/Canvas/MobileControls/Joystick/Knob"}],
+           [ui("Knob", rect((0.5, 0.5), (0.5, 0.5), size=(140, 140)), [image("joystick_knob", raycast=False)])]),
+        ui("RunField", rect((0, 0), (0, 0), (260, 560), (200, 200)),
+           [image("run_zone", (1, 1, 1, 0.6)), {"type": "Outline", "effectColor": [1, 1, 1, 0.8],
+                                                "effectDistance": [3, -3]}, {"type": "RunField"}]),
+        ui("UseButton", rect((1, 0), (1, 0), (-220, 260), (180, 180)),
+           [image("use_button", (1, 1, 1, 0.85)), {"type": "Button"}], active=False),
+        ui("FlashlightButton", rect((1, 0), (1, 0), (-420, 200), (150, 150)),
+           [image("flashlight_button", (1, 1, 1, 0.85)), {"type": "Button"}], active=False),
+    ])
+
+    pause_menu = ui("PauseMenu", full, [image(color=(0, 0, 0, 0.8))], [
+        ui("Title", rect((0.1, 0.65), (0.9, 0.85)), [text("", 80), localized("Paused")]),
+        button("ResumeButton", rect((0.5, 0.5), (0.5, 0.5), size=(420, 110)), "Resume",
+               [call("/GameManager", "PauseGame", "PauseGameControl")]),
+        button("MenuButton", rect((0.5, 0.32), (0.5, 0.32), size=(420, 110)), "Menu",
+               [call("/LevelLoader", "LoadLevel", "ExitGame")]),
+    ], active=False)
+
+    return obj("Canvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 0},
+                                     {"type": "CanvasScaler", "referenceResolution": [1920, 1080],
+                                      "matchWidthOrHeight": 0.5}], children=[
+        ui("Crosshair", rect((0.5, 0.5), (0.5, 0.5), size=(16, 16)), [image("crosshair_dot", (1, 1, 1, 0.7), False)]),
+        ui("InteractText", rect((0.5, 0.5), (0.5, 0.5), (0, -80), (800, 60)), [text("", 40)]),
+        ui("Timer", rect((0.5, 1), (0.5, 1), (40, -60), (220, 80)), [text("01:00", 56, (0.95, 0.9, 0.8, 1))],
+           active=False),
+        ui("TimerClock", rect((0.5, 1), (0.5, 1), (-110, -60), (72, 72)), [image("timer_clock", raycast=False)],
+           active=False),
+        ui("ErrorCount", rect((1, 1), (1, 1), (-90, -60), (160, 80)), [text("0/3", 52, (0.95, 0.3, 0.25, 1))]),
+        ui("ErrorCross", rect((0.5, 0.5), (0.5, 0.5), size=(220, 220)),
+           [image("error_cross", (0.9, 0.1, 0.1, 0.9), False)], active=False),
+        ui("PauseButton", rect((1, 1), (1, 1), (-90, -160), (110, 110)),
+           [image("pause_button", (1, 1, 1, 0.8)), {"type": "Button", "onClick": [
+               call("/GameManager", "PauseGame", "PauseGameControl")]}]),
+        ui("PcPanel", rect((0, 1), (0, 1), (0, 0), (560, 300), (0, 1)), [], hints),
+        ui("PassTab", rect((0, 0), (0, 0), (20, 20), (520, 40), (0, 0)),
+           [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized("Tab - ad")]),
+        mobile,
+        start_panel,
+        end_panel("WinPanel", "Win Title", "Win Text", (0.02, 0.05, 0.03, 0.92)),
+        end_panel("LosePanel", "Lose Title", "Lose Text", (0.08, 0.0, 0.0, 0.92)),
+        pause_menu,
+    ])
+
+
+# ---------------------------------------------------------------------------------------------
+# The house
+
+
+def house():
+    parts = [
+        floor("FloorHall", -2, 2, 0, 16, "wood"),
+        floor("FloorLiving", 2, 10, 0, 8, "wood"),
+        floor("FloorKitchen", 2, 10, 8, 16, "tile"),
+        floor("FloorBedroom", -10, -2, 0, 8, "wood"),
+        floor("FloorStudy", -10, -2, 8, 16, "wood"),
+        floor("FloorCloset", -2, 2, 16, 19, "wood"),
+        box("Ceiling", (0, WALL_H + 0.05, 9.5), (20.4, 0.1, 19.4), "Ceiling"),
+    ]
+    parts += wall_z("WallSouth", 0, -10, 10, gaps=[(-1, 1)])
+    parts += wall_z("WallNorth", 16, -10, 10, gaps=[(-1, 1)])
+    parts += wall_z("WallCloset", 19, -2, 2)
+    parts += wall_x("WallClosetW", -2, 16, 19) + wall_x("WallClosetE", 2, 16, 19)
+    parts += wall_x("WallEast", 10, 0, 16) + wall_x("WallWest", -10, 0, 16)
+    parts += wall_x("WallHallE", 2, 0, 16, gaps=[(3, 5), (11, 13)])
+    parts += wall_x("WallHallW", -2, 0, 16, gaps=[(3, 5), (11, 13)])
+    parts += wall_z("WallMidE", 8, 2, 10) + wall_z("WallMidW", 8, -10, -2)
+    # The study's storage alcove along its west wall, behind a sliding door.
+    parts += wall_z("WallAlcoveS", 13.0, -10, -8.6)
+    parts += wall_x("WallAlcoveE", -8.6, 13.0, 13.2)
+
+    furniture = [
+        table("LivingTable", 8.0, 4.0),
+        obj("Sofa", (6.0, 0.4, 1.2), scale=[2.4, 0.8, 0.9], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        wardrobe("LivingCabinet", 9.5, 7.0, 90),
+        table("KitchenCounter", 8.8, 14.0, 2.0, 0.7, 0.9),
+        obj("Fridge", (9.4, 0.95, 9.0), scale=[0.8, 1.9, 0.7], components=[mesh("Box", "Porcelain"), {"type": "BoxCollider"}]),
+        table("KitchenTable", 5.5, 10.2, 1.2, 1.2),
+        obj("Bed", (-8.0, 0.3, 5.5), scale=[1.6, 0.6, 2.2], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        wardrobe("BedroomWardrobe", -9.5, 1.4, 90),
+        table("Nightstand", -8.0, 1.6, 0.6, 0.5, 0.55),
+        table("Desk", -8.0, 10.0, 1.6, 0.8),
+        obj("Bookcase", (-6.0, 1.0, 15.6), scale=[2.0, 2.0, 0.4], components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}]),
+        table("HallTable", 1.55, 7.0, 0.6, 0.6, 0.8),
+    ]
+
+    lamps = [lamp(n, x, z, "/House/Lamps") for n, x, z in [
+        ("LampLiving", 9.3, 0.7), ("LampKitchen", 2.7, 15.3), ("LampBedroom", -2.7, 0.7),
+        ("LampStudy", -2.7, 15.3), ("LampHall", -1.5, 9.0)]]
+
+    voices = [
+        voice("Doll", (8.0, 0.97, 4.0), "Capsule", "Porcelain", (0.2, 0.35, 0.2)),
+        voice("Radio", (8.8, 1.07, 14.0), "Box", "WoodDark", (0.4, 0.25, 0.2)),
+        voice("MusicBox", (-8.0, 0.68, 1.6), "Box", "Wood", (0.25, 0.2, 0.2)),
+        voice("Skull", (-8.0, 0.92, 10.0), "Sphere", "Porcelain", (0.22, 0.26, 0.24)),
+        voice("Jar", (5.5, 0.9, 10.2), "Cylinder", "Porcelain", (0.22, 0.14, 0.22)),
+        voice("Clock", (1.55, 1.02, 7.0), "Box", "WoodDark", (0.25, 0.35, 0.15)),
+    ]
+
+    doors = [
+        door_hinged("FrontDoor", (-1, 0, 0), 2.0, 0, 90),
+        door_hinged("ClosetDoor", (-1, 0, 16), 2.0, 0, -90),
+        door_sliding("AlcoveDoor", (-9.3, 0, 13.0), 90, 1.4),
+    ]
+
+    flashlight = obj("FlashlightPickup", (-1.5, 0.95, 2.0), rotation=[0, 0, 90], tag="flashlight",
+                     layer="Interactable", components=[
+                         {"type": "BoxCollider", "size": [0.12, 0.3, 0.12]},
+                         mesh("Cylinder", "Metal")], children=[])
+    flash_stand = table("FlashlightShelf", -1.5, 2.0, 0.5, 0.4, 0.9)
+
+    decorations = [
+        obj("HangingMobile", (0, 2.4, 4.0), components=[{"type": "RotateMe"}], children=[
+            obj("Arm", (0.3, 0, 0), scale=[0.6, 0.03, 0.03], components=[mesh("Box", "Metal")]),
+            obj("Charm", (0.6, -0.1, 0), scale=[0.1, 0.1, 0.1], components=[mesh("Sphere", "Porcelain")]),
+        ]),
+        # Far outside: a cart that drifts to and fro along the road (z between 0 and -260).
+        obj("DriftingCart", (20.0, 0.5, -20.0), components=[{"type": "MoveMe", "delta": 0.05}], children=[
+            obj("Body", (0, 0, 0), scale=[1.5, 1.0, 2.5], components=[mesh("Box", "WoodDark")])]),
+    ]
+
+    return obj("House", children=[
+        obj("Structure", children=parts),
+        obj("Furniture", children=furniture + [flash_stand, flashlight]),
+        obj("Lamps", children=lamps),
+        obj("Voices", children=voices),
+        obj("Doors", children=doors),
+        obj("Decorations", children=decorations),
+    ])
+
+
+# Waypoints: links are straight walks clear of furniture and of every door's swing.
+WAYPOINTS = [
+    ("Spawn", 0, 1.5, ["HallSouth"], None),
+    ("HallSouth", 0, 4.0, ["HallMid"], None),
+    ("HallMid", 0, 7.0, ["HallNorth"], None),
+    ("HallNorth", 0, 12.0, [], None),
+    ("LivingDoor", 3.2, 4.0, ["HallSouth"], None),
+    ("LivingView", 6.3, 4.0, ["LivingDoor"], "/House/Voices/Doll"),
+    ("KitchenDoor", 3.2, 12.0, ["HallNorth"], None),
+    ("KitchenMid", 5.0, 12.6, ["KitchenDoor"], None),
+    ("KitchenView", 7.3, 13.0, ["KitchenMid"], "/House/Voices/Radio"),
+    ("KitchenTableView", 5.5, 11.8, ["KitchenDoor", "KitchenMid"], "/House/Voices/Jar"),
+    ("BedroomDoor", -3.2, 4.0, ["HallSouth"], None),
+    ("BedroomMid", -6.0, 3.2, ["BedroomDoor"], None),
+    ("BedroomView", -7.6, 3.0, ["BedroomMid"], "/House/Voices/MusicBox"),
+    ("StudyDoor", -3.2, 12.0, ["HallNorth"], None),
+    ("StudyView", -6.3, 11.2, ["StudyDoor"], "/House/Voices/Skull"),
+    ("HallClockView", 0.0, 7.0, [], "/House/Voices/Clock"),
+]
+
+
+def waypoints():
+    out = []
+    for name, x, z, links, target in WAYPOINTS:
+        comp = {"type": "AutoPlayWaypoint", "links": [f"/Waypoints/{l}" for l in links]}
+        if target:
+            comp["voice"] = target
+        out.append(obj(name, (x, 0.1, z), components=[comp]))
+    # The clock is seen from the hall's middle point: share its place and links.
+    out[-1]["components"][0]["links"] = ["/Waypoints/HallMid"]
+    return obj("Waypoints", children=out)
+
+
+def player():
+    cam_path = "/Player/PlayerCamera"
+    footsteps = lambda s: [f"Sounds/Footsteps/{s}_{i}" for i in range(1, 5)]
+    surfaces = [{"surfaceTag": s, "footstepSounds": footsteps(s), "terrainLayer": s}
+                for s in ["wood", "tile", "grass", "gravel"]]
+    hand = obj("HandFlashlight", (0.25, -0.1, 0.35), scale=[1, 0.5, 1], active=False, components=[
+        sound("Sounds/Props/flashlight_click", spatial=0.0),
+        {"type": "horrorFlashlightBasic", "light": f"{cam_path}/HandFlashlight/SpotLight",
+         "flashlightButton": "/Canvas/MobileControls/FlashlightButton"},
+    ], children=[
+        obj("Body", (0, 0, 0), rotation=[90, 0, 0], scale=[0.05, 0.12, 0.05], components=[mesh("Cylinder", "Metal", False)]),
+        obj("SpotLight", (0, 0, 0.15), components=[{"type": "Light", "color": [1, 0.96, 0.85, 1], "intensity": 2.2,
+                                                   "range": 16, "spotAngle": 55, "shadows": "Hard", "lightType": "Spot"}]),
+    ])
+    camera = obj("PlayerCamera", (0, 0.475, 0), tag="MainCamera", components=[
+        {"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 120,
+         "clearColor": [0.01, 0.01, 0.02, 1]},
+        {"type": "AudioListener"},
+        {"type": "CameraController", "playerBody": "/Player", "playerController": "/Player"},
+        {"type": "PlayerRaycast", "playerCamera": cam_path, "raycastDistance": 3, "interactableLayer": ["Interactable"],
+         "interactText": "/Canvas/InteractText", "flashlight": f"{cam_path}/HandFlashlight",
+         "gameManager": "/GameManager", "useButton": "/Canvas/MobileControls/UseButton"},
+        {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4},
+    ], children=[hand])
+    return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Player", components=[
+        {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
+        {"type": "CapsuleCollider", "radius": 0.3, "height": 0.8, "center": [0, 0.05, 0]},
+        {"type": "PlayerController", "groundMask": ["Default", "Ground"], "surfaceAudios": surfaces,
+         "defaultFootstepSounds": footsteps("default"), "runField": "/Canvas/MobileControls/RunField",
+         "movementJoystick": "/Canvas/MobileControls/Joystick", "pcPanel": "/Canvas/PcPanel",
+         "passTab": "/Canvas/PassTab", "canRun": True,
+         "onMobilePlatform": [call("/Canvas/MobileControls", "", "SetActive", True)],
+         "onPCPlatform": [call("/Canvas/MobileControls", "", "SetActive", False)]},
+    ], children=[camera])
+
+
+def scene():
+    voices = [f"/House/Voices/{n}" for n in ["Doll", "Radio", "MusicBox", "Skull", "Jar", "Clock"]]
+    game_manager = obj("GameManager", components=[
+        {"type": "GameManager", "panelStartText": "/Canvas/StartPanel", "playerController": "/Player",
+         "audioGrellObjects": voices,
+         "lightSwitchers": [f"/House/Lamps/{n}" for n in ["LampLiving", "LampKitchen", "LampBedroom",
+                                                           "LampStudy", "LampHall"]],
+         "doors": ["/House/Doors/FrontDoor", "/House/Doors/ClosetDoor", "/House/Doors/AlcoveDoor"],
+         "defaultClip": "Sounds/Voices/voice_default", "secondClip": "Sounds/Voices/voice_second",
+         "timerText": "/Canvas/Timer", "imageTimer": "/Canvas/TimerClock",
+         "winPanel": "/Canvas/WinPanel", "losePanel": "/Canvas/LosePanel", "loseCutscene": "/LoseCutscene",
+         "disableUIObjects": ["/Canvas/MobileControls", "/Canvas/Crosshair", "/Canvas/InteractText",
+                              "/Canvas/PauseButton"],
+         "errorText": "/Canvas/ErrorCount", "errorObject": "/Canvas/ErrorCross",
+         "cameraController": "/Player/PlayerCamera", "cameraWin": "/WinCamera", "pauseGame": "/GameManager"},
+        {"type": "PauseGame", "pauseMenu": "/Canvas/PauseMenu"},
+        {"type": "LocalizeSetting"},
+        {"type": "SceneSettings", "ambientColor": [0.05, 0.05, 0.07, 1], "fog": True, "fogColor": [0.02, 0.02, 0.03, 1],
+         "fogDensity": 0.06},
+    ])
+    return {"objects": [
+        game_manager,
+        obj("LevelLoader", components=[{"type": "LoadLevel"}]),
+        obj("EventSystem", components=[{"type": "EventSystem"}]),
+        obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
+            {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.25}]),
+        obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
+                                                      play=True, volume=0.5)]),
+        obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30),
+                                             {"type": "SoundGrell", "audioSource": "/Grell",
+                                              "grellSound": "Sounds/Ambience/grell_growl",
+                                              "stopGrell": "Sounds/Ambience/grell_stop"}]),
+        obj("Yard", tuple(TERRAIN_POS), layer="Ground", tag="grass", components=[
+            {"type": "Terrain", "terrainData": "Terrain/Yard"}, {"type": "TerrainCollider"}]),
+        house(),
+        waypoints(),
+        player(),
+        obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
+            {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True)]),
+        obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
+            {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True)], children=[
+            obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
+                                                    "range": 8}])]),
+        canvas(),
+    ]}
+
+
+def main():
+    write_materials()
+    write_terrain()
+    data = scene()
+    write_json(os.path.join(ROOT, "Scenes", "Gane.json"), data)
+
+
+if __name__ == "__main__":
+    main()
