@@ -23,12 +23,12 @@ Promise::WaitAwaiter Promise::await_transform(NextFrame) {
     wait = WaitKind::NextFrame;
     return {*this};
 }
-Promise::WaitAwaiter Promise::await_transform(WaitUntil w) {
+Promise::WaitAwaiter Promise::await_transform(WaitUntil&& w) {
     wait = WaitKind::Until;
     predicate = std::move(w.predicate);
     return {*this};
 }
-Promise::WaitAwaiter Promise::await_transform(WaitWhile w) {
+Promise::WaitAwaiter Promise::await_transform(WaitWhile&& w) {
     wait = WaitKind::While;
     predicate = std::move(w.predicate);
     return {*this};

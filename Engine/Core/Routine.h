@@ -37,13 +37,21 @@ struct WaitForSecondsRealtime {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
 };
 struct NextFrame {};
+// GCC 12 destroys the temporaries of a co_await expression twice when the routine suspends
+// there. So a wait's predicate that captures anything with a destructor (a shared_ptr, a
+// string) must be a named lambda moved in: `auto ready = [request] {...};
+// co_await WaitUntil(std::move(ready));`. Capturing `this`, pointers, references or numbers
+// in place is fine. The predicate is moved from on every step, so a twice-destroyed wait is
+// empty by then.
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
 };
 struct WaitWhile {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
 };
 
 class Routine {
@@ -75,8 +83,8 @@ public:
         WaitAwaiter await_transform(WaitForSeconds w);
         WaitAwaiter await_transform(WaitForSecondsRealtime w);
         WaitAwaiter await_transform(NextFrame);
-        WaitAwaiter await_transform(WaitUntil w);
-        WaitAwaiter await_transform(WaitWhile w);
+        WaitAwaiter await_transform(WaitUntil&& w);
+        WaitAwaiter await_transform(WaitWhile&& w);
 
         struct NestedAwaiter;
         NestedAwaiter await_transform(Routine inner);

@@ -7,7 +7,8 @@
 //
 //   auto request = engine::WebRequest::Get(url);
 //   request->Send();
-//   co_await engine::WaitUntil([request] { return request->IsDone(); });
+//   auto done = [request] { return request->IsDone(); };   // named: see Routine.h
+//   co_await engine::WaitUntil(std::move(done));
 //   if (request->Result() == engine::WebRequestResult::Success) Use(request->Data());
 
 #include <atomic>

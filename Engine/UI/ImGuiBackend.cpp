@@ -202,7 +202,8 @@ struct ImGuiBackend::Impl {
             return;
         }
         const auto id = reinterpret_cast<ImTextureID>(textureHandle(texture));
-        drawList.AddImage(id, lo, hi, ImVec2(0, 0), ImVec2(1, 1), ToColour(tint));
+        // Our textures keep uv (0, 0) at the picture's bottom left; ImGui's (0, 0) is the top left.
+        drawList.AddImage(id, lo, hi, ImVec2(0, 1), ImVec2(1, 0), ToColour(tint));
     }
 
     void DrawCommand(ImDrawList& drawList, const UIDrawCommand& c) {

@@ -53,7 +53,9 @@ protected:
         presenter_ = presenter.get();
         InstallLumen("AlwaysFills", std::move(presenter));
     }
-    ~UiAdPresenterTest() override { engine_->RemoveSubsystem(ui_.get()); }
+    ~UiAdPresenterTest() override {
+        if (engine_) engine_->RemoveSubsystem(ui_.get());
+    }
 
     bool Drawn(const engine::Rect& rect) const {
         const auto& frame = backend_->LastFrame();

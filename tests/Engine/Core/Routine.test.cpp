@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
@@ -164,6 +166,30 @@ TEST_F(RoutineTest, DelayedCallsRunInDueOrderAndCancel) {
     runner->CancelInvoke("Ping");
     RunFor(0.3);
     EXPECT_EQ(runner->events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace grell::testing
+
+namespace grell::testing {
+namespace {
+
+// A wait whose predicate owns something: the count of owners must come back exactly, or a
+// temporary was destroyed twice (the sanitizer build also reports the double release).
+engine::Routine WaitOnShared(std::shared_ptr<int> value, Runner& r) {
+    auto ready = [value] { return *value > 0; };
+    co_await engine::WaitUntil(std::move(ready));
+    r.events.push_back("ready");
+}
+
+TEST_F(RoutineTest, PredicateOwningStateIsReleasedExactlyOnce) {
+    auto value = std::make_shared<int>(0);
+    runner->StartCoroutine(WaitOnShared(value, *runner));
+    Tick();
+    *value = 1;
+    Tick(2);
+    EXPECT_EQ(runner->events, (std::vector<std::string>{"ready"}));
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 }  // namespace

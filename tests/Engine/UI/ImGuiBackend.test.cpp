@@ -109,7 +109,11 @@ protected:
 TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
     const auto assets = data.Path() / "Assets";
     std::filesystem::create_directories(assets / "Resources" / "UI");
-    ASSERT_TRUE(WritePng(engine::ImageData(4, 4, {40, 90, 230, 255}), (assets / "Resources" / "UI" / "Blue.png").string()));
+    // Blue on top, yellow below: the sprite must come out the right way up.
+    engine::ImageData sprite(4, 4, {40, 90, 230, 255});
+    for (int x = 0; x < 4; ++x)
+        for (int y = 2; y < 4; ++y) sprite.Set(x, y, {230, 200, 40, 255});
+    ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
     Resources::SetAssetsRoot(assets);
     Screen::SetSize(kWidth, kHeight);
 
@@ -149,7 +153,8 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
 
     // Rectangles below are top-down pixels.
     ExpectColour(image, 5, 5, {26, 26, 31, 255}, "the cleared scene");
-    ExpectColour(image, 80, 80, {40, 90, 230, 255}, "the sprite");
+    ExpectColour(image, 80, 35, {40, 90, 230, 255}, "the sprite's upper half");
+    ExpectColour(image, 80, 125, {230, 200, 40, 255}, "the sprite's lower half");
     ExpectColour(image, 25, 335, {26, 179, 51, 255}, "the panel");
     ExpectColour(image, 365, 45, {204, 26, 26, 255}, "the box");
     EXPECT_GT(DistinctColours(image, 40, 240, 300, 320), 8u) << "the canvas text is drawn";
