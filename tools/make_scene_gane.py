@@ -28,6 +28,7 @@ RES = os.path.join(ROOT, "Resources")
 
 WALL_H = 3.0
 WALL_T = 0.2
+DOOR_H = 2.2  # doorway height; a lintel closes the wall above it
 EYE_Y = 0.72  # body origin above the floor
 
 # ---------------------------------------------------------------------------------------------
@@ -161,6 +162,9 @@ def wall_x(name, x, z0, z1, gaps=()):
             parts.append(box(f"{name}_{i}", (x, WALL_H / 2, (start + g0) / 2), (WALL_T, WALL_H, g0 - start), "Wall"))
             i += 1
         start = g1
+    for j, (g0, g1) in enumerate(sorted(gaps)):
+        parts.append(box(f"{name}_Lintel{j}", (x, (DOOR_H + WALL_H) / 2, (g0 + g1) / 2),
+                         (WALL_T, WALL_H - DOOR_H, g1 - g0), "Wall"))
     return parts
 
 
@@ -171,6 +175,9 @@ def wall_z(name, z, x0, x1, gaps=()):
             parts.append(box(f"{name}_{i}", ((start + g0) / 2, WALL_H / 2, z), (g0 - start, WALL_H, WALL_T), "Wall"))
             i += 1
         start = g1
+    for j, (g0, g1) in enumerate(sorted(gaps)):
+        parts.append(box(f"{name}_Lintel{j}", ((g0 + g1) / 2, (DOOR_H + WALL_H) / 2, z),
+                         (g1 - g0, WALL_H - DOOR_H, WALL_T), "Wall"))
     return parts
 
 

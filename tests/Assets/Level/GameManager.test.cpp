@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/PauseGame.h"
+#include "Assets/Scripts/PlayerController.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Text.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
@@ -28,7 +33,17 @@ std::string RoundScene(bool secondClip = true, bool sources = true) {
            std::string(secondClip ? R"( "secondClip": "Sounds/Voices/voice_second",)" : "") + R"(
         "timerText": "/Timer", "imageTimer": "/Clock",
         "winPanel": "/WinPanel", "losePanel": "/LosePanel", "loseCutscene": "/Cutscene",
-        "errorText": "/Errors", "errorObject": "/ErrorCross", "buttonReward": "/Reward"}]},
+        "errorText": "/Errors", "errorObject": "/ErrorCross", "buttonReward": "/Reward",
+        "playerController": "/Player", "cameraController": "/Player/PlayerCamera", "pauseGame": "/GameManager",
+        "cameraWin": "/WinCamera", "disableUIObjects": ["/Crosshair"]},
+        {"type": "PauseGame", "pauseMenu": "/PauseMenu"}]},
+      {"name": "Player", "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "CapsuleCollider"},
+        {"type": "PlayerController"}],
+       "children": [{"name": "PlayerCamera", "components": [{"type": "Camera"},
+         {"type": "CameraController", "playerBody": "/Player", "playerController": "/Player"}]}]},
+      {"name": "WinCamera", "active": false},
+      {"name": "Crosshair"},
+      {"name": "PauseMenu", "active": false},
       {"name": "StartPanel", "active": false},
       {"name": "Timer", "active": false, "components": [{"type": "Text"}]},
       {"name": "Clock", "active": false},
@@ -58,6 +73,18 @@ protected:
     }
     std::string TimerText() const { return Find("Timer")->GetComponent<engine::Text>()->text(); }
     engine::GameObject* Stranger() const { return Find("Stranger"); }
+    // Interstitials asked of the SDK so far (the simulated ads module logs each request).
+    int Interstitials() const {
+        int count = 0;
+        for (const auto& line : log.Lines()) count += line.text.find("InvokeInterstitial called.") != std::string::npos;
+        return count;
+    }
+    void ExpectRoundHandedBack() const {
+        EXPECT_FALSE(Find("Player")->ActiveSelf()) << "the player's body is taken away";
+        EXPECT_FALSE(Find("GameManager")->GetComponent<PauseGame>()->Enabled()) << "Escape no longer pauses";
+        EXPECT_TRUE(engine::Cursor::Visible());
+        EXPECT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::None);
+    }
     engine::GameObject* Current() const { return manager->CurrentVoiceObject(); }
     void AnswerCorrectly() {
         engine::GameObject* voice = Current();
@@ -94,6 +121,34 @@ TEST_F(RoundTest, StartShowsPanelAndAnswersAreIgnoredDuringTheStartDelay) {
     EXPECT_TRUE(Find("Reward")->ActiveSelf());
 }
 
+struct CursorCase {
+    const char* name;
+    bool mobile;
+    engine::CursorLockMode lock;
+};
+
+class RoundStartCursor : public RoundTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(RoundStartCursor, StartGameEnablesThePlayerAndLocksTheCursorOnDesktopOnly) {
+    engine::ApplicationConfig config = engine::Application::Config();
+    config.isMobile = GetParam().mobile;
+    engine::Application::Configure(config);
+    Load();
+    auto* body = Find("Player")->GetComponent<PlayerController>();
+    auto* look = Find("PlayerCamera")->GetComponent<CameraController>();
+    EXPECT_FALSE(body->Enabled()) << "no walking before the round starts";
+    look->SetEnabled(false);
+    manager->StartGame();
+    EXPECT_TRUE(body->Enabled());
+    EXPECT_TRUE(look->Enabled());
+    EXPECT_EQ(engine::Cursor::LockState(), GetParam().lock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RoundStartCursor,
+                         ::testing::Values(CursorCase{"Desktop", false, engine::CursorLockMode::Locked},
+                                           CursorCase{"Mobile", true, engine::CursorLockMode::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RoundTest, FiveCorrectAnswersWinAtOnce) {
     Load();
     StartRound();
@@ -105,23 +160,28 @@ TEST_F(RoundTest, FiveCorrectAnswersWinAtOnce) {
         EXPECT_FALSE(manager->currentAudioSource->IsPlaying());
         WaitForNextVoice();
     }
+    const int interstitials = Interstitials();
     AnswerCorrectly();
     EXPECT_EQ(manager->correctAnswers, 5);
     EXPECT_FALSE(manager->isGameActive);
     EXPECT_TRUE(Find("WinPanel")->ActiveSelf());
+    EXPECT_TRUE(Find("WinCamera")->ActiveSelf());
     EXPECT_FALSE(Find("LosePanel")->ActiveSelf());
+    EXPECT_EQ(Interstitials(), interstitials + 1);
+    ExpectRoundHandedBack();
     RunFor(12.0);
     EXPECT_FALSE(Find("Timer")->ActiveSelf()) << "no further voice after the win";
 }
 
-TEST_F(RoundTest, AnsweringTheAnsweredObjectAgainDoesNotCount) {
+TEST_F(RoundTest, AnswersBetweenVoicesAreIgnoredUntilTheNextVoiceStarts) {
     Load();
     StartRound();
     engine::GameObject* voice = Current();
     manager->PlayerAnswered(voice);
     manager->PlayerAnswered(voice);
-    manager->PlayerAnswered(Stranger());
     EXPECT_EQ(manager->correctAnswers, 1);
+    // Between voices nothing is being sought: neither the answered object nor another counts.
+    manager->PlayerAnswered(Stranger());
     EXPECT_EQ(manager->wrongAnswers, 0);
     WaitForNextVoice();
     manager->PlayerAnswered(Current());
@@ -141,14 +201,20 @@ TEST_F(RoundTest, WrongAnswersAccumulateOverVoicesAndTheThirdLosesAtOnce) {
     WaitForNextVoice();
     EXPECT_EQ(Find("Errors")->GetComponent<engine::Text>()->text(), "2/3");
 
+    const int interstitials = Interstitials();
     manager->PlayerAnswered(Stranger());
     EXPECT_EQ(manager->wrongAnswers, 3);
     EXPECT_FALSE(manager->isGameActive);
     EXPECT_TRUE(Find("Cutscene")->ActiveSelf());
+    EXPECT_FALSE(Find("Player")->ActiveSelf());
+    EXPECT_FALSE(Find("Crosshair")->ActiveSelf());
     EXPECT_FALSE(manager->currentAudioSource->IsPlaying());
     EXPECT_FALSE(Find("LosePanel")->ActiveSelf()) << "the lose panel waits 3 s";
+    EXPECT_EQ(Interstitials(), interstitials);
     RunFor(3.1);
     EXPECT_TRUE(Find("LosePanel")->ActiveSelf());
+    EXPECT_EQ(Interstitials(), interstitials + 1);
+    ExpectRoundHandedBack();
 
     // The countdown runs on to 00:00 without a second loss.
     Find("LosePanel")->SetActive(false);

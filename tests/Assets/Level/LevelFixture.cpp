@@ -43,6 +43,7 @@ LevelFixture::~LevelFixture() {
     // Objects go before the subsystems they are registered with.
     engine_.reset();
     subsystems_.reset();
+    engine::Application::Configure(savedConfig_);
 }
 
 void LevelFixture::Build(const std::string& sceneJson) { engine::SceneFile::BuildFromText(*engine_, sceneJson, "test"); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/Application.h"
 #include "tests/Support/EngineFixture.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ protected:
 
 private:
     struct Subsystems;
+    // The application's facts are process-wide; tests that switch to mobile must not leave
+    // the next test running as a phone.
+    engine::ApplicationConfig savedConfig_ = engine::Application::Config();
     std::unique_ptr<Subsystems> subsystems_;
 };
 
