@@ -6,6 +6,7 @@
 
 #include "App/GameWindow.h"
 #include "App/Registration.h"
+#include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
 #include "Assets/Scripts/AutoPlayer.h"
 #include "Engine/Audio/AudioSubsystem.h"
@@ -48,6 +49,7 @@ GameApp::GameApp(AppOptions options, fs::path executable)
     : options_(std::move(options)), executable_(std::move(executable)), backends_(std::make_unique<Backends>()) {}
 
 GameApp::~GameApp() {
+    soakReport_.reset();
     // Objects go first (their OnDestroy may still log or save), then the services they used;
     // the UI goes before the GL context it draws into.
     engine_.reset();
@@ -195,8 +197,10 @@ void GameApp::Start() {
     engine::SceneFile::Install(*engine_);
     engine::StartupHooks::RunAll();
     // Kept across scene loads: the mediation SDK's pump and, under --autoplay, the built-in player.
-    InstallMediation(options_.autoplay, seed);
+    InstallMediation(options_.autoplay, seed, options_.adFillRate);
     if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1));
+
+    if (options_.autoplay && SoakReport::Requested()) soakReport_ = std::make_unique<SoakReport>(*engine_);
 
     std::string scene = options_.scene.value_or(DefaultSceneName());
     engine_->LoadSceneNow(scene);
@@ -204,7 +208,8 @@ void GameApp::Start() {
 
 void GameApp::PaceFrame() {
     int target = engine::Application::TargetFrameRate();
-    if (options_.headless || target <= 0) return;
+    // Without a display the clock is simulated: there is nothing to pace against.
+    if (!backends_->display || target <= 0) return;
     double now = engine_->clock().Now();
     double period = 1.0 / target;
     if (nextFrameDeadline_ <= 0.0 || now - nextFrameDeadline_ > period) nextFrameDeadline_ = now;
@@ -218,6 +223,7 @@ int GameApp::Run() {
     while (true) {
         engine_->Tick();
         ++frame;
+        if (soakReport_) soakReport_->AfterFrame();
         const bool last = engine::Application::QuitRequested() || (options_.frames && frame >= *options_.frames);
         // Read back before the swap: afterwards the back buffer is undefined.
         if (last && options_.screenshot && backends_->renderer->SaveScreenshot(*options_.screenshot))

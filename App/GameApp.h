@@ -19,6 +19,7 @@ class RenderBackend;
 }  // namespace engine
 
 class GameWindow;
+class SoakReport;
 
 class GameApp {
 public:
@@ -64,4 +65,5 @@ private:
     std::unique_ptr<Backends> backends_;
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
+    std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

@@ -31,7 +31,8 @@ std::string UsageText() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE (PNG)\n"
            "  --log-file FILE     also write the log to FILE\n"
-           "  --assets DIR        read the game's data from DIR instead of next to the program\n";
+           "  --assets DIR        read the game's data from DIR instead of next to the program\n"
+           "  --ad-fill-rate X    chance from 0 to 1 that a simulated ad load fills (soak and fault runs)\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -89,6 +90,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if ((ok = value(text)) && !(ok = ParseNumber(text, rounds) && rounds > 0))
                 parsed.error = "--rounds needs a positive whole number, not '" + text + "'";
             if (ok) o.rounds = rounds;
+        } else if (name == "--ad-fill-rate") {
+            double rate = 0.0;
+            if ((ok = value(text)) && !(ok = ParseNumber(text, rate) && rate >= 0.0 && rate <= 1.0))
+                parsed.error = "--ad-fill-rate needs a number from 0 to 1, not '" + text + "'";
+            if (ok) o.adFillRate = rate;
         } else if (name == "--language") {
             if ((ok = value(text))) o.language = text;
         } else if (name == "--scene") {

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> logFile;
     std::optional<std::string> assets;
+    std::optional<double> adFillRate;  // 0..1: overrides the simulated ad networks' fill rate
 };
 
 struct ParsedOptions {

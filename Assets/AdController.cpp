@@ -8,6 +8,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Packages/Mediation/Lumen.h"
@@ -67,6 +68,15 @@ void AdController::ApplySettings() {
 }
 
 void AdController::Awake() {
+    // The kept controller already holds the SDK's handlers and loads; a second one would
+    // subscribe and load everything twice.
+    AdController* live = instance.Get();
+    if (live && live != this && !live->gameObject().IsDestroying()) {
+        duplicate_ = true;
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
     ApplySettings();
     Sdk().SetSdkKey(LumenSdkKey);
     Sdk().InitializeSdk();
@@ -75,6 +85,7 @@ void AdController::Awake() {
 }
 
 void AdController::Start() {
+    if (duplicate_) return;
     if (!initializedHandlerSubscribed_) {
         initializedHandlerSubscribed_ = true;
         Sdk().OnSdkInitializedEvent.Subscribe(

@@ -4,8 +4,10 @@
 // ad loaded, retries failed loads after 2, 4, ... 64 s of game time, places the banner at top
 // centre and the MRec at bottom centre, and logs every ad event. It grants no reward.
 //
-// Its object is renamed "AdController" and kept across scene loads. Every SDK event handler
-// runs on the main thread, from the SDK's pump; a handler of a destroyed controller does nothing.
+// Its object is renamed "AdController" and kept across scene loads. One controller is live at a
+// time: one created while another lives (the menu scene loaded again) destroys its own object
+// before it touches the SDK. Every SDK event handler runs on the main thread, from the SDK's
+// pump; a handler of a destroyed controller does nothing.
 
 #include <memory>
 #include <string>
@@ -29,7 +31,7 @@ public:
     // LoadInterstitial/ShowInterstitial uses the value it holds at that moment.
     std::string _adUnitId;
 
-    // The cached controller; when the cache is empty, the first active AdController in the
+    // The live controller; when the cache is empty, the first active AdController in the
     // loaded scenes (null when there is none).
     static AdController* Instance();
 
@@ -70,6 +72,8 @@ private:
     int interstitialRetryAttempt = 0;
     int rewardedRetryAttempt = 0;
     static engine::Ref<AdController> instance;
+    // Set on a second controller, whose object is on its way out: it does nothing more.
+    bool duplicate_ = false;
 
     // The SDK may announce its initialisation more than once (each InitializeSdk after it is
     // done repeats the event); handlers are subscribed only the first time.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 
@@ -32,6 +33,16 @@ void AdManager::Start() {
     if (duplicate_) return;
     if (!adRotator) adRotator = gameObject().GetComponentInChildren<AdDataRotator>();
     if (!adController) adController = gameObject().GetComponentInChildren<AdController>();
+    // The controller usually lives in the menu and is kept across loads, out of this scene's reach.
+    if (!adController) adController = AdController::Instance();
+    if (!adController || !adRotator) {
+        // A level started on its own (--scene Gane) has no controller; it then runs without ads.
+        engine::Log::Warning("AdManager on " + gameObject().Path() + ": no " +
+                             (adController ? "AdDataRotator" : "AdController") +
+                             " found; no interstitials are scheduled.");
+        SetEnabled(false);
+        return;
+    }
     offset = engine::Random::Range(adsClamp.x, adsClamp.y);
     currentGameState = GameState::Playing;
     lastTimeAdsShown += engine::Time::GameTime() + offset;

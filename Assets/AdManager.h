@@ -20,7 +20,9 @@ public:
     // The one live scheduler (reads empty once its object is destroyed).
     static engine::Ref<AdManager> _Instance;
 
-    // Scene links; when empty at start, the first of each type on this object or its children.
+    // Scene links; when empty at start, the first of each type on this object or its children,
+    // and for the controller then the live AdController (AdController::Instance). With either
+    // still missing the scheduler logs a warning and disables itself.
     engine::Ref<AdDataRotator> adRotator;
     engine::Ref<AdController> adController;
     bool useTimedAds = false;

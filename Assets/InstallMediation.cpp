@@ -30,9 +30,13 @@ std::unique_ptr<lumen::IAdPresenter> MakePresenter(bool autoplay) {
 
 }  // namespace
 
-void InstallMediation(bool autoplay, std::uint64_t seed) {
+void InstallMediation(bool autoplay, std::uint64_t seed, std::optional<double> fillRate) {
     lumen::SimulationSettings settings = lumen::LoadSimulationSettings(
         (engine::Resources::ResourcesRoot() / "Mediation" / "LumenSimulation.json").string());
+    if (fillRate) {
+        settings.defaultAdUnit.fillRate = *fillRate;
+        for (auto& [adUnit, simulation] : settings.adUnits) simulation.fillRate = *fillRate;
+    }
     lumen::Lumen::Install(std::make_unique<lumen::Sdk>(std::move(settings), seed, MakePresenter(autoplay)));
     engine::GameObject* pump = engine::GameObject::Create("MediationPump");
     pump->AddComponent<MediationPump>();

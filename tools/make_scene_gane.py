@@ -526,6 +526,26 @@ def player():
     ], children=[camera])
 
 
+# The ad scheduler's placements. The controller preloads the settings' first unit
+# (Assets/Resources/Ads/AdSettings.json, "_adUnitId"); with two middle placements the first pick
+# is always entry 1, so entry 1 is that unit and the start request finds an ad ready. Each
+# dismissal then loads the unit picked next, which keeps the rotation supplied.
+MIDDLE_PLACEMENTS = ["9a41c07d2e6b58f3", "5064efb216c83b20"]
+LEVEL_START_PLACEMENT = "47d0b3e9a1c6f852"
+LEVEL_WIN_PLACEMENT = "e81f5c2a7b093d46"
+LEVEL_LOOSE_PLACEMENT = "0b6d9e4f83a2c175"
+
+
+def ad_manager():
+    """Timed interstitials every 60 to 120 s of game time while the round plays; the controller
+    is the one the menu kept across the load."""
+    return obj("AdManager", components=[
+        {"type": "AdManager", "adRotator": "/AdManager", "useTimedAds": True, "adsClamp": [60, 120]},
+        {"type": "AdDataRotator", "interRotatedData": MIDDLE_PLACEMENTS, "levelStartInter": LEVEL_START_PLACEMENT,
+         "levelWinInter": LEVEL_WIN_PLACEMENT, "levelLooseInter": LEVEL_LOOSE_PLACEMENT},
+    ])
+
+
 def scene():
     voices = [f"/House/Voices/{n}" for n in ["Doll", "Radio", "MusicBox", "Skull", "Jar", "Clock"]]
     game_manager = obj("GameManager", components=[
@@ -572,6 +592,7 @@ def scene():
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         canvas(),
+        ad_manager(),
     ]}
 
 

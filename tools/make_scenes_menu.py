@@ -187,6 +187,9 @@ def menu_scene():
             camera(DARK),
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             canvas(ui),
+            # The ad-mediation controller: it keeps its object across loads, so the level's ad
+            # scheduler finds it there; a menu loaded again brings a second one that removes itself.
+            {"name": "AdController", "components": [{"type": "AdController", "adSettings": "Ads/AdSettings"}]},
         ]
     }
 

@@ -217,6 +217,10 @@ engine::Routine AutoPlayer::SeekVoice(GameManager& manager, engine::GameObject& 
         const glm::vec3 target = voice->transform().Position();
         if (HorizontalDistance(raycast_->transform().Position(), target) > 1.2f)
             co_await WalkTo(target, 1.2f);
+        else
+            // Near, aimed, yet not in sight: without a frame between tries this loop never
+            // yields, the clock never moves and the 20 s limit above never runs out.
+            co_await engine::NextFrame{};
     }
 }
 

@@ -42,12 +42,17 @@ sf_count_t MemoryRead(void* destination, sf_count_t count, void* user) {
 sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t MemoryTell(void* user) { return static_cast<MemoryCursor*>(user)->position; }
 
+// The most samples a header's frame count may reserve up front (ten minutes of 48 kHz stereo):
+// the count comes from the file, and a broken or hostile one may claim any size.
+constexpr sf_count_t kMaxReservedSamples = sf_count_t{48000} * 2 * 600;
+
 // Reads until the decoder says the stream ended: MP3 frame counts in the header are only
 // estimates, so the reported frame count only sizes the first allocation.
 template <typename Sample, typename ReadFn>
 std::vector<Sample> ReadAll(SNDFILE* file, const SF_INFO& info, ReadFn read) {
     std::vector<Sample> samples;
-    samples.reserve(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0) * info.channels));
+    const sf_count_t frames = std::clamp<sf_count_t>(info.frames, 0, kMaxReservedSamples / info.channels);
+    samples.reserve(static_cast<std::size_t>(frames * info.channels));
     constexpr sf_count_t chunkFrames = 4096;
     std::vector<Sample> chunk(static_cast<std::size_t>(chunkFrames * info.channels));
     for (;;) {

@@ -25,7 +25,7 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object() || root.value("$type", std::string()) != "AudioMixer")

@@ -196,7 +196,8 @@ void Engine::RunStarts() {
     std::vector<Component*> starting;
     starting.swap(pendingStart_);
     for (Component* c : starting) {
-        if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+        // Entries of components destroyed since they were queued are null.
+        if (!c || c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }

@@ -93,7 +93,7 @@ std::shared_ptr<DataAsset> Resources::ReadDataAsset(const std::string& text, con
     json value;
     try {
         value = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // not only parse_error: a number past double range is out_of_range
         throw DataFileError(file + ": not valid JSON: " + error.what());
     }
     JsonReadContext context{file, false, {}};
@@ -131,7 +131,7 @@ std::shared_ptr<DataAsset> Resources::LoadDataAsset(std::string_view rawPath) {
         json value;
         try {
             value = json::parse(text.str());
-        } catch (const json::parse_error& error) {
+        } catch (const json::exception& error) {
             throw DataFileError(DisplayPath(file) + ": not valid JSON: " + error.what());
         }
         JsonReadContext context{DisplayPath(file), false, {}};

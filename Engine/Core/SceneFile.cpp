@@ -145,7 +145,7 @@ json ParseScene(const std::string& text, const std::string& displayName) {
     json scene;
     try {
         scene = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         throw DataFileError(displayName + ": not valid JSON: " + error.what());
     }
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())

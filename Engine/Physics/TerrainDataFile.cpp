@@ -30,7 +30,7 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw DataFileError(source + ": not valid JSON: " + error.what());
     }
     if (!root.is_object() || root.value("$type", std::string()) != "TerrainData")

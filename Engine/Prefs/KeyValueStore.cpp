@@ -37,6 +37,30 @@ void MoveAside(const fs::path& file) {
     Log::Warning("The saved preferences at " + file.string() + " could not be read; moved to " + aside.string() +
                  " and starting fresh.");
 }
+// Whether a crash left committed changes in the -wal file that the main file does not hold yet.
+bool HasWalContent(const fs::path& file) {
+    fs::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    const auto size = fs::file_size(wal, ec);
+    return !ec && size > 0;
+}
+
+// "file:<path>?immutable=1", with the characters a URI path cannot hold as they are escaped.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            uri += hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() { return std::unique_ptr<KeyValueStore>(new KeyValueStore()); }
@@ -48,8 +72,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     fs::create_directories(file.parent_path(), ec);
     if (store->OpenFile(file, false)) return store;
     if (fs::exists(file, ec)) {
-        // A folder we cannot write to: keep what was saved, and run on in memory.
-        if (store->OpenFile(file, true)) {
+        // A folder we cannot write to: keep what was saved, and run on in memory. A WAL store
+        // needs its -shm file, which such a folder cannot get; with no -wal content left there is
+        // nothing beyond the main file to read, so it is read as an immutable file.
+        if (store->OpenFile(file, true) || (!HasWalContent(file) && store->OpenFile(file, true, true))) {
             store->Close();
             Log::Warning("The saved preferences at " + file.string() +
                          " cannot be written; changes this session are kept in memory only.");
@@ -63,10 +89,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     return store;
 }
 
-bool KeyValueStore::OpenFile(const fs::path& file, bool readOnly) {
+bool KeyValueStore::OpenFile(const fs::path& file, bool readOnly, bool immutable) {
     sqlite3* handle = nullptr;
     int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    std::string name = file.string();
+    if (immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = ImmutableUri(file);
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     auto fail = [&] {
         if (handle) sqlite3_close(handle);
         values_.clear();

@@ -43,7 +43,7 @@ public:
 
 private:
     KeyValueStore() = default;
-    bool OpenFile(const std::filesystem::path& file, bool readOnly);
+    bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false);
     void Close();
 
     struct Database;

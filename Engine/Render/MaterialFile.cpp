@@ -43,7 +43,7 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }
     if (!root.is_object()) Fail(source, "expected a JSON object.");

@@ -23,7 +23,7 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
     json root;
     try {
         root = json::parse(jsonText);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         Fail(source, "", std::string("is not valid JSON: ") + error.what());
     }
     if (!root.is_object()) Fail(source, "", "must hold a JSON object");

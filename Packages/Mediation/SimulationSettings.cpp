@@ -85,7 +85,7 @@ SimulationSettings ParseSimulationSettings(std::string_view jsonText, std::strin
     json root;
     try {
         root = json::parse(jsonText);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
         reader.Fail("", std::string("is not valid JSON: ") + error.what());
     }
     if (!root.is_object()) reader.Fail("", "must hold a JSON object");

@@ -82,6 +82,9 @@ public:
         return list == nullptr ? 0 : list->Size();
     }
 
+    // Subscriptions over every event type; for soak runs and tools.
+    std::size_t TotalSubscriberCount() const noexcept { return subscribers.EntryCount(); }
+
 protected:
     IEventAggregator() = default;
 

@@ -90,6 +90,12 @@ public:
     }
 
     std::size_t TypeCount() const noexcept { return lists_.size(); }
+    // Entries over all lists (a soak run watches it for subscribers that are never removed).
+    std::size_t EntryCount() const noexcept {
+        std::size_t entries = 0;
+        for (const auto& list : lists_) entries += list->Size();
+        return entries;
+    }
 
 private:
     static constexpr std::size_t kInitialSlots = 64;  // power of two; the SDK has ~20 event types

@@ -53,6 +53,14 @@ public:
     static std::shared_ptr<Interfaces::ISocials> Socials() { return ResolveModule<Interfaces::ISocials>(); }
     static std::shared_ptr<Interfaces::ITime> Time() { return ResolveModule<Interfaces::ITime>(); }
 
+    // The aggregator the modules talk through; for tools that watch it (a soak run counts its
+    // subscriptions). Throws like the properties before start-up and after teardown.
+    static std::shared_ptr<CoreInterfaces::IEventAggregator> EventAggregator() {
+        VantorSDK* current = instance.load(std::memory_order_acquire);
+        if (current == nullptr) ThrowNotInitialized();
+        return current->eventAggregator;
+    }
+
     // Whether start-up finished and no teardown happened since.
     static bool IsInitialized() noexcept { return instance.load(std::memory_order_acquire) != nullptr; }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "App/Options.h"
@@ -33,12 +35,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--frames", "0"}, "--frames needs a positive whole number, not '0'"},
                                            BadCase{{"--headless=yes"}, "option --headless takes no value"},
                                            BadCase{{"--rounds", "3"}, "--rounds goes with --autoplay"},
-                                           BadCase{{"--scene="}, "option --scene needs a non-empty value"}));
+                                           BadCase{{"--scene="}, "option --scene needs a non-empty value"},
+                                           BadCase{{"--ad-fill-rate", "1.5"}, "--ad-fill-rate needs a number from 0 to 1, not '1.5'"},
+                                           BadCase{{"--ad-fill-rate", "-0.1"}, "--ad-fill-rate needs a number from 0 to 1, not '-0.1'"},
+                                           BadCase{{"--ad-fill-rate=nan"}, "--ad-fill-rate needs a number from 0 to 1, not 'nan'"},
+                                           BadCase{{"--ad-fill-rate", "half"}, "--ad-fill-rate needs a number from 0 to 1, not 'half'"}));
+
+TEST(Options, AdFillRateTakesTheWholeRange) {
+    EXPECT_FALSE(ParseOptions({}).options.adFillRate.has_value());
+    for (const auto& [text, rate] : {std::pair{"0", 0.0}, std::pair{"0.5", 0.5}, std::pair{"1", 1.0}}) {
+        ParsedOptions parsed = ParseOptions({"--ad-fill-rate", text});
+        ASSERT_EQ(parsed.error, "") << text;
+        EXPECT_EQ(parsed.options.adFillRate, rate) << text;
+    }
+}
 
 TEST(Options, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--headless", "--autoplay", "--mobile", "--editor", "--seed",
-                               "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets"})
+                               "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,14 +1,18 @@
 #include "Assets/AdController.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Assets/AdSettings.h"
+#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneFile.h"
 #include "Engine/Core/Time.h"
 #include "tests/Assets/Ads/AdsFixture.h"
 
@@ -74,6 +78,40 @@ TEST_F(AdControllerTest, InstanceFindsTheLiveControllerAndForgetsADestroyedOne) 
     EXPECT_EQ(AdController::Instance(), nullptr);
     AdController* second = MakeController();
     EXPECT_EQ(AdController::Instance(), second);
+}
+
+// Returning to the menu loads its AdController again while the kept one lives on: the new one
+// removes its own object before it starts the SDK, so nothing is subscribed or loaded twice.
+TEST_F(AdControllerTest, AMenuLoadedAgainKeepsTheOneController) {
+    InstallLumen("AlwaysFills");
+    const std::filesystem::path scenes = data.Path() / "Scenes";
+    std::filesystem::create_directories(scenes);
+    std::ofstream(scenes / "Menu.json") << R"({"objects": [{"name": "Ads", "components": [{"type": "AdController"}]}]})";
+    engine::SceneFile::Install(*engine_, scenes);
+    // The pump is kept as the application keeps it; scenes load at the end of a frame.
+    engine::GameObject::DontDestroyOnLoad(engine_->FindGameObject("MediationPump"));
+    engine_->LoadScene("Menu");
+    Tick();
+    AdController* kept = AdController::Instance();
+    ASSERT_NE(kept, nullptr);
+    RunFor(1.5);  // initialised and loaded
+
+    engine_->LoadScene("Menu");
+    Tick(2);
+    EXPECT_EQ(AdController::Instance(), kept);
+    std::vector<AdController*> controllers;
+    for (const auto& object : engine_->Objects())
+        if (auto* controller = object->GetComponent<AdController>()) controllers.push_back(controller);
+    EXPECT_EQ(controllers, std::vector<AdController*>{kept});
+    EXPECT_EQ(engine_->FindGameObject("Ads"), nullptr);  // the newcomer, never renamed, is gone
+
+    RunFor(1.5);
+    EXPECT_EQ(LogCount("Lumen SDK Initialized"), 1u);
+    kept->ShowInterstitial();
+    RunFor(1.5);  // shown, dismissed, reloaded
+    EXPECT_EQ(LogCount("Interstitial dismissed"), 1u);
+    EXPECT_EQ(EventsOf("Interstitial", "loaded").size(), 2u);
+    EXPECT_EQ(LogCount("Interstitial loaded"), 2u);
 }
 
 TEST_F(AdControllerTest, ShowInterstitialBeforeInitialisationShowsNothing) {

@@ -183,6 +183,63 @@ TEST_F(AdManagerTest, FindsControllerAndRotatorOnItsObjectAndChildren) {
     EXPECT_EQ(scheduler->adController->_adUnitId, kUnit1);
 }
 
+// In the game the controller sits in the menu and is kept across the load of the level, so
+// the level's scheduler can neither link it nor find it under its own object.
+TEST_F(AdManagerTest, UsesTheLiveControllerKeptFromAnotherScene) {
+    InstallLumen("AlwaysFills");
+    AdController* controller = MakePreloadedController();
+    RunFor(1.5);
+    engine::SceneFile::BuildFromText(*engine_, R"({"objects": [{"name": "Scheduler", "components": [
+        {"type": "AdManager", "adRotator": "/Scheduler"},
+        {"type": "AdDataRotator", "interRotatedData": ["0000000000000000", "1111111111111111"]}]}]})");
+    Tick();
+    auto* scheduler = engine_->FindObjectOfType<AdManager>();
+    ASSERT_NE(scheduler, nullptr);
+    EXPECT_EQ(scheduler->adController.Get(), controller);
+    ASSERT_TRUE(headless()->Fullscreen().has_value());  // the start request reached it
+    EXPECT_EQ(headless()->Fullscreen()->AdUnitIdentifier, kUnit1);
+}
+
+struct MissingLinkCase {
+    const char* name;
+    bool withController;
+    const char* scene;
+    const char* missing;
+};
+
+class AdManagerMissingLink : public AdManagerTest, public ::testing::WithParamInterface<MissingLinkCase> {};
+
+// A level started on its own (--scene Gane) has no controller: the scheduler says so and stays
+// out of the way instead of dereferencing an empty link at start and in every frame.
+TEST_P(AdManagerMissingLink, WarnsAndSchedulesNothing) {
+    InstallLumen("AlwaysFills");
+    if (GetParam().withController) MakePreloadedController();
+    engine::SceneFile::BuildFromText(*engine_, GetParam().scene);
+    RunFor(10.0);
+    engine::GameObject* object = engine_->FindGameObject("Scheduler");
+    ASSERT_NE(object, nullptr);
+    auto* scheduler = object->GetComponent<AdManager>();
+    ASSERT_NE(scheduler, nullptr);
+    EXPECT_FALSE(scheduler->Enabled());
+    EXPECT_NE(scheduler->currentGameState, GameState::Playing);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("AdManager on /Scheduler: no ") +
+                                                            GetParam().missing + " found; no interstitials are scheduled."));
+    EXPECT_EQ(LogCount("current Ad Placement Index1"), 0u);
+    EXPECT_FALSE(headless()->Fullscreen().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, AdManagerMissingLink,
+    ::testing::Values(
+        MissingLinkCase{"NoController", false, R"({"objects": [{"name": "Scheduler", "components": [
+            {"type": "AdManager", "useTimedAds": true, "adsClamp": [1, 1]},
+            {"type": "AdDataRotator", "interRotatedData": ["0000000000000000", "1111111111111111"]}]}]})",
+                        "AdController"},
+        MissingLinkCase{"NoRotator", true, R"({"objects": [{"name": "Scheduler", "components": [
+            {"type": "AdManager", "useTimedAds": true, "adsClamp": [1, 1]}]}]})",
+                        "AdDataRotator"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LevelPlacementCase {
     const char* name;
     void (AdManager::*show)();

@@ -32,6 +32,7 @@ LevelFixture::LevelFixture() : subsystems_(std::make_unique<Subsystems>()) {
     engine::RegisterUITypes(registry);
     RegisterMenuAndPlayerTypes();
     RegisterLevelTypes();
+    RegisterAdTypes();
     engine_->AddSubsystem(&subsystems_->physics);
     engine_->AddSubsystem(&subsystems_->audio);
     engine_->AddSubsystem(&subsystems_->ui);

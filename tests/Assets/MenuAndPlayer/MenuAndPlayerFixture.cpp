@@ -1,5 +1,6 @@
 #include "tests/Assets/MenuAndPlayer/MenuAndPlayerFixture.h"
 
+#include "Assets/InstallMediation.h"
 #include "Assets/Scripts/GameRegistration.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/AudioTypes.h"
@@ -12,6 +13,7 @@
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/RegisterUITypes.h"
 #include "Engine/UI/UISubsystem.h"
+#include "Packages/Mediation/Lumen.h"
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
 #include "Runtime/Master/VantorSDK.h"
@@ -32,6 +34,7 @@ MenuAndPlayerFixture::MenuAndPlayerFixture() : subsystems_(std::make_unique<Subs
     engine::RegisterRenderTypes(registry);
     engine::RegisterUITypes(registry);
     RegisterMenuAndPlayerTypes();
+    RegisterAdTypes();
     engine_->AddSubsystem(&subsystems_->physics);
     engine_->AddSubsystem(&subsystems_->audio);
     engine_->AddSubsystem(&subsystems_->ui);
@@ -42,6 +45,7 @@ MenuAndPlayerFixture::~MenuAndPlayerFixture() {
     // Objects go before the subsystems they are registered with.
     engine_.reset();
     subsystems_.reset();
+    lumen::Lumen::Uninstall();
 }
 
 void MenuAndPlayerFixture::SetMobile(bool mobile) {
@@ -54,6 +58,8 @@ void MenuAndPlayerFixture::SetMobile(bool mobile) {
 void MenuAndPlayerFixture::StartSdk() {
     dorvane::VantorGames::FactoryModules::RegisterSdkTypes();
     if (!dorvane::VantorGames::VantorSDK::IsInitialized()) dorvane::VantorGames::FactoryModules::Bootstrap::Initialize();
+    // The menu's AdController starts the ad mediation, which the application installs next.
+    if (!lumen::Lumen::IsInstalled()) InstallMediation(true, 1);
 }
 
 void MenuAndPlayerFixture::Build(const std::string& sceneJson) {

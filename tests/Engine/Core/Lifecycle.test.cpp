@@ -183,6 +183,14 @@ TEST_F(SceneLoadTest, LoadRequestedMidFrameTakesEffectAtTheEndAndKeptObjectsSurv
     EXPECT_EQ(builds, 2);
 }
 
+TEST_F(SceneLoadTest, LoadingBeforeTheFirstFrameDropsComponentsThatNeverStarted) {
+    engine_->SetSceneLoader([&](const std::string&) { return [](engine::Engine&) {}; });
+    engine_->CreateGameObject("Early")->AddComponent<Probe>(journal, "early");
+    engine_->LoadSceneNow("Next");  // unloads "Early" while its Start is still queued
+    Tick();
+    EXPECT_EQ(Of("early"), (Journal{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+}
+
 TEST_F(SceneLoadTest, UnreadableSceneKeepsTheCurrentOneAndLogsWhy) {
     engine_->SetSceneLoader([&](const std::string& name) -> engine::Engine::SceneBuild {
         if (name == "Broken") throw engine::FormatException("Assets/Scenes/Broken.json: not valid JSON.");

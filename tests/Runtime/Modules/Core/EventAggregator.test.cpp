@@ -340,3 +340,14 @@ TEST_F(AggregatorTest, PublishingASmallRecordAllocatesNothing) {
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(counter.sum, 100 * 4 + 100);
 }
+
+TEST_F(AggregatorTest, TotalSubscriberCountSumsEveryTypeAndFollowsUnsubscribes) {
+    EXPECT_EQ(hub.TotalSubscriberCount(), 0u);
+    hub.Subscribe<Ping>(&a);
+    hub.Subscribe<Ping>(&a);  // a duplicate counts twice: it is called twice
+    hub.Subscribe<Pong>(&b);
+    EXPECT_EQ(hub.TotalSubscriberCount(), 3u);
+    hub.Unsubscribe<Ping>(&a);
+    hub.Unsubscribe<Pong>(&c);  // not subscribed: nothing changes
+    EXPECT_EQ(hub.TotalSubscriberCount(), 2u);
+}

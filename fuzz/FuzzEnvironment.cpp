@@ -1,0 +1,28 @@
+#include "fuzz/FuzzEnvironment.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "App/Registration.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Runtime/Factory/RegisterStartupHook.h"
+
+namespace grell::fuzz {
+
+void PrepareEnvironment() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    engine::Log::SetStderrEnabled(false);
+    engine::Resources::SetAssetsRoot(std::string(GRELL_SOURCE_DIR) + "/Assets");
+    RegisterAppTypes();
+    dorvane::VantorGames::FactoryModules::RegisterSdkTypes();
+}
+
+void UnexpectedException(std::string_view target, const char* what) {
+    std::fprintf(stderr, "%.*s: unexpected exception: %s\n", static_cast<int>(target.size()), target.data(), what);
+    std::abort();
+}
+
+}  // namespace grell::fuzz
