@@ -7,7 +7,9 @@ hinged door at the north end and a storage alcove behind a sliding door in the s
 are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass, gravel).
 
 Units: metres, +x east (right), +y up, +z north (forward). Floors are on the layer "Ground",
-interactables on "Interactable", the player on "Player" (kept out of the ground mask).
+interactables on "Interactable", the player's body on "Ignore Raycast": the look ray starts at
+the eyes just above the body, so looking down at something low would otherwise hit the body
+first (the layer is also outside the ground mask).
 
 The player's body: PlayerController scales the body's y to standHeight (2), and its ground
 check is a sphere of radius 0.4 centred 0.5 below the body origin, so it reaches 0.9 below.
@@ -514,7 +516,7 @@ def player():
          "gameManager": "/GameManager", "useButton": "/Canvas/MobileControls/UseButton"},
         {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4},
     ], children=[hand])
-    return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Player", components=[
+    return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Ignore Raycast", components=[
         {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
         {"type": "CapsuleCollider", "radius": 0.3, "height": 0.8, "center": [0, 0.05, 0]},
         {"type": "PlayerController", "groundMask": ["Default", "Ground"], "surfaceAudios": surfaces,
