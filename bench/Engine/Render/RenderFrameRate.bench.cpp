@@ -9,8 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderer.h"
+#include "bench/Engine/Render/OffscreenGl.h"
 #include "Engine/Render/MeshGenerators.h"
 
 namespace {
@@ -18,21 +17,11 @@ namespace {
 using namespace engine;
 constexpr int kWidth = 1280, kHeight = 720;
 
-struct Context {
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::string error;
-};
+using Context = grell::bench::OffscreenGl;
 
 Context& Shared() {
     static Context c = [] {
-        Context context;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowSettings settings;
-        settings.vsync = false;
-        context.window = SdlWindow::Create(settings, context.error);
-        // 512 texels: the room is small, and the map fill is a large share of a frame on llvmpipe.
-        if (context.window) context.renderer = GlRenderer::Create(context.error, GlRendererSettings{512});
+        Context context = grell::bench::OpenOffscreenGl();
         return context;
     }();
     return c;

@@ -18,8 +18,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Physics/PhysicsTypes.h"
-#include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderer.h"
+#include "bench/Engine/Render/OffscreenGl.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
 
@@ -33,21 +32,11 @@ constexpr const char* kSingleBox = R"({"objects": [
    "components": [{"type": "MeshRenderer", "primitive": "Box", "materials": ["Engine/Materials/Crate"]}]},
   {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "lightType": "Directional"}]}]})";
 
-struct Context {
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
-    std::string error;
-};
+using Context = grell::bench::OffscreenGl;
 
 Context& Shared() {
     static Context c = [] {
-        Context context;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowSettings settings;
-        settings.vsync = false;
-        context.window = SdlWindow::Create(settings, context.error);
-        // 512 texels, as the renderer-only benchmark uses: the room is small.
-        if (context.window) context.renderer = GlRenderer::Create(context.error, GlRendererSettings{512});
+        Context context = grell::bench::OpenOffscreenGl();
         Resources::SetAssetsRoot(std::string(GRELL_SOURCE_DIR) + "/Assets");
         RegisterRenderTypes(TypeRegistry::Instance());
         RegisterPhysicsTypes(TypeRegistry::Instance());
