@@ -23,34 +23,36 @@ public:
     // publish path); a longer list moves to the heap once and stays there.
     class alignas(64) List {
     public:
-        static constexpr std::size_t kLocal = 5;  // version, size, flag and 5 entries: one cache line
+        static constexpr std::size_t kLocal = 5;  // data, version, size and 5 entries: one cache line
+
+        List() = default;
+        List(const List&) = delete;  // data_ may point into the list itself
+        List& operator=(const List&) = delete;
 
         // Incremented by every Append and by every RemoveFirst that removed an entry.
         std::uint64_t Version() const noexcept { return version_; }
         std::size_t Size() const noexcept { return size_; }
-        void* const* Data() const noexcept { return spilled_ ? heap_.data() : local_; }
+        void* const* Data() const noexcept { return data_; }
 
         void Append(void* entry) {
-            if (!spilled_ && size_ == kLocal) {
-                heap_.assign(local_, local_ + kLocal);
-                spilled_ = true;
-            }
-            if (spilled_)
-                heap_.push_back(entry);
-            else
+            if (data_ == local_ && size_ < kLocal) {
                 local_[size_] = entry;
+            } else {
+                if (data_ == local_) heap_.assign(local_, local_ + kLocal);  // outgrown: move once
+                heap_.push_back(entry);
+                data_ = heap_.data();  // push_back may have moved the entries
+            }
             ++size_;
             ++version_;
         }
 
         // Removes the first entry equal to `entry`; false when there is none.
         bool RemoveFirst(const void* entry) noexcept {
-            void** data = spilled_ ? heap_.data() : local_;
             for (std::size_t i = 0; i < size_; ++i) {
-                if (data[i] != entry) continue;
-                for (std::size_t j = i + 1; j < size_; ++j) data[j - 1] = data[j];
+                if (data_[i] != entry) continue;
+                for (std::size_t j = i + 1; j < size_; ++j) data_[j - 1] = data_[j];
                 --size_;
-                if (spilled_) heap_.pop_back();
+                if (data_ != local_) heap_.pop_back();
                 ++version_;
                 return true;
             }
@@ -58,9 +60,11 @@ public:
         }
 
     private:
+        // The entries: local_ until the list first outgrows it, then heap_'s storage. A pointer
+        // rather than a flag, so the publish path reads it without a branch.
+        void** data_ = local_;
         std::uint64_t version_ = 0;
         std::size_t size_ = 0;
-        bool spilled_ = false;
         void* local_[kLocal] = {};
         std::vector<void*> heap_;
     };

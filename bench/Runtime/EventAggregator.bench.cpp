@@ -9,22 +9,25 @@
 // reports allocs/publish, counted by the global operator new below. Goals: no allocation,
 // within 1.5x of the virtual loop, at least 4x faster than Boost.Signals2.
 //
-// Measured (GCC 12, RelWithDebInfo, one pinned core of a busy 15-core machine, minimum of 20
+// Measured (GCC 12, RelWithDebInfo, one pinned core of an idle 15-core Xeon VM, median of 20
 // interleaved repetitions; ns per publish):
 //
 //                         aggregator   virtual loop   Signals2   agg/loop   Signals2/agg
-//   inlined  handler  1      3.7          1.9           47        1.9x        13x
-//                     4      8.5          6.9          105        1.2x        12x
-//                    16     31           26            316        1.2x        10x
-//   real-call handler 1      3.4          2.0           47        1.7x        14x
-//                     4      8.4          6.6          108        1.3x        13x
-//                    16     26           26            322        1.0x        12x
-//   no subscriber list       1.9
+//   inlined  handler  1      3.8          3.4           70        1.1x        19x
+//                     4     10.3          8.9          119        1.2x        12x
+//                    16     37.6         29.8          370        1.3x        10x
+//   real-call handler 1      3.7          3.5           70        1.1x        19x
+//                     4     10.0          8.9          116        1.1x        12x
+//                    16     34.9         29.8          357        1.2x        10x
+//   no subscriber list       2.7
 //   allocations per publish: 0 everywhere
+//   one subscriber with the other 14 cores kept busy: 1.1-1.3x of the loop
 //
-// With one subscriber the aggregator's fixed cost (finding the type's list, ~1.5 ns) and the
-// version check required after each handler are all there is to measure; from 4
-// subscribers on it is within 1.3x of the plain loop.
+// The aggregator's own cost is fixed per publish (the cached list of the type: one thread-local
+// compare and four loads, no branch on where the entries live) plus one version compare per
+// handler, which is what stops a walk whose list a handler changed. How much of it shows
+// depends on the machine: a run on another, busy machine, where the one-subscriber loop took
+// 1.9 ns, measured the aggregator at 1.7-1.9x for one subscriber and 1.0-1.3x from 4 on.
 //
 // Run: build/default/bench/Runtime/grell_sdk_event_aggregator_bench
 //        --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true
