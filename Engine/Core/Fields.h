@@ -84,6 +84,14 @@ public:
     virtual void Field(std::string_view name, LayerMask& value) = 0;
     virtual void Field(std::string_view name, EventList& value) = 0;
 
+    // Refuses the value just read for `name`, for a check its type cannot make (a name that must
+    // resolve to something). A reader throws DataFileError naming the file, the object and the
+    // field; a visitor that reads no data returns.
+    virtual void RejectValue(std::string_view name, std::string_view expected) {
+        static_cast<void>(name);
+        static_cast<void>(expected);
+    }
+
     template <class E>
         requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {

@@ -46,6 +46,17 @@ void JsonFieldReader::Fail(std::string_view name, std::string_view expected, con
     throw DataFileError(message + ".");
 }
 
+void JsonFieldReader::RejectValue(std::string_view name, std::string_view expected) {
+    const json* found = nullptr;
+    if (name.empty() && valueMode_) {
+        found = &value_;
+    } else if (value_.is_object()) {
+        auto it = value_.find(std::string(name));
+        if (it != value_.end()) found = &*it;
+    }
+    Fail(name, expected, found);
+}
+
 const json* JsonFieldReader::Lookup(std::string_view name) {
     if (name.empty() && valueMode_) return &value_;
     if (!value_.is_object()) return nullptr;

@@ -49,6 +49,8 @@ public:
     void Field(std::string_view name, EventList& value) override;
     using FieldVisitor::Field;
 
+    [[noreturn]] void RejectValue(std::string_view name, std::string_view expected) override;
+
     // Members never visited (other than "$..." and the names in `allowed`) are an error.
     void RejectUnknown(std::initializer_list<std::string_view> allowed = {}) const;
 

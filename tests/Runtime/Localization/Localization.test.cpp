@@ -155,10 +155,17 @@ TEST_F(ShippedLocalization, RuntimeAssetsReferenceTheLocalizationAndEightStyles)
     EXPECT_EQ(notification.alignment, engine::TextAnchor::MiddleCenter);
 }
 
-TEST_F(ShippedLocalization, AFontNamingNothingIsRejected) {
-    EXPECT_THROW(engine::Resources::ReadDataAsset(
-                     R"({"$type": "Localization", "Fonts": {"baseFont": "NoSuchFont"}})", "test"),
-                 engine::DataFileError);
+TEST_F(ShippedLocalization, AFontNamingNothingIsRefusedWithTheFileAndTheField) {
+    const std::string text = R"({"$type": "Localization", "Fonts": {"baseFont": "DejaVuSans", "koreanFont": "Nanum"}})";
+    try {
+        engine::Resources::ReadDataAsset(text, "VantorSDK/Broken.json");
+        FAIL() << "an unknown font was accepted";
+    } catch (const engine::DataFileError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("VantorSDK/Broken.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"Fonts.koreanFont\""), std::string::npos) << message;
+        EXPECT_NE(message.find("\"Nanum\""), std::string::npos) << message;
+    }
 }
 
 }  // namespace

@@ -25,21 +25,27 @@ std::string FontText(const std::shared_ptr<engine::Font>& font) {
     return error || relative.empty() ? font->File().generic_string() : relative.generic_string();
 }
 
-std::shared_ptr<engine::Font> FontFromText(std::string_view field, const std::string& text) {
+constexpr std::string_view kExpectedFont =
+    "a system font (DejaVuSans, NotoSansCJK) or a font file under Assets/Resources";
+
+// The font a data file names, or null for an empty text; a name that resolves to nothing is
+// refused through the visitor, so the error names the file and the field.
+std::shared_ptr<engine::Font> FontFromText(engine::FieldVisitor& visitor, std::string_view field,
+                                           const std::string& text) {
     if (text.empty()) return nullptr;
     if (text == LocalizationFonts::kDefaultFontName) return engine::Font::Default();
     if (text == LocalizationFonts::kCjkFontName) return engine::Font::Cjk();
     if (std::shared_ptr<engine::Font> font = engine::Resources::Load<engine::Font>(text)) return font;
-    throw engine::DataFileError("LocalizationFonts: field \"" + std::string(field) + "\": \"" + text +
-                                "\" is neither a system font (DejaVuSans, NotoSansCJK) nor a font file under "
-                                "Assets/Resources.");
+    visitor.RejectValue(field, kExpectedFont);
+    throw engine::DataFileError("LocalizationFonts: field \"" + std::string(field) + "\": expected " +
+                                std::string(kExpectedFont) + ", found \"" + text + "\".");
 }
 
 void FontField(engine::FieldVisitor& visitor, std::string_view name, std::shared_ptr<engine::Font>& font) {
     const std::string before = FontText(font);
     std::string text = before;
     visitor.Field(name, text);
-    if (text != before) font = FontFromText(name, text);
+    if (text != before) font = FontFromText(visitor, name, text);
 }
 
 }  // namespace
