@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev
   libsdl2-dev libbullet-dev libopenal-dev libsndfile1-dev libimgui-dev nlohmann-json3-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
-  libgl1-mesa-dri libegl-dev libgles-dev libegl-mesa0 fonts-dejavu-core
+  libgl1-mesa-dri libegl-dev libgles-dev libegl-mesa0 fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   espeak-ng sox libsox-fmt-mp3 imagemagick
 )

@@ -16,11 +16,14 @@ fs::path FirstExisting(std::initializer_list<const char*> candidates) {
 }
 }  // namespace
 
-Font::Font(fs::path file) : file_(std::move(file)) {
-    name_ = file_.empty() ? "Built-in" : file_.stem().string();
-    std::string lower = name_;
+Font::Font(fs::path file) : Font(file, [&] {
+    std::string lower = file.stem().string();
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    cjk_ = lower.find("cjk") != std::string::npos;
+    return lower.find("cjk") != std::string::npos;
+}()) {}
+
+Font::Font(fs::path file, bool cjkGlyphs) : file_(std::move(file)), cjk_(cjkGlyphs) {
+    name_ = file_.empty() ? "Built-in" : file_.stem().string();
 }
 
 const std::shared_ptr<Font>& Font::Default() {
@@ -37,8 +40,9 @@ const std::shared_ptr<Font>& Font::Cjk() {
             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
             "/system/fonts/NotoSansCJK-Regular.ttc",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
         });
-        return file.empty() ? Default() : std::make_shared<Font>(file);
+        return file.empty() ? Default() : std::make_shared<Font>(file, true);
     }();
     return font;
 }

@@ -10,8 +10,10 @@ namespace engine {
 
 class Font {
 public:
-    // An empty file means the backend's built-in font.
+    // An empty file means the backend's built-in font. A file whose name says "cjk" is taken
+    // for a CJK font.
     explicit Font(std::filesystem::path file);
+    Font(std::filesystem::path file, bool cjkGlyphs);
 
     const std::filesystem::path& File() const { return file_; }
     const std::string& Name() const { return name_; }
@@ -20,7 +22,7 @@ public:
 
     // DejaVu Sans from the system, or the built-in font where it is not installed.
     static const std::shared_ptr<Font>& Default();
-    // Noto Sans CJK when installed, else Default().
+    // Noto Sans CJK or WenQuanYi Micro Hei when installed, else Default().
     static const std::shared_ptr<Font>& Cjk();
 
 private:

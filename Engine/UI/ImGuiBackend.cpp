@@ -11,6 +11,7 @@
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui_internal.h>  // ImTextCharFromUtf8
 
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
@@ -28,6 +29,10 @@ constexpr const char* kGlslVersion = "#version 330 core";
 // general punctuation and currency: the game's languages, without the cost of CJK glyphs.
 const ImWchar kWesternRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF,
                                   0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x214F, 0};
+// CJK faces add the kana and the CJK and full-width punctuation. Ideographs and Hangul come as
+// texts ask for them: a full set is thousands of glyphs at every size.
+const ImWchar kCjkRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F,
+                              0x20A0, 0x20CF, 0x2100, 0x214F, 0x3000, 0x30FF, 0x31F0, 0x31FF, 0xFF00, 0xFFEF, 0};
 
 // Every size is a full set of glyphs in the atlas; a window dragged through many sizes
 // would grow it without end, so past this many sizes a face draws scaled from the nearest.
@@ -43,6 +48,9 @@ struct ImGuiBackend::Impl {
         std::string file;  // empty: ImGui's built-in font
         bool cjk = false;
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
+        std::vector<ImWchar> asked;  // characters beyond the base ranges that texts asked for, sorted
+        ImVector<ImWchar> ranges;    // the base ranges plus `asked`; the atlas reads them when it builds
+        bool stale = false;          // `asked` grew: the atlas is rebuilt before the next frame
     };
     struct PendingSize {
         std::size_t face;
@@ -56,6 +64,7 @@ struct ImGuiBackend::Impl {
     std::function<std::uintptr_t(const Texture&)> textureHandle;
     std::vector<Face> faces;  // faces[0] is the default font
     std::vector<PendingSize> pending;
+    std::size_t atlasBuilds = 0;
 
     ~Impl() {
         if (!context) return;
@@ -73,8 +82,19 @@ struct ImGuiBackend::Impl {
         const std::string file = f.File().string();
         for (std::size_t i = 0; i < faces.size(); ++i)
             if (faces[i].file == file) return i;
-        faces.push_back(Face{file, f.HasCjkGlyphs(), {}});
+        Face& face = faces.emplace_back();
+        face.file = file;
+        face.cjk = f.HasCjkGlyphs();
+        BuildRanges(face);
         return faces.size() - 1;
+    }
+
+    static void BuildRanges(Face& face) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(face.cjk ? kCjkRanges : kWesternRanges);
+        for (ImWchar c : face.asked) builder.AddChar(c);
+        face.ranges.clear();
+        builder.BuildRanges(&face.ranges);
     }
 
     ImFont* AddToAtlas(const Face& face, int size) {
@@ -84,8 +104,8 @@ struct ImGuiBackend::Impl {
         config.OversampleH = 2;
         config.OversampleV = 1;
         if (face.file.empty()) return io.Fonts->AddFontDefault(&config);
-        const ImWchar* ranges = face.cjk ? io.Fonts->GetGlyphRangesChineseSimplifiedCommon() : kWesternRanges;
-        ImFont* font = io.Fonts->AddFontFromFileTTF(face.file.c_str(), static_cast<float>(size), &config, ranges);
+        ImFont* font =
+            io.Fonts->AddFontFromFileTTF(face.file.c_str(), static_cast<float>(size), &config, face.ranges.Data);
         if (!font) Log::Warning("Font '" + face.file + "' could not be loaded; using the built-in font.");
         return font;
     }
@@ -102,13 +122,69 @@ struct ImGuiBackend::Impl {
         std::sort(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
+    // Fonts of an atlas cannot take new glyphs: a face that was asked for new characters
+    // rebuilds the whole atlas, every face at every size it has.
+    void RebuildAtlas() {
+        ImGui::GetIO().Fonts->Clear();
+        for (std::size_t index = 0; index < faces.size(); ++index) {
+            Face& face = faces[index];
+            BuildRanges(face);
+            face.stale = false;
+            std::vector<int> sizes;
+            for (const auto& entry : face.sizes) sizes.push_back(entry.first);
+            face.sizes.clear();
+            for (int size : sizes) Load(index, size);
+        }
+    }
+
     // Between frames only: ImGui locks the atlas from NewFrame to Render.
-    void LoadPendingSizes() {
-        if (pending.empty()) return;
+    void UpdateAtlas() {
+        const bool stale = std::any_of(faces.begin(), faces.end(), [](const Face& face) { return face.stale; });
+        if (!stale && pending.empty()) return;
+        if (stale) RebuildAtlas();
         for (const PendingSize& p : pending) Load(p.face, p.size);
         pending.clear();
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        ++atlasBuilds;
+    }
+
+    // Asks for the characters of `text` that the face has not rasterised. True while some wait
+    // for the next atlas: the text is left out of this one frame rather than drawn with boxes.
+    // A character the font file lacks is asked for once and then drawn as the fallback glyph.
+    bool AwaitsGlyphs(Face& face, std::string_view text) {
+        if (face.file.empty()) return false;  // the built-in font has what it has
+        if (face.sizes.empty()) return true;  // its first size arrives with the next frame
+        const ImFont& font = *face.sizes.front().second;
+        const char* s = text.data();
+        const char* const end = s + text.size();
+        while (s < end) {
+            unsigned int c = 0;
+            s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
+            if (c < 0x20 || c > IM_UNICODE_CODEPOINT_MAX) continue;
+            const auto glyph = static_cast<ImWchar>(c);
+            if (font.FindGlyphNoFallback(glyph)) continue;
+            const auto at = std::lower_bound(face.asked.begin(), face.asked.end(), glyph);
+            if (at != face.asked.end() && *at == glyph) continue;
+            face.asked.insert(at, glyph);
+            face.stale = true;
+        }
+        return face.stale;
+    }
+
+    // True when every character of `text` has a glyph in the face's atlas.
+    bool HasGlyphs(const Face& face, std::string_view text) const {
+        if (face.sizes.empty()) return false;
+        const ImFont& font = *face.sizes.front().second;
+        const char* s = text.data();
+        const char* const end = s + text.size();
+        while (s < end) {
+            unsigned int c = 0;
+            s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
+            if (c >= 0x20 && (c > IM_UNICODE_CODEPOINT_MAX || !font.FindGlyphNoFallback(static_cast<ImWchar>(c))))
+                return false;
+        }
+        return true;
     }
 
     static ImFont* Nearest(const Face& face, int size) {
@@ -122,9 +198,8 @@ struct ImGuiBackend::Impl {
         return best;
     }
 
-    ImFont* Resolve(const Font* font, int requested) {
+    ImFont* Resolve(std::size_t index, int requested) {
         const int size = std::clamp(requested, kMinFontSize, kMaxFontSize);
-        const std::size_t index = FaceFor(font);
         Face& face = faces[index];
         for (const auto& [loaded, imFont] : face.sizes)
             if (loaded == size) return imFont;
@@ -166,7 +241,6 @@ struct ImGuiBackend::Impl {
     }
 
     static void DrawText(ImDrawList& drawList, const UIDrawCommand& c, ImFont* font) {
-        if (c.text.empty() || c.textColor.a <= 0.0f) return;
         const float size = static_cast<float>(std::max(c.fontSize, 1));
         const float left = c.rect.x + static_cast<float>(c.padding.left);
         const float top = c.rect.y + static_cast<float>(c.padding.top);
@@ -219,10 +293,18 @@ struct ImGuiBackend::Impl {
             case UIDrawKind::Button:
                 if (c.fillColor.a > 0.0f) drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
                 if (c.texture) DrawTexture(drawList, *c.texture, c.rect, glm::vec4(1.0f));
-                DrawText(drawList, c, Resolve(c.font, c.fontSize));
+                DrawLabel(drawList, c);
                 break;
-            case UIDrawKind::Text: DrawText(drawList, c, Resolve(c.font, c.fontSize)); break;
+            case UIDrawKind::Text: DrawLabel(drawList, c); break;
         }
+    }
+
+    void DrawLabel(ImDrawList& drawList, const UIDrawCommand& c) {
+        if (c.text.empty() || c.textColor.a <= 0.0f) return;
+        const std::size_t index = FaceFor(c.font);
+        ImFont* font = Resolve(index, c.fontSize);
+        if (AwaitsGlyphs(faces[index], c.text)) return;
+        DrawText(drawList, c, font);
     }
 };
 
@@ -267,7 +349,7 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
 void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
     ImGui::SetCurrentContext(impl_->context);
     if (impl_->inFrame) ImGui::EndFrame();  // a frame that was never drawn
-    impl_->LoadPendingSizes();
+    impl_->UpdateAtlas();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // Our rectangles are drawable pixels, whatever the window's point size.
@@ -290,6 +372,15 @@ void ImGuiBackend::Draw(const UIDrawList& list) {
     impl_->inFrame = false;
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+bool ImGuiBackend::HasGlyphs(const Font& font, std::string_view text) const {
+    const std::string file = font.File().string();
+    for (const auto& face : impl_->faces)
+        if (face.file == file) return impl_->HasGlyphs(face, text);
+    return false;
+}
+
+std::size_t ImGuiBackend::AtlasBuilds() const { return impl_->atlasBuilds; }
 
 std::vector<int> ImGuiBackend::LoadedSizes(const Font& font) const {
     std::vector<int> sizes;

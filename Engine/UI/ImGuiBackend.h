@@ -4,12 +4,15 @@
 // the draw list; the widgets' rules are ours (ImmediateGui), ImGui only rasterises.
 // Fonts are rasterised per file and pixel size. A size first asked for mid-frame is drawn
 // scaled from the nearest size already loaded, and added when the next frame begins (the
-// atlas cannot change inside a frame). Needs the GL context current for its whole life.
+// atlas cannot change inside a frame). Glyphs beyond a face's base ranges (CJK ideographs,
+// Hangul) are rasterised when a text first needs them: that text skips the one frame until
+// the atlas has them. Needs the GL context current for its whole life.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/UI/UIBackend.h"
@@ -41,6 +44,10 @@ public:
 
     // The pixel sizes rasterised so far for this font (empty file: the built-in font).
     std::vector<int> LoadedSizes(const Font& font) const;
+    // Whether every character of the UTF-8 `text` has a glyph rasterised for this font.
+    bool HasGlyphs(const Font& font, std::string_view text) const;
+    // How often the font atlas was built after the first time (new sizes or new glyphs).
+    std::size_t AtlasBuilds() const;
 
 private:
     struct Impl;

@@ -50,6 +50,27 @@ protected:
     }
 };
 
+// Korean and Japanese in the CJK font: Hangul and these ideographs are outside the face's
+// base ranges, so the backend must fetch them. U+0905 (Devanagari) is in no CJK font.
+constexpr const char* kCjkText = "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xE6\x97\xA5\xE6\x9C\xAC";  // 한국어 日本
+constexpr const char* kMissingText = "\xE0\xA4\x85";                                                    // अ
+
+class CjkBox final : public Component {
+public:
+    std::string text = kCjkText;
+
+protected:
+    void OnGUI() override {
+        GUIStyle style;
+        style.font = Font::Cjk();
+        style.fontSize = 40;
+        style.normal.background = {0.1f, 0.1f, 0.5f, 1.0f};
+        style.normal.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+        style.alignment = TextAnchor::MiddleCenter;
+        GUI::Box({40, 40, 400, 120}, text, style);
+    }
+};
+
 engine::ImageData ReadBack() {
     engine::ImageData image(kWidth, kHeight);
     std::vector<std::uint8_t> bottomUp(image.pixels.size());
@@ -164,6 +185,40 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
     const auto sizes = imgui->LoadedSizes(*Font::Default());
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 32), sizes.end());
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 28), sizes.end());
+}
+
+TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
+    if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
+    Screen::SetSize(kWidth, kHeight);
+    engine_->RemoveSubsystem(ui_.get());
+    ui_.reset();
+    auto backend = MakeBackend();
+    ASSERT_TRUE(backend);
+    ImGuiBackend* imgui = backend.get();
+    ui_ = std::make_unique<UISubsystem>(std::move(backend));
+    engine_->AddSubsystem(&clear);
+    engine_->AddSubsystem(ui_.get());
+    auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
+
+    Tick(1);  // the face's first size is asked for
+    Tick(1);  // its glyphs beyond the base ranges are asked for; the text waits
+    EXPECT_FALSE(imgui->HasGlyphs(*Font::Cjk(), kCjkText));
+    Tick(1);
+    EXPECT_TRUE(imgui->HasGlyphs(*Font::Cjk(), kCjkText));
+    const engine::ImageData image = ReadBack();
+    const auto dir = std::filesystem::temp_directory_path() / "grell-ui-tests";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(WritePng(image, (dir / "ImGuiBackendCjk.png").string()));
+    EXPECT_GT(DistinctColours(image, 60, 60, 420, 140), 8u) << "the Korean and Japanese text is drawn";
+
+    // A character the font lacks is asked for once, not rebuilt for at every frame.
+    box->text = std::string(kCjkText) + kMissingText;
+    Tick(3);
+    const std::size_t builds = imgui->AtlasBuilds();
+    Tick(5);
+    EXPECT_EQ(imgui->AtlasBuilds(), builds);
+    EXPECT_FALSE(imgui->HasGlyphs(*Font::Cjk(), kMissingText));
+    EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "drawn with the fallback glyph";
 }
 
 TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
