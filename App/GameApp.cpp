@@ -220,17 +220,33 @@ void GameApp::PaceFrame() {
 
 int GameApp::Run() {
     long long frame = 0;
+    bool screenshotFailed = false;
     while (true) {
         engine_->Tick();
         ++frame;
         if (soakReport_) soakReport_->AfterFrame();
         const bool last = engine::Application::QuitRequested() || (options_.frames && frame >= *options_.frames);
         // Read back before the swap: afterwards the back buffer is undefined.
-        if (last && options_.screenshot && backends_->renderer->SaveScreenshot(*options_.screenshot))
-            engine::Log::Info("Screenshot written to " + *options_.screenshot + ".");
+        if (last && options_.screenshot) {
+            if (backends_->renderer->SaveScreenshot(*options_.screenshot))
+                engine::Log::Info("Screenshot written to " + *options_.screenshot + ".");
+            else
+                screenshotFailed = true;
+        }
         backends_->window->Present();
         if (last) break;
         PaceFrame();
     }
-    return engine::Application::ExitCode();
+    int status = engine::Application::ExitCode();
+    // Exit 0 under --autoplay means "won": a run cut short by --frames or a closed window has not.
+    if (options_.autoplay) {
+        const AutoPlayer* player = engine_->FindObjectOfType<AutoPlayer>(true);
+        if (!player || !player->Finished()) {
+            engine::Log::Error("Autoplay: stopped before the round(s) ended.");
+            if (status == 0) status = 1;
+        }
+    }
+    // A script that asked for the image must not take a missing file for success.
+    if (screenshotFailed && status == 0) status = 1;
+    return status;
 }

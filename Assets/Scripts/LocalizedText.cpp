@@ -20,6 +20,11 @@ void LocalizedText::Register() {
 
 void LocalizedText::SetTerm(std::string newTerm) {
     term = std::move(newTerm);
+    if (term.empty()) {
+        // Nothing to show: the text keeps what it reads, also through later language changes.
+        target_.Release();
+        return;
+    }
     if (target_.IsRegistered()) {
         target_.SetTerm(term);
         return;

@@ -67,6 +67,9 @@ void Engine::Destroy(GameObject* object) {
 
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
+    // Queued once: the flush frees it, so a second entry would be read after that.
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) != componentDestroyQueue_.end())
+        return;
     componentDestroyQueue_.push_back(component);
 }
 
@@ -146,7 +149,18 @@ void Engine::EndSceneBuild() {
     std::vector<Component*> awaiting;
     awaiting.swap(awaitingBuild_);
     for (Component* c : awaiting)
-        if (!c->destroyed_ && c->gameObject_->activeInHierarchy_) ActivateComponent(*c);
+        if (c && !c->destroyed_ && c->gameObject_->activeInHierarchy_) ActivateComponent(*c);
+}
+
+void Engine::AbandonSceneBuild(const std::vector<GameObject*>& before) {
+    // What a failed build made was never woken; it goes without any callback, so no
+    // half-read component ever runs.
+    for (auto& object : objects_)
+        if (!object->transform().Parent() &&
+            std::find(before.begin(), before.end(), object.get()) == before.end())
+            Destroy(object.get());
+    FlushDestroys();
+    EndSceneBuild();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,20 +340,19 @@ bool Engine::IsInvoking(const Component& owner, std::string_view operation) cons
 }
 
 void Engine::RunDelayedCalls() {
-    if (delayedCalls_.empty()) return;
-    bool anyDue = std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
-                              [&](const DelayedCall& call) { return call.due <= time_.gameTime; });
-    if (!anyDue) return;
-    std::vector<DelayedCall> due;
-    auto split = std::stable_partition(delayedCalls_.begin(), delayedCalls_.end(),
-                                       [&](const DelayedCall& call) { return call.due > time_.gameTime; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(delayedCalls_.end()));
-    delayedCalls_.erase(split, delayedCalls_.end());
-    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (DelayedCall& call : due) {
-        // A call made earlier in this loop may have destroyed or cancelled the owner.
+    // One due call at a time, taken from the pending list itself: a call may cancel others that
+    // fall due in this frame. Calls added while running wait for the next frame.
+    const std::uint64_t addedBefore = nextDelayedOrder_;
+    for (;;) {
+        auto next = delayedCalls_.end();
+        for (auto it = delayedCalls_.begin(); it != delayedCalls_.end(); ++it) {
+            if (it->due > time_.gameTime || it->order >= addedBefore) continue;
+            if (next == delayedCalls_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+                next = it;
+        }
+        if (next == delayedCalls_.end()) return;
+        DelayedCall call = std::move(*next);
+        delayedCalls_.erase(next);
         if (call.owner->destroyed_) continue;
         const Operation* operation = TypeRegistry::Instance().FindOperation(*call.owner, call.operation);
         if (!operation) {
@@ -371,6 +384,8 @@ void Engine::DestroyNow(GameObject* object) {
         c.MarkDestroyed();
     }
     for (auto& component : object->components_) {
+        // An OnDestroy may have queued a component of this object; it goes with the object.
+        std::erase(componentDestroyQueue_, component.get());
         std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
         for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
             std::replace(list->begin(), list->end(), component.get(), static_cast<Component*>(nullptr));
@@ -405,6 +420,7 @@ void Engine::FlushDestroys() {
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
             for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
                 std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+            std::erase(componentDestroyQueue_, c);  // queued again by a peer's OnDestroy in this batch
             auto& owned = c->gameObject_->components_;
             owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; }),
                         owned.end());
@@ -446,11 +462,13 @@ void Engine::LoadSceneNow(const std::string& name) {
     SceneBuild build = sceneLoader_(name);  // throws before anything is unloaded
     UnloadScene();
     activeScene_ = name;
+    std::vector<GameObject*> before;
+    for (const auto& object : objects_) before.push_back(object.get());
     BeginSceneBuild();
     try {
         build(*this);
     } catch (...) {
-        EndSceneBuild();
+        AbandonSceneBuild(before);
         throw;
     }
     EndSceneBuild();

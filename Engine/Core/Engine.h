@@ -63,8 +63,10 @@ public:
     // Scene loading by name goes through a loader (the JSON scene reader installs one): it reads
     // and checks the scene and returns the step that builds it, or throws when the scene is
     // missing or malformed. LoadScene takes effect at the end of the frame; a scene that cannot
-    // be read is reported in the log and the current scene stays. LoadSceneNow (before the
-    // first frame) lets the error through to the caller.
+    // be read is reported in the log and the current scene stays. A build that fails later (a
+    // wrong field value) has already unloaded the current scene: what it built is discarded
+    // unwoken, leaving the objects kept across loads. LoadSceneNow (before the first frame)
+    // lets the error through to the caller.
     using SceneBuild = std::function<void(Engine&)>;
     using SceneLoader = std::function<SceneBuild(const std::string& sceneName)>;
     void SetSceneLoader(SceneLoader loader) { sceneLoader_ = std::move(loader); }
@@ -75,8 +77,11 @@ public:
 
     // While building a scene, components get no Awake/OnEnable until EndSceneBuild, which then
     // runs them object by object in creation order (so all of them run before any Start).
+    // A build that fails ends with AbandonSceneBuild instead: the root objects not among
+    // `before` (what existed when the build began) are destroyed unwoken.
     void BeginSceneBuild();
     void EndSceneBuild();
+    void AbandonSceneBuild(const std::vector<GameObject*>& before);
 
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {

@@ -30,6 +30,30 @@ std::string DescribeJson(const json& value) {
     }
 }
 
+bool JsonInteger(const json& value, long long min, long long max, long long& out) {
+    // An unsigned past the signed range would wrap if read as signed; it is out of range anyway.
+    if (value.is_number_unsigned()) {
+        const unsigned long long n = value.get<unsigned long long>();
+        if (max < 0 || n > static_cast<unsigned long long>(max)) return false;
+        out = static_cast<long long>(n);
+        return true;
+    }
+    if (!value.is_number_integer()) return false;
+    const long long n = value.get<long long>();
+    if (n < min || n > max) return false;
+    out = n;
+    return true;
+}
+
+bool JsonFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    // Converting a double beyond the float range is undefined, and an infinity is no setting.
+    const double d = value.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 JsonFieldReader::JsonFieldReader(const json& value, JsonReadContext& context, std::string where, std::string prefix,
                                  bool valueMode)
     : value_(value), context_(context), where_(std::move(where)), prefix_(std::move(prefix)), valueMode_(valueMode) {}
@@ -88,8 +112,8 @@ void JsonFieldReader::Field(std::string_view name, int& value) {
     const json* v = Lookup(name);
     if (!v) return;
     if (v->is_number_integer()) {
-        long long n = v->get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        long long n = 0;
+        if (!JsonInteger(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n))
             Fail(name, "a 32-bit integer", v);
         value = static_cast<int>(n);
         return;
@@ -101,7 +125,7 @@ void JsonFieldReader::Field(std::string_view name, float& value) {
     const json* v = Lookup(name);
     if (!v) return;
     if (!v->is_number()) Fail(name, "a number", v);
-    value = v->get<float>();
+    if (!JsonFloat(*v, value)) Fail(name, "a number within the range of a float", v);
 }
 
 void JsonFieldReader::Field(std::string_view name, std::string& value) {
@@ -115,10 +139,8 @@ namespace {
 template <int N>
 bool ReadNumbers(const json& v, float* out) {
     if (!v.is_array() || v.size() != N) return false;
-    for (int i = 0; i < N; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
-    }
+    for (int i = 0; i < N; ++i)
+        if (!JsonFloat(v[i], out[i])) return false;
     return true;
 }
 
@@ -166,8 +188,11 @@ void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
 void JsonFieldReader::Field(std::string_view name, LayerMask& value) {
     const json* v = Lookup(name);
     if (!v) return;
-    if (v->is_number_unsigned() || (v->is_number_integer() && v->get<long long>() >= 0)) {
-        value.value = static_cast<std::uint32_t>(v->get<unsigned long long>());
+    if (v->is_number_integer()) {
+        long long bits = 0;
+        if (!JsonInteger(*v, 0, std::numeric_limits<std::uint32_t>::max(), bits))
+            Fail(name, "a layer mask of 32 bits", v);
+        value.value = static_cast<std::uint32_t>(bits);
         return;
     }
     if (v->is_array()) {
@@ -203,10 +228,14 @@ void JsonFieldReader::Field(std::string_view name, EventList& value) {
         if (auto it = entry.find("argument"); it != entry.end()) {
             if (it->is_boolean())
                 call.argument = it->get<bool>();
-            else if (it->is_number_integer())
-                call.argument = it->get<int>();
-            else if (it->is_number())
-                call.argument = it->get<float>();
+            else if (long long n = 0; it->is_number_integer()) {
+                if (!JsonInteger(*it, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n))
+                    reader.Fail("argument", "a 32-bit integer", &*it);
+                call.argument = static_cast<int>(n);
+            } else if (float f = 0.0f; it->is_number()) {
+                if (!JsonFloat(*it, f)) reader.Fail("argument", "a number within the range of a float", &*it);
+                call.argument = f;
+            }
             else if (it->is_string())
                 call.argument = it->get<std::string>();
             else
@@ -222,9 +251,13 @@ void JsonFieldReader::Field(std::string_view name, EventList& value) {
 void JsonFieldReader::EnumField(std::string_view name, long long& value, std::span<const EnumValueName> names) {
     const json* v = Lookup(name);
     if (!v) return;
-    if (v->is_number_integer()) {
-        value = v->get<long long>();
-        return;
+    // A number names a value directly; for a named enumeration it must be one of its values.
+    if (long long n = 0; JsonInteger(*v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), n)) {
+        if (names.empty() ||
+            std::any_of(names.begin(), names.end(), [n](const EnumValueName& entry) { return entry.value == n; })) {
+            value = n;
+            return;
+        }
     }
     if (v->is_string()) {
         std::string text = v->get<std::string>();

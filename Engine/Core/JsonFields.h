@@ -78,4 +78,9 @@ private:
 // "a string \"abc\"", "a number", ... for messages.
 std::string DescribeJson(const nlohmann::json& value);
 
+// A JSON integer within [min, max] (false for other values and for integers outside it).
+bool JsonInteger(const nlohmann::json& value, long long min, long long max, long long& out);
+// A JSON number a float can hold (false for other values and for numbers beyond its range).
+bool JsonFloat(const nlohmann::json& value, float& out);
+
 }  // namespace engine

@@ -97,8 +97,8 @@ private:
     void ReadLayer(JsonFieldReader& reader, const json& value, GameObject& object) {
         auto it = value.find("layer");
         if (it == value.end()) return;
-        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-            object.SetLayer(it->get<int>());
+        if (long long number = 0; JsonInteger(*it, 0, 31, number)) {
+            object.SetLayer(static_cast<int>(number));
             return;
         }
         if (it->is_string()) {
@@ -167,11 +167,13 @@ Engine::SceneBuild SceneFile::Prepare(const fs::path& file, const std::string& d
 
 void SceneFile::BuildFromText(Engine& engine, const std::string& text, const std::string& displayName) {
     json scene = ParseScene(text, displayName);
+    std::vector<GameObject*> before;
+    for (const auto& object : engine.Objects()) before.push_back(object.get());
     engine.BeginSceneBuild();
     try {
         SceneBuilder(engine, displayName).Build(scene);
     } catch (...) {
-        engine.EndSceneBuild();
+        engine.AbandonSceneBuild(before);
         throw;
     }
     engine.EndSceneBuild();

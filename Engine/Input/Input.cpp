@@ -81,7 +81,10 @@ void InputState::BeginFrame() {
             case InputEvent::Kind::TouchMove:
             case InputEvent::Kind::TouchUp:
                 for (Touch& touch : touches_) {
-                    if (touch.fingerId != event.touchId) continue;
+                    // An id is reused once its finger lifts; the lifted touch keeps its last state.
+                    if (touch.fingerId != event.touchId || touch.phase == TouchPhase::Ended ||
+                        touch.phase == TouchPhase::Canceled)
+                        continue;
                     touch.deltaPosition += event.position - touch.position;
                     touch.position = event.position;
                     if (event.kind == InputEvent::Kind::TouchUp)

@@ -120,11 +120,12 @@ bool KeyValueStore::OpenFile(const fs::path& file, bool readOnly, bool immutable
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(handle, "SELECT key, value FROM prefs;", -1, &select, nullptr) != SQLITE_OK) return fail();
     values_.clear();
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        const unsigned char* value = sqlite3_column_text(select, 1);
-        values_[reinterpret_cast<const char*>(key)] = value ? reinterpret_cast<const char*>(value) : "";
-    }
+    // Read with their lengths, as they were written: a text may hold a NUL.
+    auto column = [select](int index) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, index));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, index))) : std::string();
+    };
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) values_[column(0)] = column(1);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return fail();
     db_ = new Database{handle};

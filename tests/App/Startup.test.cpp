@@ -70,5 +70,31 @@ TEST_F(StartupTest, LogFileGetsTheLines) {
     EXPECT_NE(text.find("[info] Loop proof scene started."), std::string::npos) << text;
 }
 
+// What the caller asked for and did not get is not a success, though nothing else went wrong.
+TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
+    struct Case {
+        const char* what;
+        std::string arguments;
+        const char* says;
+    };
+    const std::string unwritable = (folder.Path() / "no-such-folder" / "shot.png").string();
+    const Case cases[] = {
+        {"autoplay cut short by --frames", "--headless --autoplay --seed 1 --frames 50",
+         "Autoplay: stopped before the round(s) ended."},
+        {"a screenshot that cannot be written", "--headless --frames 2 --scene LoopProof --screenshot '" + unwritable + "'",
+         "Could not write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProcessResult run = RunGrell(c.arguments + " " + DataDir());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+    const std::string written = (folder.Path() / "shot.png").string();
+    ProcessResult shot = RunGrell("--headless --frames 2 --scene LoopProof --screenshot '" + written + "' " + DataDir());
+    EXPECT_EQ(shot.status, 0) << shot.output;
+    EXPECT_TRUE(std::ifstream(written).good());
+}
+
 }  // namespace
 }  // namespace grell::testing

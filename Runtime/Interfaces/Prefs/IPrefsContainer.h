@@ -14,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Exceptions.h"
+#include "Runtime/Interfaces/JsonInteger.h"
 
 namespace dorvane::VantorGames::Interfaces {
 
@@ -47,13 +49,19 @@ public:
     /* 13 */ virtual void DeleteAll() = 0;
 
     // Slot 8 as the generic operation: absent key -> `defaultValue`; present -> the
-    // stored JSON read as TSerializable (engine::FormatException when it cannot be read so).
+    // stored JSON read as TSerializable (engine::FormatException when it cannot be read so; an
+    // integer type takes only a JSON integer in its range, else engine::OverflowException).
     template <class TSerializable>
     TSerializable GetObject(std::string_view key, TSerializable defaultValue) {
         std::optional<std::string> json = GetObjectJSON(key);
         if (!json) return defaultValue;
         try {
-            return nlohmann::json::parse(*json).get<TSerializable>();
+            const nlohmann::json parsed = nlohmann::json::parse(*json);
+            // A stored integer is checked, not cast: the text comes from storage.
+            if constexpr (std::is_integral_v<TSerializable> && !std::is_same_v<TSerializable, bool>)
+                return JsonInteger<TSerializable>(parsed);
+            else
+                return parsed.get<TSerializable>();
         } catch (const nlohmann::json::exception& error) {
             throw engine::FormatException(error.what());
         }

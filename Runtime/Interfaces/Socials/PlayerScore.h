@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Interfaces/JsonInteger.h"
+
 namespace dorvane::VantorGames::Interfaces {
 
 struct PlayerScore {
@@ -28,10 +30,15 @@ inline void to_json(nlohmann::json& json, const PlayerScore& value) {
         {"name", value.name}, {"position", value.position}, {"score", value.score}, {"pictureURL", value.pictureURL}};
 }
 
-// Members that are missing keep their defaults, as a lenient JSON reader does.
+// Members that are missing keep their defaults, as a lenient JSON reader does. The numbers
+// come from a web page: one that is not a 32-bit integer is refused (JsonInteger), not cast.
 inline void from_json(const nlohmann::json& json, PlayerScore& value) {
-    value = PlayerScore(json.value("name", std::string()), json.value("position", std::int32_t{0}),
-                        json.value("score", std::int32_t{0}), json.value("pictureURL", std::string()));
+    const auto integer = [&json](const char* member) {
+        const auto found = json.find(member);
+        return found == json.end() ? std::int32_t{0} : JsonInteger<std::int32_t>(*found);
+    };
+    value = PlayerScore(json.value("name", std::string()), integer("position"), integer("score"),
+                        json.value("pictureURL", std::string()));
 }
 
 }  // namespace dorvane::VantorGames::Interfaces

@@ -1,5 +1,6 @@
 #include "Runtime/Modules/Common/DictionaryExtensions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -70,6 +71,33 @@ T ParseInteger(const std::string& original, const char* typeName) {
     }
 }
 
+// Whether an unsigned decimal number ("12.5e-3", already read whole) is at least 1, from its
+// first significant digit and its exponent; for texts beyond even a double's range.
+bool IsBeyondOne(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        bool negative = false;
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+            negative = digits.front() == '-';
+            digits.remove_prefix(1);
+        }
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error == std::errc::result_out_of_range) return !negative;  // the exponent alone decides
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] == '0' || mantissa[i] == '.') continue;
+        // The power of ten this digit stands for.
+        const long long power = i < point ? static_cast<long long>(point - i - 1) : -static_cast<long long>(i - point);
+        return exponent >= -power;
+    }
+    return false;
+}
+
 float ParseFloat(const std::string& original) {
     std::string_view text = Trim(original);
     if (EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<float>::quiet_NaN();
@@ -90,8 +118,10 @@ float ParseFloat(const std::string& original) {
     if (error == std::errc::result_out_of_range) {
         // Too large reads as infinity, too small as zero (the platform does not overflow here).
         double wide = 0;
-        std::from_chars(text.data(), text.data() + text.size(), wide, std::chars_format::general);
-        value = std::fabs(wide) >= 1.0 ? std::numeric_limits<float>::infinity() : 0.0f;
+        const auto [wideEnd, wideError] =
+            std::from_chars(text.data(), text.data() + text.size(), wide, std::chars_format::general);
+        const bool tooLarge = wideError == std::errc() ? std::fabs(wide) >= 1.0 : IsBeyondOne(text);
+        value = tooLarge ? std::numeric_limits<float>::infinity() : 0.0f;
     } else if (error != std::errc()) {
         ThrowFormat();
     }

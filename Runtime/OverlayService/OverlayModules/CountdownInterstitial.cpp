@@ -49,13 +49,14 @@ void CountdownInterstitial::StartCountdown(std::int32_t warningSeconds, std::int
     // The routine runs up to its first wait inside StartRoutine, and with nothing to wait for
     // it ends there. So the state goes to counting first and the handle is kept only when the
     // routine is still counting afterwards: a finished handle must not make the module look busy.
+    const std::uint64_t run = ++currentRun;
     counting = true;
-    const engine::RoutineHandle handle = eventDispatcher->StartRoutine(Countdown(warningSeconds, pauseSeconds));
+    const engine::RoutineHandle handle = eventDispatcher->StartRoutine(Countdown(warningSeconds, pauseSeconds, run));
+    if (run != currentRun) return;  // interrupted while starting; a count started since owns the state
     if (counting && handle) {
         countdownRoutine = handle;
     } else {
-        counting = false;                           // ended (or was interrupted) at once, or never started
-        if (handle) eventDispatcher->StopRoutine(handle);  // no-op unless interrupted mid-start
+        counting = false;  // ended at once, or never started
     }
 }
 
@@ -65,6 +66,7 @@ void CountdownInterstitial::OnEvent(AdsMasterEvent event) {
     const engine::RoutineHandle handle = countdownRoutine;
     countdownRoutine = {};
     counting = false;
+    ++currentRun;  // a count that is publishing right now sees it and ends
     if (handle) eventDispatcher->StopRoutine(handle);
     SetVisible(false);
 }
@@ -77,17 +79,22 @@ void CountdownInterstitial::Localize(Interfaces::LanguageType languageType) {
     notificationStyle.font = localization.Fonts()[languageType];
 }
 
-engine::Routine CountdownInterstitial::Countdown(std::int32_t warningSeconds, std::int32_t pauseSeconds) {
+engine::Routine CountdownInterstitial::Countdown(std::int32_t warningSeconds, std::int32_t pauseSeconds,
+                                                 std::uint64_t run) {
     for (std::int32_t x = warningSeconds; x > 0; --x) {
         notificationText = WithSeconds(pauseStartsInText, x);
         co_await waitForOneSecond;
     }
     eventAggregator->Publish(OverlayScopeEvent::countdownBeforePause);
+    // A receiver of the announcement may have interrupted this count, and even started the
+    // next one; stopping a routine only takes effect at its next wait, so it ends here.
+    if (run != currentRun) co_return;
     for (std::int32_t x = pauseSeconds; x > 0; --x) {
         notificationText = WithSeconds(adStartsInText, x);
         co_await waitForOneSecond;
     }
     eventAggregator->Publish(OverlayScopeEvent::invokeInterstitial);
+    if (run != currentRun) co_return;
     Finish();
 }
 

@@ -48,7 +48,7 @@ public:
     const std::string& AdStartsInText() const noexcept { return adStartsInText; }
 
 private:
-    engine::Routine Countdown(std::int32_t warningSeconds, std::int32_t pauseSeconds);
+    engine::Routine Countdown(std::int32_t warningSeconds, std::int32_t pauseSeconds, std::uint64_t run);
     void Finish();
 
     std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
@@ -59,6 +59,7 @@ private:
     const engine::WaitForSecondsRealtime waitForOneSecond{1.0f};
     engine::RoutineHandle countdownRoutine;  // empty when idle or while the routine starts
     bool counting = false;
+    std::uint64_t currentRun = 0;  // the count that owns the state; bumped by a start and an interruption
 };
 
 }  // namespace dorvane::VantorGames::OverlayService

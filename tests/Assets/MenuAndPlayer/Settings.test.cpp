@@ -5,6 +5,7 @@
 #include "Assets/Scripts/AudioControl.h"
 #include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/LocalizeSetting.h"
+#include "Assets/Scripts/LocalizedText.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Application.h"
@@ -146,6 +147,23 @@ TEST_F(LocalizeSettingTest, SetsTheLanguageBeforeTheSceneStartsAndTextsFollow) {
     EXPECT_EQ(Find("Label")->GetComponent<engine::Text>()->text(), "Neues Spiel");
     LocalizationService::Manager().SetCurrentLanguage("French");
     EXPECT_EQ(Find("Label")->GetComponent<engine::Text>()->text(), "Nouvelle partie");
+}
+
+TEST_F(LocalizeSettingTest, AnEmptyTermLeavesTheTextAloneUntilAnotherTermIsGiven) {
+    StartSdk();
+    Build(R"({"objects": [
+      {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "LocalizedText", "term": "New Game"}]}]})");
+    auto* label = Find("Label")->GetComponent<engine::Text>();
+    auto* localized = Find("Label")->GetComponent<LocalizedText>();
+    ASSERT_EQ(label->text(), "New Game");
+    log.Clear();
+    localized->SetTerm("");
+    EXPECT_EQ(label->text(), "New Game");
+    LocalizationService::Manager().SetCurrentLanguage("French");
+    EXPECT_EQ(label->text(), "New Game") << "no longer follows the language";
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+    localized->SetTerm("Continue");
+    EXPECT_EQ(label->text(), "Continuer");
 }
 
 TEST_F(LocalizeSettingTest, JapaneseShowsEnglish) {

@@ -134,6 +134,48 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(Of("k").back(), "OnDestroy");
 }
 
+TEST_F(LifecycleTest, AComponentDestroyedTwiceInOneFrameIsDestroyedOnce) {
+    auto* object = engine_->CreateGameObject("Keeper");
+    auto* twice = object->AddComponent<Probe>(journal, "twice");
+    auto* first = object->AddComponent<Probe>(journal, "first");
+    auto* peer = object->AddComponent<Probe>(journal, "peer");
+    Tick();
+    engine_->Destroy(twice);
+    engine_->Destroy(twice);  // two triggers in one frame, say
+    engine_->Destroy(first);
+    engine_->Destroy(peer);
+    first->onDestroy = [&](Probe&) { engine_->Destroy(peer); };  // already on its way out
+    Tick();
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(engine_->FindGameObject("Keeper"), nullptr);
+    for (const char* label : {"twice", "first", "peer"}) {
+        Journal entries = Of(label);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "OnDestroy"), 1) << label;
+    }
+}
+
+TEST_F(LifecycleTest, ComponentsDestroyedFromOnDestroyOfTheirDyingObjectAreTakenWithIt) {
+    auto* parent = engine_->CreateGameObject("Parent");
+    auto* sibling = parent->AddComponent<Probe>(journal, "sibling");
+    auto* child = engine_->CreateGameObject("Child");
+    child->transform().SetParent(&parent->transform());
+    auto* own = child->AddComponent<Probe>(journal, "own");
+    auto* later = child->AddComponent<Probe>(journal, "later");
+    // The child goes first; its first component tears down the one after it and the parent's.
+    own->onDestroy = [&](Probe&) {
+        engine_->Destroy(later);
+        engine_->Destroy(sibling);
+    };
+    Tick();
+    engine_->Destroy(parent);
+    Tick();
+    EXPECT_EQ(engine_->FindGameObject("Parent"), nullptr);
+    for (const char* label : {"own", "later", "sibling"}) {
+        Journal entries = Of(label);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "OnDestroy"), 1) << label;
+    }
+}
+
 TEST_F(LifecycleTest, FocusReachesActiveComponentsOnly) {
     auto* awake = engine_->CreateGameObject("Awake");
     awake->AddComponent<Probe>(journal, "on");
@@ -202,6 +244,28 @@ TEST_F(SceneLoadTest, UnreadableSceneKeepsTheCurrentOneAndLogsWhy) {
     EXPECT_NE(engine_->FindGameObject("Fine"), nullptr);
     EXPECT_EQ(engine_->ActiveSceneName(), "Good");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Assets/Scenes/Broken.json: not valid JSON."));
+}
+
+TEST_F(SceneLoadTest, ASceneThatFailsWhileBuildingWakesNoneOfWhatItBuilt) {
+    engine_->SetSceneLoader([&](const std::string& name) -> engine::Engine::SceneBuild {
+        return [&, name](engine::Engine& e) {
+            e.CreateGameObject(name + "Root")->AddComponent<Probe>(journal, name);
+            if (name == "Half") throw engine::FormatException("Assets/Scenes/Half.json: object /Second: bad field.");
+        };
+    });
+    engine_->LoadSceneNow("Good");
+    auto* kept = engine_->CreateGameObject("Kept");
+    kept->AddComponent<Probe>(journal, "kept");
+    engine_->DontDestroyOnLoad(kept);
+    Tick();
+    engine_->LoadScene("Half");
+    Tick();
+    Tick();
+    // The half-read scene's components never run; objects kept across loads go on.
+    EXPECT_TRUE(Of("Half").empty());
+    EXPECT_EQ(engine_->FindGameObject("HalfRoot"), nullptr);
+    EXPECT_NE(engine_->FindGameObject("Kept"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Assets/Scenes/Half.json: object /Second: bad field."));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
     std::function<void(Probe&)> onUpdate;
     std::function<void(Probe&)> onAwake;
     std::function<void(Probe&)> onStart;
+    std::function<void(Probe&)> onDestroy;
 
     Probe() = default;
     Probe(std::vector<std::string>& j, std::string l) : journal(&j), label(std::move(l)) {}
@@ -42,7 +43,10 @@ protected:
     void LateUpdate() override { Record("LateUpdate"); }
     void OnGUI() override { Record("OnGUI"); }
     void OnDisable() override { Record("OnDisable"); }
-    void OnDestroy() override { Record("OnDestroy"); }
+    void OnDestroy() override {
+        Record("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
     void OnApplicationFocus(bool focus) override { Record(focus ? "Focus" : "FocusLost"); }
 };
 

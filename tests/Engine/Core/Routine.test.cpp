@@ -13,7 +13,9 @@ namespace {
 struct Runner : engine::Component {
     std::vector<std::string> events;
     int resumes = 0;
+    Runner* other = nullptr;
     void Ping() { events.push_back("ping"); }
+    void CancelOther() { other->CancelInvoke("Ping"); }
 };
 
 engine::Routine WaitGame(Runner& r, float seconds) {
@@ -34,7 +36,8 @@ engine::Routine CountFrames(Runner& r) {
 class RoutineTest : public EngineFixture {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::Instance().AddComponent<Runner>("RoutineTestRunner").Operation("Ping", &Runner::Ping);
+        engine::TypeRegistry::Instance().AddComponent<Runner>("RoutineTestRunner").Operation("Ping", &Runner::Ping)
+            .Operation("CancelOther", &Runner::CancelOther);
         object = engine_->CreateGameObject("Runner");
         runner = object->AddComponent<Runner>();
     }
@@ -166,6 +169,18 @@ TEST_F(RoutineTest, DelayedCallsRunInDueOrderAndCancel) {
     runner->CancelInvoke("Ping");
     RunFor(0.3);
     EXPECT_EQ(runner->events.size(), 1u);
+}
+
+TEST_F(RoutineTest, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+    auto* second = engine_->CreateGameObject("Second")->AddComponent<Runner>();
+    runner->other = second;
+    // Both fall due in one frame; the first one cancels the second.
+    runner->Invoke("CancelOther", 0.5f);
+    second->Invoke("Ping", 0.5f);
+    second->Invoke("Ping", 0.505f);
+    RunFor(1.0);
+    EXPECT_TRUE(second->events.empty());
+    EXPECT_FALSE(second->IsInvoking("Ping"));
 }
 
 }  // namespace

@@ -116,6 +116,21 @@ TEST_F(SceneFileTest, ReadsEveryKindOfFieldAndResolvesReferencesAfterAllObjectsE
     EXPECT_EQ(a->peer->fired, 1);
 }
 
+TEST_F(SceneFileTest, NumbersAtTheEdgesOfTheirFieldsAreRead) {
+    Build(R"({"objects": [{"name": "A", "layer": 31, "components": [
+        {"type": "Sample", "count": -2147483648, "speed": -3.4e38, "mood": 1, "mask": 4294967295,
+         "onFire": [{"target": "/A", "operation": "Fire", "argument": 2147483647}]}]}]})");
+    auto* a = engine_->FindGameObject("A")->GetComponent<Sample>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject().Layer(), 31);
+    EXPECT_EQ(a->count, -2147483648);
+    EXPECT_FLOAT_EQ(a->speed, -3.4e38f);
+    EXPECT_EQ(a->mood, Mood::Angry);
+    EXPECT_EQ(a->mask.value, 0xFFFFFFFFu);
+    ASSERT_EQ(a->onFire.Calls().size(), 1u);
+    EXPECT_EQ(std::get<int>(a->onFire.Calls()[0].argument), 2147483647);
+}
+
 struct ErrorCase {
     const char* scene;
     const char* expected;
@@ -127,6 +142,7 @@ TEST_P(SceneFileErrorTest, NamesTheFileTheObjectAndTheField) {
     std::string message = BuildError(GetParam().scene);
     EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
     EXPECT_EQ(message.rfind("Assets/Scenes/Test.json", 0), 0u) << message;
+    EXPECT_EQ(engine_->LiveObjectCount(), 0u) << "a refused scene leaves nothing behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,6 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "no object at \"/A/B\""},
         ErrorCase{R"({"objects": [{"name": "A", "layer": "Nonexistent"}]})", "field \"layer\": expected a layer"},
         ErrorCase{R"({"objects": [{"nam": "A"}]})", "an object needs a \"name\" text"},
+        // Numbers the field cannot hold are refused, not wrapped or overflowed.
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "count": 18446744073709551615}]}]})",
+                  "field \"count\": expected a 32-bit integer"},
+        ErrorCase{R"({"objects": [{"name": "A", "layer": 4294967296}]})", "field \"layer\": expected a layer"},
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mask": 4294967296}]}]})",
+                  "field \"mask\": expected a layer mask of 32 bits"},
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "speed": 1e39}]}]})",
+                  "field \"speed\": expected a number within the range of a float"},
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "offset": [0, -1e39, 0]}]}]})",
+                  "field \"offset\": expected a list of 3 numbers"},
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "mood": 7}]}]})",
+                  "field \"mood\": expected one of Calm, Angry, found the number 7"},
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "onFire": )"
+                  R"([{"target": "/A", "operation": "Fire", "argument": 4294967296}]}]}]})",
+                  "field \"onFire[0].argument\": expected a 32-bit integer"},
+        // A wrong value on a later object, after earlier ones were already built.
+        ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample"}]}, )"
+                  R"({"name": "B", "components": [{"type": "Sample", "flag": 1}]}]})",
+                  "object /B, component Sample: field \"flag\": expected true or false"},
         ErrorCase{R"({"objects": [ {"name": "A",} ]})", "not valid JSON"}));
 
 TEST_F(SceneFileTest, InstalledLoaderRefusesMissingScenesAndNamesThatLeaveTheFolder) {

@@ -73,5 +73,26 @@ TEST_F(InputTest, TouchesBeginMoveAndEnd) {
     EXPECT_THROW(Input::GetTouch(0), engine::ArgumentOutOfRangeException);
 }
 
+TEST_F(InputTest, AFingerLiftedAndPutDownAgainInOneFrameLeavesNoTouchBehind) {
+    scripted.TouchDown(0, {100, 100});
+    Tick();
+    // Touch ids are reused: the same finger lifts, lands and moves within one frame.
+    scripted.TouchUp(0, {100, 100});
+    scripted.TouchDown(0, {300, 100});
+    scripted.TouchMove(0, {310, 100});
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 100.0f);
+    EXPECT_EQ(Input::GetTouch(1).phase, engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).position.x, 310.0f);
+    scripted.TouchUp(0, {310, 100});
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    Tick();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 }  // namespace
 }  // namespace grell::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,22 @@ TEST_F(KeyValueStoreTest, ReadsSeeWritesAtOnceAndCommitsPersist) {
     auto again = engine::KeyValueStore::Open(File());
     EXPECT_FALSE(again->Has("sound"));
     EXPECT_EQ(again->Get("after"), "1");
+}
+
+TEST_F(KeyValueStoreTest, KeysAndValuesComeBackWhole) {
+    const std::string key("a\0key", 5);
+    const std::vector<std::string> values = {std::string("before\0after", 12), std::string(3, '\0'), "",
+                                             "gr\xc3\xb6\xc3\x9f" "e \xe2\x9c\x93", std::string(100000, 'x')};
+    for (const std::string& value : values) {
+        {
+            auto store = engine::KeyValueStore::Open(File());
+            store->Set(key, value);
+            ASSERT_TRUE(store->Commit());
+        }
+        auto reopened = engine::KeyValueStore::Open(File());
+        ASSERT_TRUE(reopened->Has(key));
+        EXPECT_EQ(reopened->Get(key), value);
+    }
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {

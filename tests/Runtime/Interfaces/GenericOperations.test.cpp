@@ -114,6 +114,31 @@ TEST(IPrefsContainer, GetObjectOfUnreadableJsonIsAFormatError) {
     EXPECT_THROW(prefs.GetObject("level", 0), engine::FormatException);
 }
 
+TEST(IPrefsContainer, GetObjectOfAnIntegerTakesOnlyAJsonIntegerInRange) {
+    grell::test::Store store;
+    grell::test::MemoryPrefs prefs(store);
+    const auto stored = [&prefs](const char* json) { prefs.SetString("code", json, false); };
+    for (const char* json : {"2147483647", "-2147483648", "0"}) {
+        stored(json);
+        EXPECT_EQ(prefs.GetObject("code", 5), std::stoll(json)) << json;
+    }
+    // A reader that casts makes a number of each of these that was never stored (1e300: undefined).
+    for (const char* json : {"27.5", "27.0", "1e300", "true", "null"}) {
+        stored(json);
+        EXPECT_THROW(prefs.GetObject("code", 5), engine::FormatException) << json;
+    }
+    for (const char* json : {"4294967323", "2147483648", "-2147483649", "18446744073709551615"}) {
+        stored(json);
+        EXPECT_THROW(prefs.GetObject("code", 5), engine::OverflowException) << json;
+    }
+    stored("300");
+    EXPECT_THROW(prefs.GetObject("code", std::uint8_t{0}), engine::OverflowException);
+    stored("-1");
+    EXPECT_THROW(prefs.GetObject("code", std::uint32_t{0}), engine::OverflowException);
+    stored("18446744073709551615");
+    EXPECT_EQ(prefs.GetObject("code", std::uint64_t{0}), 18446744073709551615u);
+}
+
 TEST(IPrefs, ContainerIsTheIndexer) {
     grell::test::Store store;
     grell::test::MemoryPrefs prefs(store);

@@ -92,6 +92,64 @@ TEST_F(CountdownTest, AnInterruptionStopsTheCountAndPublishesNoUnpause) {
     EXPECT_FALSE(countdown->IsCounting());
 }
 
+// An ads module that gives up on its interstitial when the countdown announces the pause, and
+// may ask for a new countdown at once: both happen inside the countdown's own announcement.
+class InterruptOnBeforePause final
+    : public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::OverlayMasterEvent> {
+public:
+    InterruptOnBeforePause(std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> aggregator,
+                           bool askAgain)
+        : aggregator(std::move(aggregator)), askAgain(askAgain) {
+        this->aggregator->Subscribe<dorvane::VantorGames::CoreModules::OverlayMasterEvent>(this);
+    }
+    ~InterruptOnBeforePause() override {
+        aggregator->Unsubscribe<dorvane::VantorGames::CoreModules::OverlayMasterEvent>(this);
+    }
+    void OnEvent(dorvane::VantorGames::CoreModules::OverlayMasterEvent event) override {
+        if (!(event == dorvane::VantorGames::CoreModules::OverlayMasterEvent::countdownBeforePause) || done) return;
+        done = true;
+        aggregator->Publish(AdsMasterEvent::interruptCountdown);
+        if (askAgain) aggregator->Publish(AdsMasterEvent::InvokeCountdown(2, 1));
+    }
+
+private:
+    std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> aggregator;
+    bool askAgain;
+    bool done = false;
+};
+
+TEST_F(CountdownTest, AnInterruptionDuringItsOwnPauseAnnouncementEndsTheCount) {
+    InterruptOnBeforePause interrupter(aggregator, false);
+    aggregator->Publish(AdsMasterEvent::InvokeCountdown(1, 0));
+    AdvanceTo(5.0);
+    EXPECT_EQ(timeline->entries, (std::vector<std::string>{"1.00 OverlayMasterEvent Countdown BeforePause",
+                                                           "1.00 PauseSharedEvent Countdown True"}))
+        << "an interrupted count neither unpauses nor announces the interstitial";
+    EXPECT_FALSE(countdown->IsCounting());
+    EXPECT_FALSE(countdown->Visible());
+}
+
+TEST_F(CountdownTest, ACountRequestedDuringAnInterruptedAnnouncementRunsUndisturbed) {
+    InterruptOnBeforePause interrupter(aggregator, true);
+    aggregator->Publish(AdsMasterEvent::InvokeCountdown(1, 0));
+    AdvanceTo(1.0);
+    EXPECT_TRUE(countdown->IsCounting()) << "the new count is running";
+    EXPECT_TRUE(countdown->Visible());
+    EXPECT_EQ(ShownAt(1.25), "Pause starts in 2");
+    EXPECT_EQ(ShownAt(3.25), "Ad starts in 1");
+    AdvanceTo(4.0);
+    EXPECT_EQ(timeline->entries, (std::vector<std::string>{
+                                     "1.00 OverlayMasterEvent Countdown BeforePause",
+                                     "1.00 PauseSharedEvent Countdown True",
+                                     "3.00 OverlayMasterEvent Countdown BeforePause",
+                                     "3.00 PauseSharedEvent Countdown True",
+                                     "4.00 PauseSharedEvent Countdown False",
+                                     "4.00 OverlayMasterEvent Interstitial Loading",
+                                 }));
+    EXPECT_EQ(logs.Lines(), (std::vector<std::string>{"CountdownInterstitial|Warning|Countdown interrupted."}));
+    EXPECT_FALSE(countdown->IsCounting());
+}
+
 TEST_F(CountdownTest, ARequestWhileCountingIsRefusedAndTheRunningCountGoesOn) {
     aggregator->Publish(AdsMasterEvent::InvokeCountdown(3, 2));
     EXPECT_EQ(ShownAt(1.5), "Pause starts in 2");

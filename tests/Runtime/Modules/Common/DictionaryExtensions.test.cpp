@@ -103,6 +103,24 @@ TEST(DictionaryGetters, ConvertToFloat) {
         EXPECT_THROW(D::GetFloat(One(std::string(bad)), "k", 0), engine::FormatException) << bad;
 }
 
+TEST(DictionaryGetters, ATextBeyondEvenADoublesRangeReadsAsInfinityOrZero) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::string hugeDigits = "1" + std::string(400, '0');
+    const std::string tinyDigits = "0." + std::string(400, '0') + "1";
+    struct Case {
+        std::string text;
+        float expected;
+    };
+    for (const Case& c : {Case{"1e400", infinity}, Case{"-1e400", -infinity}, Case{"0.001e312", infinity},
+                          Case{hugeDigits, infinity}, Case{hugeDigits + ".5", infinity},
+                          Case{"1e99999999999999999999", infinity}, Case{"1e-400", 0.0f}, Case{"100e-330", 0.0f},
+                          Case{tinyDigits, 0.0f}, Case{"1e-99999999999999999999", 0.0f}}) {
+        const float read = D::GetFloat(One(c.text), "k", 7.0f);
+        EXPECT_EQ(read, c.expected) << c.text;
+        EXPECT_EQ(std::signbit(read), c.text.front() == '-') << c.text;
+    }
+}
+
 TEST(DictionaryGetters, ConvertToUlong) {
     EXPECT_EQ(D::GetUlong(One(std::int64_t{5}), "k", 0), 5u);
     EXPECT_EQ(D::GetUlong(One(1.5), "k", 0), 2u);

@@ -171,6 +171,32 @@ TEST_F(SocialsWrapperTest, AnErrorOrUnreadableTableAnswersTheErrorCallbacks) {
     EXPECT_EQ(resolved, 0);
 }
 
+TEST_F(SocialsWrapperTest, ATableWhoseNumbersAreNoInt32AnswersTheErrorCallbacks) {
+    // 4294967596 is 2^32 + 300: a reader that casts would report a score of 300.
+    for (const char* score : {"4294967596", "-2147483649", "2.5e9", "1e300", "300.5", "\"300\"", "null"}) {
+        int resolved = 0;
+        int errors = 0;
+        socials.GetScoreTable(
+            "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable>) { ++resolved; }, [&] { ++errors; });
+        log.Clear();
+        aggregator->Publish(CM::ScoreTablePlatformEvent(
+            CI::EventType::Success, std::string(R"([{"name":"Ann","position":1,"score":)") + score + "}]"));
+        EXPECT_EQ(resolved, 0) << score;
+        EXPECT_EQ(errors, 1) << score;
+        ASSERT_EQ(log.Count(), 1u) << score;
+        EXPECT_EQ(log.Events()[0].eventType, CI::EventType::Error) << score;
+    }
+    // The edges of the range still read.
+    std::vector<std::shared_ptr<IF::IScoreTable>> tables;
+    socials.GetScoreTable(
+        "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable> t) { tables.push_back(t); }, [] {});
+    aggregator->Publish(CM::ScoreTablePlatformEvent(
+        CI::EventType::Success, R"([{"position":-2147483648,"score":2147483647},{"name":"Bo"}])"));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->At(0), IF::PlayerScore("", -2147483648, 2147483647, ""));
+    EXPECT_EQ(tables[0]->At(1), IF::PlayerScore("Bo", 0, 0, ""));
+}
+
 TEST_F(SocialsWrapperTest, UnsubscribesWhenDestroyed) {
     {
         RecordingSocials second(aggregator, prefs);

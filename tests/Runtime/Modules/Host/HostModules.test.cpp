@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Prefs/KeyValueStore.h"
+#include "Runtime/Modules/Common/SerializationTools.h"
 #include "Runtime/Modules/Core/BuildPipeline/RuntimeSettings.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AudioMasterEvent.h"
@@ -33,6 +34,7 @@ namespace {
 
 namespace CI = dorvane::VantorGames::CoreInterfaces;
 namespace CM = dorvane::VantorGames::CoreModules;
+namespace CO = dorvane::VantorGames::CommonModules;
 namespace HM = dorvane::VantorGames::HostModules;
 namespace IF = dorvane::VantorGames::Interfaces;
 using engine::LogLevel;
@@ -236,6 +238,22 @@ TEST_F(HostLanguageTest, ACorruptedStoredValueReadsAsAbsentWithAWarning) {
                                        "HostLanguage|Warning|Stored language Unknown-language-current cannot be read, it is ignored."});
         language->SetCurrent(IF::LanguageType::Korean);  // and a new choice replaces it
         EXPECT_EQ(language->Current(), IF::LanguageType::Korean);
+    }
+}
+
+TEST_F(HostLanguageTest, AStoredNumberThatIsNoLanguageCodeReadsAsAbsentWithAWarning) {
+    // 30 is Russian: a reader that casts would find it in 30.9 and in 2^32 + 30.
+    grell::test::LogRecorder records(aggregator);
+    for (const char* number : {"30.9", "4294967326", "-4294967266", "1e300", "true"}) {
+        const std::string stored = CO::SerializationTools::EncodeBase64(number);
+        store->Set("json-data", R"({"Unknown-language-current":")" + stored + R"("})");
+        auto language = Start(engine::SystemLanguage::French);
+        records.Clear();
+        EXPECT_EQ(language->Current(), IF::LanguageType::French) << number;
+        EXPECT_EQ(records.Lines(),
+                  std::vector<std::string>{
+                      "HostLanguage|Warning|Stored language Unknown-language-current cannot be read, it is ignored."})
+            << number;
     }
 }
 
