@@ -8,6 +8,8 @@
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/Joystick.h"
+#include "Assets/Scripts/PlayerController.h"
 #include "Assets/Scripts/PlayerRaycast.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
@@ -22,6 +24,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Master/VantorSDK.h"
 
 namespace {
 
@@ -56,10 +59,41 @@ engine::Button* ShownButton(const std::string& operation) {
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
 
+// False while a full-screen ad has turned the scene's event systems off: a finger on a button
+// then taps nothing. A scene without any has its buttons pressed without a pointer instead.
+bool ScreenTakesTaps() {
+    const engine::Engine& running = engine::Engine::Current();
+    return running.FindObjectOfType<engine::EventSystem>() || !running.FindObjectOfType<engine::EventSystem>(true);
+}
+
 // The mouse moves this many pixels per frame at most, so the look turns smoothly.
 constexpr float kMaxTurnPerFrame = 12.0f;
 // Within this much of the heading it walks; further off it stops and turns first.
 constexpr float kWalkCone = 25.0f;
+// A swiping finger moves this many pixels per frame at most.
+constexpr float kMaxSwipePerFrame = 250.0f;
+// The stick is pushed past its rim, so its value is the full, unit-length direction.
+constexpr float kStickPush = 1.5f;
+
+// Where the look finger lands and swipes, as fractions of the screen (y up): inside the look
+// zone's right half, clear of the use, flashlight and pause buttons.
+constexpr float kLookZoneLeft = 0.55f, kLookZoneRight = 0.95f;
+constexpr float kLookZoneBottom = 0.40f, kLookZoneTop = 0.75f;
+
+engine::Rect LookZone() {
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    return engine::Rect{width * kLookZoneLeft, height * kLookZoneBottom, width * (kLookZoneRight - kLookZoneLeft),
+                        height * (kLookZoneTop - kLookZoneBottom)};
+}
+
+// The movement stick's own rectangle, while the stick shows.
+const engine::RectTransform* StickRect(const CameraController* look) {
+    const PlayerController* player = look ? look->playerController.Get() : nullptr;
+    const Joystick* stick = player ? player->movementJoystick.Get() : nullptr;
+    if (!stick || !stick->gameObject().ActiveInHierarchy()) return nullptr;
+    return stick->background.Get();
+}
 
 }  // namespace
 
@@ -80,6 +114,7 @@ void AutoPlayer::VisitFields(engine::FieldVisitor& v) {
 
 void AutoPlayer::Start() {
     input_ = std::make_unique<engine::ScriptedInput>(engine::InputState::Current());
+    mobile_ = dorvane::VantorGames::VantorSDK::Device()->IsMobile();
     roundStarted_ = Now();
     StartCoroutine(Play());
 }
@@ -156,6 +191,7 @@ engine::Routine AutoPlayer::PlayLevel() {
     }
     if (finished_ || !manager) co_return;
     ReleaseMovement();
+    ReleaseTouches();
 
     ++roundsPlayed_;
     const bool won = Shown(manager->winPanel);
@@ -204,9 +240,23 @@ engine::Routine AutoPlayer::SeekVoice(GameManager& manager, engine::GameObject& 
         co_await AimAt(voice->transform().Position());
         if (finished_ || !stillSought()) co_return;
         if (raycast_->FindTarget() == voice.Get()) {
-            input_->Tap(KeyCode::E);
-            co_await engine::NextFrame{};
-            co_await engine::NextFrame{};
+            if (mobile_) {
+                // The use button shows a frame after the target comes into view, and an ad
+                // may cover the screen for a while.
+                engine::Button* use = raycast_->useButton.Get();
+                if (!use || !use->gameObject().ActiveInHierarchy() || !use->Interactable() || !ScreenTakesTaps()) {
+                    co_await engine::NextFrame{};
+                    continue;
+                }
+                LiftLookFinger();
+                co_await Tap(*use);
+                // The click lands with the lift, a frame after the tap's release was queued.
+                co_await engine::NextFrame{};
+            } else {
+                input_->Tap(KeyCode::E);
+                co_await engine::NextFrame{};
+                co_await engine::NextFrame{};
+            }
             if (round && round->wrongAnswers != wrong) {
                 Fail("the answer to " + voice->Path() + " was judged wrong");
                 co_return;
@@ -240,10 +290,23 @@ engine::Routine AutoPlayer::WalkTo(glm::vec3 point, float within) {
         if (Now() - lastProgress > 3.0) {
             // Stuck on a corner or a swinging door: back off a little, sideways, and go on.
             ReleaseMovement();
-            Hold(backHeld_, KeyCode::S, true);
-            Hold(leftHeld_, KeyCode::A, true);
+            if (mobile_) {
+                // Back and to the left of the way it was going, as S+A does on a keyboard.
+                const glm::vec3 toPoint = point - body.Position();
+                const float heading = glm::radians(WrapDegrees(YawOf(toPoint) - YawOf(body.Forward())));
+                const glm::vec2 along(std::sin(heading), std::cos(heading));
+                const glm::vec2 left(-along.y, along.x);
+                // A finger lands a frame before it drags the stick.
+                Steer(glm::normalize(left - along));
+                co_await engine::NextFrame{};
+                Steer(glm::normalize(left - along));
+            } else {
+                Hold(backHeld_, KeyCode::S, true);
+                Hold(leftHeld_, KeyCode::A, true);
+            }
             for (int i = 0; i < 20; ++i) co_await engine::NextFrame{};
             ReleaseMovement();
+            if (mobile_) co_await engine::NextFrame{};
             lastProgress = Now();
         }
         if (Now() - stepStarted_ > stepTimeLimit) {
@@ -254,10 +317,19 @@ engine::Routine AutoPlayer::WalkTo(glm::vec3 point, float within) {
         const glm::vec3 toPoint = point - body.Position();
         const float error = WrapDegrees(YawOf(toPoint) - YawOf(body.Forward()));
         Turn(error, -look_->xRotation);
-        Hold(forwardHeld_, KeyCode::W, std::abs(error) < kWalkCone);
+        if (mobile_) {
+            // The stick walks any way at once; the view turns along meanwhile.
+            const float heading = glm::radians(error);
+            Steer(glm::vec2(std::sin(heading), std::cos(heading)));
+        } else {
+            Hold(forwardHeld_, KeyCode::W, std::abs(error) < kWalkCone);
+        }
         co_await engine::NextFrame{};
     }
-    Hold(forwardHeld_, KeyCode::W, false);
+    if (mobile_)
+        Steer(glm::vec2(0.0f));
+    else
+        Hold(forwardHeld_, KeyCode::W, false);
 }
 
 engine::Routine AutoPlayer::AimAt(glm::vec3 point) {
@@ -290,13 +362,32 @@ engine::Routine AutoPlayer::WaitFor(std::function<bool()> condition, std::string
 engine::Routine AutoPlayer::ClickButton(std::string operation) {
     co_await WaitFor([&] { return ShownButton(operation) != nullptr; }, "a button calling " + operation);
     if (finished_) co_return;
-    engine::Ref<engine::Button> button = ShownButton(operation);
-    if (Click(*button)) {
-        // Press in one frame, release in the next, as a hand would.
-        co_await engine::NextFrame{};
-        input_->KeyUp(KeyCode::Mouse0);
+    if (mobile_) {
+        co_await WaitFor(ScreenTakesTaps, "the screen to take taps for a button calling " + operation);
+        if (finished_) co_return;
     }
-    for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+    engine::Ref<engine::Button> button = ShownButton(operation);
+    if (!button) {
+        // Hidden while the screen was covered: look for it again.
+        co_await ClickButton(operation);
+        co_return;
+    }
+    co_await Tap(*button);
+    for (int i = 0; i < 2; ++i) co_await engine::NextFrame{};
+}
+
+engine::Routine AutoPlayer::Tap(engine::Button& button) {
+    const std::int64_t pressed = engine::Time::FrameCount();
+    if (Click(button)) {
+        // Press in one frame, release in the next, as a hand would. A routine begun in Start
+        // takes its first step within that frame: a finger lifted before any input phase saw
+        // it down would tap nothing (a mouse click still reads its down and up then).
+        do
+            co_await engine::NextFrame{};
+        while (mobile_ && engine::Time::FrameCount() == pressed);
+        ReleaseClick();
+    }
+    co_await engine::NextFrame{};
 }
 
 bool AutoPlayer::Click(engine::Button& button) {
@@ -308,9 +399,24 @@ bool AutoPlayer::Click(engine::Button& button) {
         button.OnClick().Invoke();
         return false;
     }
+    if (mobile_) {
+        tapFinger_ = NewFinger();
+        tapAt_ = rect->WorldBounds().center();
+        input_->TouchDown(*tapFinger_, tapAt_);
+        return true;
+    }
     input_->MouseTo(rect->WorldBounds().center());
     input_->KeyDown(KeyCode::Mouse0);
     return true;
+}
+
+void AutoPlayer::ReleaseClick() {
+    if (!mobile_) {
+        input_->KeyUp(KeyCode::Mouse0);
+        return;
+    }
+    if (tapFinger_) input_->TouchUp(*tapFinger_, tapAt_);
+    tapFinger_.reset();
 }
 
 void AutoPlayer::Hold(bool& held, engine::KeyCode key, bool down) {
@@ -326,6 +432,73 @@ void AutoPlayer::ReleaseMovement() {
     Hold(forwardHeld_, KeyCode::W, false);
     Hold(backHeld_, KeyCode::S, false);
     Hold(leftHeld_, KeyCode::A, false);
+    if (mobile_) Steer(glm::vec2(0.0f));
+}
+
+void AutoPlayer::Steer(glm::vec2 direction) {
+    if (!input_) return;
+    if (glm::length(direction) < 1e-4f) {
+        if (stickFinger_) input_->TouchUp(*stickFinger_, stickAt_);
+        stickFinger_.reset();
+        return;
+    }
+    const engine::RectTransform* rect = StickRect(look_.Get());
+    if (!rect) return;
+    if (!stickFinger_) {
+        // Land on the stick where it shows; it moves under the finger, so the drag starts there.
+        stickFinger_ = NewFinger();
+        stickCentre_ = rect->WorldBounds().center();
+        stickAt_ = stickCentre_;
+        stickLanded_ = engine::Time::FrameCount();
+        input_->TouchDown(*stickFinger_, stickAt_);
+        return;
+    }
+    // Dragged before the input phase saw it land, it would land where the drag ends, centred.
+    if (engine::Time::FrameCount() == stickLanded_) return;
+    const engine::Rect bounds = rect->WorldBounds();
+    const glm::vec2 unit = glm::normalize(direction);
+    const glm::vec2 at = stickCentre_ + unit * glm::vec2(bounds.width, bounds.height) * (0.5f * kStickPush);
+    if (at == stickAt_) return;
+    stickAt_ = at;
+    input_->TouchMove(*stickFinger_, stickAt_);
+}
+
+void AutoPlayer::Swipe(glm::vec2 pixels) {
+    const engine::Rect zone = LookZone();
+    if (!lookFinger_) {
+        if (glm::length(pixels) < 0.5f) return;
+        // Land on the side the swipe moves away from, so it has the zone's width to go.
+        lookAt_ = glm::vec2(pixels.x > 0.0f ? zone.x : zone.x + zone.width, zone.y + zone.height * 0.5f);
+        if (std::abs(pixels.y) > 0.5f) lookAt_.y = pixels.y > 0.0f ? zone.y : zone.y + zone.height;
+        lookFinger_ = NewFinger();
+        input_->TouchDown(*lookFinger_, lookAt_);
+        return;
+    }
+    if (glm::length(pixels) < 0.5f) return;
+    const glm::vec2 wanted = lookAt_ + pixels;
+    const glm::vec2 at(std::clamp(wanted.x, zone.x, zone.x + zone.width),
+                       std::clamp(wanted.y, zone.y, zone.y + zone.height));
+    lookAt_ = at;
+    if (at != wanted) {
+        // At the zone's edge: lift, and land again for the rest next frame.
+        input_->TouchUp(*lookFinger_, lookAt_);
+        lookFinger_.reset();
+        return;
+    }
+    input_->TouchMove(*lookFinger_, lookAt_);
+}
+
+void AutoPlayer::LiftLookFinger() {
+    if (lookFinger_ && input_) input_->TouchUp(*lookFinger_, lookAt_);
+    lookFinger_.reset();
+}
+
+void AutoPlayer::ReleaseTouches() {
+    if (!input_) return;
+    Steer(glm::vec2(0.0f));
+    LiftLookFinger();
+    if (tapFinger_) input_->TouchUp(*tapFinger_, tapAt_);
+    tapFinger_.reset();
 }
 
 void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
@@ -336,13 +509,21 @@ void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
     const float yaw = std::clamp(yawDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     const float pitch = std::clamp(pitchDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     // Moving the mouse up looks up, which lowers the pitch.
-    input_->MoveMouse(glm::vec2(yaw, -pitch) / degreesPerPixel);
+    const glm::vec2 pixels = glm::vec2(yaw, -pitch) / degreesPerPixel;
+    if (!mobile_) {
+        input_->MoveMouse(pixels);
+        return;
+    }
+    // A swipe on the look zone reads as the same pixels x 0.1 as the mouse does.
+    Swipe(glm::vec2(std::clamp(pixels.x, -kMaxSwipePerFrame, kMaxSwipePerFrame),
+                    std::clamp(pixels.y, -kMaxSwipePerFrame, kMaxSwipePerFrame)));
 }
 
 void AutoPlayer::Finish(int exitCode, const std::string& line) {
     if (finished_) return;
     finished_ = true;
     ReleaseMovement();
+    ReleaseTouches();
     engine::Log::Info(line);
     engine::Application::SetExitCode(exitCode);
     engine::Application::Quit();
@@ -352,6 +533,7 @@ void AutoPlayer::Fail(const std::string& reason) {
     if (finished_) return;
     finished_ = true;
     ReleaseMovement();
+    ReleaseTouches();
     engine::Log::Error("Autoplay: failed: " + reason);
     engine::Application::SetExitCode(1);
     engine::Application::Quit();

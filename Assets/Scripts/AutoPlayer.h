@@ -2,20 +2,26 @@
 // The built-in player of --autoplay. It plays as a person would, through the same paths:
 // scene buttons are clicked with simulated mouse clicks through the EventSystem, walking is
 // W/A/S/D and turning is mouse motion on the engine's scripted input, and voices are answered
-// with E through PlayerRaycast. It only reads the game's state to decide what to do next.
+// with E through PlayerRaycast. On a mobile device it plays as a phone player does instead:
+// buttons are tapped, one finger drags the on-screen stick, another swipes the look zone on
+// the right half of the screen, and voices are answered by tapping the use button. It only
+// reads the game's state to decide what to do next.
 //
 // Flow: menu -> New Game -> start button -> prologue -> its button -> level -> StartGame ->
 // the 30 s start delay -> for each voice: walk the AutoPlayWaypoint graph to it, look at it,
-// press E. After the round: "Autoplay: round won." or "Autoplay: round lost."; with rounds
+// answer it. After the round: "Autoplay: round won." or "Autoplay: round lost."; with rounds
 // left it returns to the menu through the end panel, else it quits with exit code 0 when every
 // round was won and 1 otherwise. A watchdog on unscaled time ends a run that stalls with exit
 // code 1 and a one-line reason in the log.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Component.h"
@@ -73,9 +79,21 @@ private:
 
     // True when the press went through the pointer path (the release is still to come).
     bool Click(engine::Button& button);
+    // Ends the press Click started: the mouse button, or the tapping finger on mobile.
+    void ReleaseClick();
+    // Taps the shown button: down now, up a frame later.
+    engine::Routine Tap(engine::Button& button);
     void Hold(bool& held, engine::KeyCode key, bool down);
     void ReleaseMovement();
     void Turn(float yawDegrees, float pitchDegrees);
+    // Mobile: holds the stick pushed towards `direction` (x right, y forward, body-relative),
+    // or lifts its finger for a zero direction.
+    void Steer(glm::vec2 direction);
+    // Mobile: the look finger's part of Turn, a drag of `pixels` this frame.
+    void Swipe(glm::vec2 pixels);
+    void LiftLookFinger();
+    void ReleaseTouches();
+    std::int64_t NewFinger() { return nextFinger_++; }
     void Finish(int exitCode, const std::string& line);
     void Fail(const std::string& reason);
 
@@ -88,6 +106,12 @@ private:
     bool forwardHeld_ = false;
     bool backHeld_ = false;
     bool leftHeld_ = false;
+    bool mobile_ = false;
+    // Touch ids are never reused: the look zone ignores a finger id it saw last frame.
+    std::int64_t nextFinger_ = 1;
+    std::optional<std::int64_t> stickFinger_, lookFinger_, tapFinger_;
+    std::int64_t stickLanded_ = -1;  // frame the stick finger went down
+    glm::vec2 stickCentre_{0.0f}, stickAt_{0.0f}, lookAt_{0.0f}, tapAt_{0.0f};
     engine::Ref<AutoPlayWaypoint> lastWaypoint_;
     engine::Ref<PlayerRaycast> raycast_;
     engine::Ref<CameraController> look_;

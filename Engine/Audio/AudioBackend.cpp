@@ -251,6 +251,15 @@ void AudioBackend::SetTime(AudioVoiceId id, float seconds) {
         throw ArgumentOutOfRangeException("AudioBackend: time " + std::to_string(seconds) + " s is outside clip '" +
                                           voice.clip->Name() + "'.");
     }
+    // The very end is no place to play from (AL refuses the offset): a looping clip wraps,
+    // any other has ended.
+    if (seconds >= voice.clip->Length()) {
+        if (!voice.loop) {
+            Release(slot);
+            return;
+        }
+        seconds = 0.0f;
+    }
     ChannelSeek(slot, seconds);
 }
 
@@ -260,6 +269,8 @@ void AudioBackend::PlayOneShot(AudioVoiceId id, std::shared_ptr<const AudioClip>
         Log::Warning("AudioBackend: PlayOneShot was called without a clip.");
         return;
     }
+    // AL refuses a negative gain and would keep the channel's last one instead.
+    if (!(volumeScale > 0.0f)) volumeScale = 0.0f;
     const int channelIndex = FindOneShotChannel();
     if (channelIndex < 0) return;  // no one-shot channels configured
     Channel& channel = channels_[static_cast<std::size_t>(channelIndex)];

@@ -86,13 +86,14 @@ public:
     bool IsPlaying(AudioVoiceId voice) const;
     // Position of the clip in seconds (0 when not started). SetTime seeks a started clip and is
     // ignored on a stopped voice; throws ArgumentOutOfRangeException outside [0, Length].
+    // Seeking to Length ends a clip that does not loop and wraps a looping one to 0.
     float Time(AudioVoiceId voice) const;
     void SetTime(AudioVoiceId voice, float seconds);
 
     // Plays `clip` once over whatever the voice already plays, through the voice's volume
     // (times volumeScale), position, blend and group. Never loops; does not change Clip().
     // When all one-shot channels are busy the oldest one-shot is cut off. A null clip logs a
-    // warning and plays nothing.
+    // warning and plays nothing; a scale below 0 (or NaN) plays silently.
     void PlayOneShot(AudioVoiceId voice, std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
     int PlayingOneShots(AudioVoiceId voice) const;
 

@@ -16,7 +16,11 @@ std::vector<AudioSource*>& EnabledList() {
 }
 }  // namespace
 
-AudioSource::~AudioSource() { std::erase(EnabledList(), this); }
+AudioSource::~AudioSource() {
+    std::erase(EnabledList(), this);
+    // A source that never woke gets no OnDestroy, yet Play may have given it a voice.
+    if (AudioBackend* backend = LiveBackend()) backend->DestroyVoice(voice_);
+}
 
 const std::vector<AudioSource*>& AudioSource::AllEnabled() { return EnabledList(); }
 

@@ -10,19 +10,23 @@
 
 namespace engine {
 namespace {
-PhysicsSubsystem* gCurrent = nullptr;
+// The live subsystems, oldest first; they may be destroyed in any order.
+std::vector<PhysicsSubsystem*>& Alive() {
+    static std::vector<PhysicsSubsystem*> alive;
+    return alive;
+}
 
 std::uint64_t UserValueOf(const Collider& collider) { return reinterpret_cast<std::uintptr_t>(&collider); }
 }  // namespace
 
-PhysicsSubsystem::PhysicsSubsystem(glm::vec3 gravity) : world_(gravity), previous_(gCurrent) { gCurrent = this; }
+PhysicsSubsystem::PhysicsSubsystem(glm::vec3 gravity) : world_(gravity) { Alive().push_back(this); }
 
 PhysicsSubsystem::~PhysicsSubsystem() {
     for (Collider* collider : colliders_) collider->body_ = {};
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(Alive(), this);
 }
 
-PhysicsSubsystem* PhysicsSubsystem::Current() { return gCurrent; }
+PhysicsSubsystem* PhysicsSubsystem::Current() { return Alive().empty() ? nullptr : Alive().back(); }
 
 void PhysicsSubsystem::Attach(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
@@ -66,7 +70,7 @@ void PhysicsSubsystem::CreateBody(Collider& collider) {
     collider.dynamic_ = false;
     const bool staticShape = std::holds_alternative<MeshShape>(desc.shape) || std::holds_alternative<HeightFieldShape>(desc.shape);
     Rigidbody* body = collider.AttachedRigidbody();
-    if (body && body->IsActiveAndEnabled()) {
+    if (body && body->Simulates()) {
         if (staticShape) {
             Log::Warning("\"" + collider.gameObject().Path() + "\": mesh and terrain colliders cannot move; "
                          "it stays static under its Rigidbody.");

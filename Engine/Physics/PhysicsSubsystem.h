@@ -3,7 +3,8 @@
 // it pushes the transforms of static and kinematic colliders (and any body moved from code,
 // and every object's world scale and layer) into the world, steps it, and pulls the poses of
 // dynamic bodies back into their transforms. Colliders attach themselves while enabled.
-// One is current at a time (the last constructed), for the Physics facade and the components.
+// One is current at a time (the last constructed of those alive), for the Physics facade and
+// the components.
 // Not owned by the engine: add it with Engine::AddSubsystem; destroy the engine's scene (or
 // the engine) before it.
 
@@ -49,7 +50,6 @@ private:
 
     PhysicsWorld world_;
     std::vector<Collider*> colliders_;
-    PhysicsSubsystem* previous_ = nullptr;
 };
 
 }  // namespace engine

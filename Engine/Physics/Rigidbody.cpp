@@ -32,6 +32,16 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     BodyChanged();
 }
 
+void Rigidbody::OnEnable() {
+    simulates_ = true;
+    BodyChanged();
+}
+
+void Rigidbody::OnDisable() {
+    simulates_ = false;
+    BodyChanged();
+}
+
 void Rigidbody::BodyChanged() {
     PhysicsSubsystem* physics = PhysicsSubsystem::Current();
     if (!physics) return;

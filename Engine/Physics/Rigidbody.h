@@ -41,10 +41,13 @@ public:
 
     // The collider whose body this Rigidbody drives, or null.
     Collider* BodyCollider() const;
+    // From OnEnable to OnDisable: colliders built meanwhile move with it (one being destroyed
+    // still reads as active and enabled in its own OnDisable).
+    bool Simulates() const { return simulates_; }
 
 protected:
-    void OnEnable() override { BodyChanged(); }
-    void OnDisable() override { BodyChanged(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void BodyChanged();
@@ -54,6 +57,7 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     bool freezeRotation_ = false;
+    bool simulates_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ void Terrain::VisitFields(FieldVisitor& v) {
 void Terrain::Awake() { Build(); }
 
 const TerrainData& Terrain::Data() const {
+    // A scene sets the asset before Awake, and a collider listed first asks before that.
+    if (dataAsset_ != asset_) {
+        data_ = asset_ ? *asset_ : TerrainData{};
+        dataAsset_ = asset_;
+    }
     data_.position = transform().Position();
     return data_;
 }
@@ -37,6 +42,7 @@ glm::mat4 Terrain::DrawMatrix() const { return glm::translate(glm::mat4(1.0f), t
 
 void Terrain::Build() {
     data_ = asset_ ? *asset_ : TerrainData{};
+    dataAsset_ = asset_;
     mesh_.reset();
     SetSharedMaterials({});
     if (!asset_) return;

@@ -34,6 +34,7 @@ private:
 
     std::shared_ptr<const TerrainData> asset_;
     mutable TerrainData data_;
+    mutable std::shared_ptr<const TerrainData> dataAsset_;  // the asset data_ was copied from
     std::unique_ptr<engine::Mesh> mesh_;
 };
 

@@ -8,9 +8,15 @@
 
 namespace engine {
 
-ImageData::ImageData(int w, int h, glm::u8vec4 fill)
-    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+namespace {
+// Checked before the pixels are sized: a negative side would wrap into an enormous count.
+std::size_t ByteCount(int w, int h) {
     if (w < 0 || h < 0) throw ArgumentOutOfRangeException("ImageData size must not be negative.");
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+}  // namespace
+
+ImageData::ImageData(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(ByteCount(w, h)) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = fill.r;
         pixels[i + 1] = fill.g;

@@ -17,11 +17,11 @@ using nlohmann::json;
 [[noreturn]] void Fail(const std::string& source, const std::string& what) { throw DataFileError(source + ": " + what); }
 
 glm::vec4 ReadColour(const json& value, const std::string& source, const std::string& field) {
-    const bool ok = value.is_array() && (value.size() == 3 || value.size() == 4) &&
-                    std::all_of(value.begin(), value.end(), [](const json& c) { return c.is_number(); });
-    if (!ok) Fail(source, "field \"" + field + "\": expected a colour of 3 or 4 numbers, found " + DescribeJson(value) + ".");
     glm::vec4 colour(1.0f);
-    for (std::size_t i = 0; i < value.size(); ++i) colour[static_cast<int>(i)] = value[i].get<float>();
+    // A number beyond the float range has no float to become: refused like any other non-colour.
+    bool ok = value.is_array() && (value.size() == 3 || value.size() == 4);
+    for (std::size_t i = 0; ok && i < value.size(); ++i) ok = JsonFloat(value[i], colour[static_cast<int>(i)]);
+    if (!ok) Fail(source, "field \"" + field + "\": expected a colour of 3 or 4 numbers, found " + DescribeJson(value) + ".");
     return colour;
 }
 
@@ -74,8 +74,11 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
         } else if (key == "floats") {
             if (!value.is_object()) Fail(source, "field \"floats\": expected an object of numbers, found " + DescribeJson(value) + ".");
             for (const auto& [name, number] : value.items()) {
-                if (!number.is_number()) Fail(source, "field \"floats." + name + "\": expected a number, found " + DescribeJson(number) + ".");
-                material.SetFloat(name, number.get<float>());
+                float f = 0.0f;
+                if (!JsonFloat(number, f))
+                    Fail(source, "field \"floats." + name + "\": expected a number within the range of a float, found " +
+                                     DescribeJson(number) + ".");
+                material.SetFloat(name, f);
             }
         } else {
             Fail(source, "unknown field \"" + key + "\".");

@@ -61,6 +61,7 @@ void EventSystem::Hover(Pointer& p, GameObject* over, PointerEventData& data) {
     if (before == over) return;
     p.hovered = over;
     if (auto* exit = dynamic_cast<IPointerExitHandler*>(FindHandler<IPointerExitHandler>(before))) exit->OnPointerExit(data);
+    if (!Routing()) return;
     if (auto* enter = dynamic_cast<IPointerEnterHandler*>(FindHandler<IPointerEnterHandler>(over)))
         enter->OnPointerEnter(data);
 }
@@ -74,6 +75,7 @@ void EventSystem::Down(Pointer& p, glm::vec2 position) {
     p.pressed = true;
     GameObject* hit = HitObject(position);
     Hover(p, hit, data);
+    if (!Routing()) return;
     Component* down = FindHandler<IPointerDownHandler>(hit);
     p.clickTarget = FindHandler<IPointerClickHandler>(hit);
     p.pressTarget = down ? down : p.clickTarget.Get();
@@ -82,16 +84,17 @@ void EventSystem::Down(Pointer& p, glm::vec2 position) {
 }
 
 void EventSystem::Move(Pointer& p, glm::vec2 position) {
-    if (position == p.position) return;
+    if (position == p.position || !Routing()) return;
     PointerEventData data = EventFor(p, position);
     p.position = position;
     if (p.id == kMouseId || p.pressed) Hover(p, HitObject(position), data);
-    if (!p.pressed) return;
+    if (!p.pressed || !Routing()) return;
     if (auto* drag = Live<IDragHandler>(p.dragTarget)) drag->OnDrag(data);
 }
 
 void EventSystem::Up(Pointer& p, glm::vec2 position, bool click) {
     Move(p, position);
+    if (!Routing()) return;
     PointerEventData data = EventFor(p, position);
     p.pressed = false;
     const Ref<Component> press = p.pressTarget, clickRef = p.clickTarget;
@@ -99,9 +102,11 @@ void EventSystem::Up(Pointer& p, glm::vec2 position, bool click) {
     p.dragTarget.Reset();
     p.clickTarget.Reset();
     if (auto* up = Live<IPointerUpHandler>(press)) up->OnPointerUp(data);
+    if (!Routing()) return;
     if (auto* handler = click ? Live<IPointerClickHandler>(clickRef) : nullptr;
         handler && FindHandler<IPointerClickHandler>(HitObject(position)) == clickRef.Get())
         handler->OnPointerClick(data);
+    if (!Routing()) return;
     // A lifted finger is no longer over anything.
     if (p.id != kMouseId) Hover(p, nullptr, data);
 }
@@ -109,10 +114,25 @@ void EventSystem::Up(Pointer& p, glm::vec2 position, bool click) {
 void EventSystem::Update() {
     const InputState* input = InputState::CurrentOrNull();
     if (!input) return;
+    // Also when a handler throws: the engine logs it and goes on with the next frame.
+    struct Finish {
+        EventSystem& system;
+        ~Finish() {
+            system.updating_ = false;
+            if (system.forget_) system.pointers_.clear();
+            system.forget_ = false;
+        }
+    } finish{*this};
+    updating_ = true;
+    Route(*input);
+}
+
+void EventSystem::Route(const InputState& input) {
     for (Pointer& p : pointers_) p.seen = false;
 
-    if (!input->Touches().empty()) {
-        for (const Touch& touch : input->Touches()) {
+    if (!input.Touches().empty()) {
+        for (const Touch& touch : input.Touches()) {
+            if (!Routing()) return;
             Pointer& p = PointerFor(touch.fingerId);
             p.seen = true;
             switch (touch.phase) {
@@ -131,17 +151,26 @@ void EventSystem::Update() {
     } else {
         Pointer& p = PointerFor(kMouseId);
         p.seen = true;
-        const glm::vec2 position = input->MousePosition();
-        const bool down = input->GetKeyDown(KeyCode::Mouse0), up = input->GetKeyUp(KeyCode::Mouse0);
+        const glm::vec2 position = input.MousePosition();
+        const bool down = input.GetKeyDown(KeyCode::Mouse0), up = input.GetKeyUp(KeyCode::Mouse0);
         if (down) Down(p, position);
+        if (!Routing()) return;
         Move(p, position);
+        if (!Routing()) return;
         if (up && p.pressed) Up(p, position);
-        if (!down && !up && p.pressed && !input->GetKey(KeyCode::Mouse0)) Up(p, position, false);  // focus lost: no click
+        if (!Routing()) return;
+        if (!down && !up && p.pressed && !input.GetKey(KeyCode::Mouse0)) Up(p, position, false);  // focus lost: no click
     }
     // Touch pointers that vanished without an up (focus lost) end their press quietly.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.seen && p.id != kMouseId; });
 }
 
-void EventSystem::OnDisable() { pointers_.clear(); }
+void EventSystem::OnDisable() {
+    // A handler called from Update still has a pointer in hand: Update forgets them when done.
+    if (updating_)
+        forget_ = true;
+    else
+        pointers_.clear();
+}
 
 }  // namespace engine

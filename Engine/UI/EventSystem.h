@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class InputState;
+
 class EventSystem final : public Component {
 public:
     // True while any pointer is pressed on a UI element (so game code can ignore that touch).
@@ -37,14 +39,20 @@ private:
         Ref<Component> clickTarget;
     };
 
+    void Route(const InputState& input);
     Pointer& PointerFor(std::int64_t id);
     void Down(Pointer& p, glm::vec2 position);
     void Move(Pointer& p, glm::vec2 position);
     void Up(Pointer& p, glm::vec2 position, bool click = true);
     void Hover(Pointer& p, GameObject* over, PointerEventData& data);
     PointerEventData EventFor(const Pointer& p, glm::vec2 position) const;
+    // False once a handler of this frame disabled the system: nothing more is routed, and the
+    // pointers are forgotten only when Update is done with them.
+    bool Routing() const { return !forget_ && IsActiveAndEnabled(); }
 
     std::vector<Pointer> pointers_;
+    bool updating_ = false;
+    bool forget_ = false;
 };
 
 }  // namespace engine

@@ -7,11 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
+#include <stb_truetype.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
@@ -41,12 +45,26 @@ constexpr int kMinFontSize = 4, kMaxFontSize = 256;
 
 ImU32 ToColour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
+// The bytes of a font file, or empty when it cannot be read or holds no font stb_truetype can
+// open. ImGui asserts on both (and Debian builds it with assertions on), so it only ever gets
+// checked bytes.
+std::vector<unsigned char> ReadFontFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    stbtt_fontinfo info;
+    if (offset < 0 || static_cast<std::size_t>(offset) >= data.size() || !stbtt_InitFont(&info, data.data(), offset))
+        return {};
+    return data;
+}
+
 }  // namespace
 
 struct ImGuiBackend::Impl {
     struct Face {
         std::string file;  // empty: ImGui's built-in font
         bool cjk = false;
+        bool unreadable = false;  // the file is no font: drawn with the built-in font
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
         std::vector<ImWchar> asked;  // characters beyond the base ranges that texts asked for, sorted
         ImVector<ImWchar> ranges;    // the base ranges plus `asked`; the atlas reads them when it builds
@@ -62,7 +80,9 @@ struct ImGuiBackend::Impl {
     bool sdlReady = false, glReady = false;
     bool inFrame = false;
     std::function<std::uintptr_t(const Texture&)> textureHandle;
-    std::vector<Face> faces;  // faces[0] is the default font
+    // faces[0] is the default font. A deque, so that adding a face moves none: the atlas keeps
+    // pointers to the faces' glyph ranges.
+    std::deque<Face> faces;
     std::vector<PendingSize> pending;
     std::size_t atlasBuilds = 0;
 
@@ -97,24 +117,31 @@ struct ImGuiBackend::Impl {
         builder.BuildRanges(&face.ranges);
     }
 
+    static bool DrawnBuiltIn(const Face& face) { return face.file.empty() || face.unreadable; }
+
     ImFont* AddToAtlas(const Face& face, int size) {
         ImGuiIO& io = ImGui::GetIO();
         ImFontConfig config;
         config.SizePixels = static_cast<float>(size);
         config.OversampleH = 2;
         config.OversampleV = 1;
-        if (face.file.empty()) return io.Fonts->AddFontDefault(&config);
-        ImFont* font =
-            io.Fonts->AddFontFromFileTTF(face.file.c_str(), static_cast<float>(size), &config, face.ranges.Data);
-        if (!font) Log::Warning("Font '" + face.file + "' could not be loaded; using the built-in font.");
-        return font;
+        if (DrawnBuiltIn(face)) return io.Fonts->AddFontDefault(&config);
+        const std::vector<unsigned char> bytes = ReadFontFile(face.file);
+        if (bytes.empty()) return nullptr;
+        // The atlas takes its copy over and frees it with ImGui's allocator.
+        void* data = IM_ALLOC(bytes.size());
+        std::memcpy(data, bytes.data(), bytes.size());
+        return io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), static_cast<float>(size), &config,
+                                              face.ranges.Data);
     }
 
     void Load(std::size_t faceIndex, int size) {
         Face& face = faces[faceIndex];
         ImFont* font = AddToAtlas(face, size);
-        if (!font && !face.file.empty()) {
-            face.file.clear();  // unreadable file: stand in with the built-in font from now on
+        if (!font && !DrawnBuiltIn(face)) {
+            // The face stays (so it is not looked for again every frame) and draws built-in.
+            Log::Warning("Font '" + face.file + "' could not be loaded; using the built-in font.");
+            face.unreadable = true;
             font = AddToAtlas(face, size);
         }
         if (!font) return;
@@ -153,7 +180,7 @@ struct ImGuiBackend::Impl {
     // for the next atlas: the text is left out of this one frame rather than drawn with boxes.
     // A character the font file lacks is asked for once and then drawn as the fallback glyph.
     bool AwaitsGlyphs(Face& face, std::string_view text) {
-        if (face.file.empty()) return false;  // the built-in font has what it has
+        if (DrawnBuiltIn(face)) return false;  // the built-in font has what it has
         if (face.sizes.empty()) return true;  // its first size arrives with the next frame
         const ImFont& font = *face.sizes.front().second;
         const char* s = text.data();
@@ -204,7 +231,9 @@ struct ImGuiBackend::Impl {
         for (const auto& [loaded, imFont] : face.sizes)
             if (loaded == size) return imFont;
         const PendingSize want{index, size};
-        if (face.sizes.size() < kMaxSizesPerFace && std::find(pending.begin(), pending.end(), want) == pending.end())
+        const auto queued = std::count_if(pending.begin(), pending.end(), [&](const PendingSize& p) { return p.face == index; });
+        if (face.sizes.size() + static_cast<std::size_t>(queued) < kMaxSizesPerFace &&
+            std::find(pending.begin(), pending.end(), want) == pending.end())
             pending.push_back(want);
         if (ImFont* nearest = Nearest(face, size)) return nearest;
         if (ImFont* fallback = Nearest(faces.front(), size)) return fallback;

@@ -70,6 +70,15 @@ TEST_F(StartupTest, LogFileGetsTheLines) {
     EXPECT_NE(text.find("[info] Loop proof scene started."), std::string::npos) << text;
 }
 
+// As a phone player: every press is a tap through the event system (none is pressed for it),
+// walking is the on-screen stick, looking a swipe and each answer a tap on the use button.
+TEST_F(StartupTest, MobileAutoplayWinsByTouchAlone) {
+    ProcessResult run = RunGrell("--headless --autoplay --mobile --seed 1 " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("without a pointer"), std::string::npos) << run.output;
+}
+
 // What the caller asked for and did not get is not a success, though nothing else went wrong.
 TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
     struct Case {

@@ -3,6 +3,10 @@
 #include "Engine/Core/Log.h"
 
 namespace engine::detail {
+namespace {
+// +40 dB, above any mixer boost; OpenAL Soft still limits the final mix on its own.
+constexpr ALfloat kMaxSourceGain = 100.0f;
+}  // namespace
 
 std::unique_ptr<OpenALChannels> OpenALChannels::OpenDefaultDevice(int channelCount) {
     std::unique_ptr<OpenALChannels> channels(new OpenALChannels());
@@ -50,8 +54,12 @@ bool OpenALChannels::CreateContext(const ALCint* attributes, int channelCount) {
         return false;
     }
     // Distance attenuation is computed by AudioBackend, identically for every backend; AL
-    // only pans. Hence no rolloff here.
-    for (ALuint source : sources_) alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    // only pans. Hence no rolloff here. AL caps a source's gain at 1 by default, which would
+    // swallow mixer groups above 0 dB and one-shot scales above 1.
+    for (ALuint source : sources_) {
+        alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+        alSourcef(source, AL_MAX_GAIN, kMaxSourceGain);
+    }
     return true;
 }
 

@@ -169,6 +169,22 @@ TEST_F(LevelsThroughNullBackend, DisablingTheSourceStopsItAndPlayOnAwakeStartsIt
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// A source that never woke (its object was never active) gets no OnDestroy; its voice must
+// still go with it, or it keeps sounding and holds its slot for ever.
+TEST_F(LevelsThroughNullBackend, ASourcePlayedOnAnInactiveObjectTakesItsVoiceAlongWhenDestroyed) {
+    GameObject* object = engine_->CreateGameObject("Shelved");
+    object->SetActive(false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->SetClip(test::SineClip(1.0f));
+    source->SetLoop(true);
+    source->Play();
+    const AudioVoiceId voice = source->Voice();
+    ASSERT_TRUE(backend_.IsValid(voice));
+    GameObject::Destroy(object);
+    Tick();
+    EXPECT_FALSE(backend_.IsValid(voice));
+}
+
 TEST(AudioMixerFile, RefusesBrokenMixers) {
     struct Case {
         const char* what;

@@ -146,6 +146,65 @@ TEST_F(Heard, MixerDecibels) {
     EXPECT_NEAR(Level(), unity, unity * 0.01f);
 }
 
+// A group above 0 dB boosts what is routed to it, as the gain the backend reports says.
+TEST_F(Heard, MixerDecibelsAboveUnityAreHeardAsABoost) {
+    auto mixer = AudioMixer::Create("GameMixer");
+    mixer->ExposeVolume("MasterVolume", *mixer->Master());
+    auto voice = LoopingVoice(0.0f, {});
+    backend->SetOutputGroup(voice, mixer->Master());
+    backend->Play(voice);
+    const float unity = Level();
+    for (const float decibels : {6.0206f, 12.0412f}) {
+        mixer->SetFloat("MasterVolume", decibels);
+        const float expected = DecibelsToGain(decibels);
+        EXPECT_NEAR(Level() / unity, expected, expected * 0.02f) << decibels << " dB";
+        EXPECT_NEAR(backend->HeardGain(voice), expected, 1e-4f) << decibels << " dB";
+    }
+}
+
+TEST_F(Heard, OneShotVolumeScaleAboveOneIsHeardLouder) {
+    auto voice = backend->CreateVoice();
+    auto shot = test::SineClip(0.5f);
+    backend->PlayOneShot(voice, shot);
+    const float one = Level();
+    backend->Stop(voice);
+    backend->PlayOneShot(voice, shot, 2.0f);
+    EXPECT_NEAR(Level() / one, 2.0f, 0.05f);
+}
+
+TEST_F(Heard, ANegativeOneShotScaleIsSilentNotTheChannelsLastGain) {
+    auto voice = backend->CreateVoice();
+    auto shot = test::SineClip(0.5f);
+    backend->PlayOneShot(voice, shot, 1.0f);
+    EXPECT_GT(Level(), 0.01f);
+    backend->Stop(voice);
+    backend->PlayOneShot(voice, shot, -1.0f);
+    EXPECT_EQ(Level(), 0.0f);
+}
+
+// Seeking to the end behaves as the null twin does: the clip ends, or wraps when it loops.
+TEST_F(Heard, SeekingToTheEndEndsTheClipOrWrapsALoop) {
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        auto voice = backend->CreateVoice();
+        auto clip = test::SineClip(1.0f);
+        backend->SetClip(voice, clip);
+        backend->SetLoop(voice, loop);
+        backend->Play(voice);
+        backend->Render(kRate / 2);
+        backend->SetTime(voice, clip->Length());
+        backend->Update(0.0f);
+        EXPECT_EQ(backend->IsPlaying(voice), loop);
+        EXPECT_LT(backend->Time(voice), 0.01f);
+        if (loop) {
+            EXPECT_GT(Level(), 0.01f);
+        } else {
+            EXPECT_EQ(Level(), 0.0f);
+        }
+        backend->DestroyVoice(voice);
+    }
+}
+
 TEST_F(Heard, VoicePlaysForItsClipLengthInRenderedTime) {
     auto voice = backend->CreateVoice();
     backend->SetClip(voice, test::SineClip(0.25f));

@@ -4,9 +4,12 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/JsonFields.h"
+#include "Engine/Core/SceneFile.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Physics/Terrain.h"
@@ -136,6 +139,23 @@ TEST_F(PhysicsComponents, IgnoredLayersPassThroughEachOther) {
     EXPECT_LT(crate->transform().Position().y, -1.0f) << "fell through the floor";
 }
 
+TEST_F(PhysicsComponents, DestroyingTheRigidbodyLeavesItsColliderStatic) {
+    Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* crate = Box("Crate", {0, 3, 0}, glm::vec3(1.0f));
+    auto* rigidbody = crate->AddComponent<Rigidbody>();
+    RunFor(0.2);
+    const float fallen = crate->transform().Position().y;
+    EXPECT_LT(fallen, 2.9f) << "the crate falls while it has a Rigidbody";
+
+    // Without its Rigidbody the crate is static: it stays where it was left.
+    GameObject::Destroy(rigidbody);
+    Tick();
+    const float left = crate->transform().Position().y;
+    RunFor(0.5);
+    EXPECT_EQ(crate->transform().Position().y, left) << "a collider without a Rigidbody does not fall";
+    EXPECT_EQ(physics.World().LinearVelocity(crate->GetComponent<BoxCollider>()->Body()), glm::vec3(0.0f));
+}
+
 TerrainData TwoLayerTerrain() {
     return ParseTerrainDataJson(R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0],
         "size": [10, 2, 10], "alphamapWidth": 2, "alphamapHeight": 1,
@@ -159,6 +179,31 @@ TEST_F(PhysicsComponents, TerrainPaintMapLookupFollowsTheTerrainObject) {
 
     object->transform().SetPosition({0, 0, 0});
     EXPECT_EQ(terrain->Data().layers[DominantLayerIndex(terrain->Data(), {8, 0, 5})].name, "gravel");
+}
+
+// A scene file may list the collider before the terrain it reads: the collider still gets the
+// terrain's heights, not the empty data of a terrain that has not woken yet.
+TEST_F(PhysicsComponents, ATerrainColliderListedBeforeItsTerrainCollides) {
+    RegisterPhysicsTypes(TypeRegistry::Instance());
+    SceneFile::BuildFromText(*engine_, R"({"objects": [{"name": "Yard", "position": [-40, 0, -40], "components": [
+        {"type": "TerrainCollider"}, {"type": "Terrain", "terrainData": "Terrain/Yard"}]}]})");
+    GameObject* yard = GameObject::Find("Yard");
+    ASSERT_NE(yard, nullptr);
+    EXPECT_TRUE(physics.World().IsValid(yard->GetComponent<TerrainCollider>()->Body()));
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20.0f));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+}
+
+// Subsystems need not go in the reverse order of their making; none that is gone stays current.
+TEST(PhysicsSubsystemTest, DestroyingThemInAnyOrderLeavesALiveOneCurrent) {
+    PhysicsSubsystem* const before = PhysicsSubsystem::Current();
+    auto first = std::make_unique<PhysicsSubsystem>();
+    auto second = std::make_unique<PhysicsSubsystem>();
+    EXPECT_EQ(PhysicsSubsystem::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(PhysicsSubsystem::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(PhysicsSubsystem::Current(), before);
 }
 
 TEST(TerrainDataFile, RefusesDataWhoseSizesDisagree) {

@@ -34,6 +34,12 @@ TEST(ImageData, ErrorsNameTheFile) {
     EXPECT_THROW(ImageData(2, 2).At(2, 0), ArgumentOutOfRangeException);
 }
 
+TEST(ImageData, RefusesANegativeSizeBeforeAllocating) {
+    // Negative sizes would wrap into an enormous pixel count if multiplied first.
+    const std::pair<int, int> sizes[] = {{-2, 2}, {3, -1}, {-1, -1}, {-1, 0}};
+    for (const auto& [w, h] : sizes) EXPECT_THROW(ImageData(w, h), ArgumentOutOfRangeException) << w << " x " << h;
+}
+
 TEST(Texture, RejectsPixelsThatDoNotMatchTheSize) {
     ImageData bad(2, 2);
     bad.pixels.resize(8);

@@ -223,6 +223,9 @@ TEST(MaterialFile, RefusesWhatItCannotUse) {
         {R"({"$type": "Material", "shader": "Glass"})", "field \"shader\""},
         {R"({"$type": "Material", "color": [1, 0]})", "field \"color\""},
         {R"({"$type": "Material", "floats": {"_PixelSize": "big"}})", "field \"floats._PixelSize\""},
+        // Beyond the range of a float: no float holds them.
+        {R"({"$type": "Material", "floats": {"_PixelSize": 1e39}})", "field \"floats._PixelSize\""},
+        {R"({"$type": "Material", "emissionColor": [1, -1e39, 0]})", "field \"emissionColor\""},
         {R"({"$type": "Material", "mainTexture": "Engine/NoSuchTexture"})", "no texture \"Engine/NoSuchTexture\""},
         {R"({"$type": "Material", "colour": [1, 1, 1]})", "unknown field \"colour\""},
         {"{not json", "not valid JSON"},

@@ -1,5 +1,6 @@
 #include "Engine/UI/EventSystem.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,14 @@ public:
     void OnDrag(PointerEventData& e) override { Record("drag", e); }
     void OnPointerClick(PointerEventData& e) override { Record("click", e); }
     PointerEventData last;
+    // Runs after each event is recorded, with the event's name.
+    std::function<void(const std::string&)> after;
 
 private:
     void Record(const char* what, PointerEventData& e) {
         log_.push_back(gameObject().Name() + ":" + what);
         last = e;
+        if (after) after(what);
     }
     std::vector<std::string>& log_;
 };
@@ -148,6 +152,43 @@ TEST_F(EventSystemTest, AHandlerDestroyedMidPressGetsNoMoreEvents) {
     Release({560, 360});
     Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"Back:down"}));
+}
+
+TEST_F(EventSystemTest, AHandlerThatDisablesTheSystemEndsTheRoutingAtOnce) {
+    // Finger 3 on the front element, finger 4 on the back one; the front element's handler
+    // turns the system off (a menu button closing its menu) at the given event.
+    struct Case {
+        const char* event;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"down", {"Front:down"}},
+        {"up", {"Front:down", "Back:down", "Front:up"}},
+        {"click", {"Front:down", "Back:down", "Front:up", "Front:click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        log.clear();
+        system->SetEnabled(true);
+        front->GetComponent<PointerProbe>()->after = [&](const std::string& what) {
+            if (what == c.event) system->SetEnabled(false);
+        };
+        scripted.TouchDown(3, {800, 360});
+        scripted.TouchDown(4, {560, 360});
+        Tick();
+        scripted.TouchUp(3, {800, 360});
+        scripted.TouchUp(4, {560, 360});
+        Tick();
+        EXPECT_EQ(log, c.expected);
+        Tick();
+
+        // Turned on again it starts from nothing: a new press clicks as usual.
+        front->GetComponent<PointerProbe>()->after = nullptr;
+        log.clear();
+        system->SetEnabled(true);
+        Click({560, 360});
+        EXPECT_EQ(log, (std::vector<std::string>{"Back:down", "Back:up", "Back:click"}));
+    }
 }
 
 }  // namespace

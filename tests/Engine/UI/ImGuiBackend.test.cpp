@@ -3,8 +3,10 @@
 // under the temp folder (grell-ui-tests/ImGuiBackend.png) for a look.
 #include "Engine/UI/ImGuiBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -58,11 +60,12 @@ constexpr const char* kMissingText = "\xE0\xA4\x85";                            
 class CjkBox final : public Component {
 public:
     std::string text = kCjkText;
+    std::shared_ptr<Font> font = Font::Cjk();
 
 protected:
     void OnGUI() override {
         GUIStyle style;
-        style.font = Font::Cjk();
+        style.font = font;
         style.fontSize = 40;
         style.normal.background = {0.1f, 0.1f, 0.5f, 1.0f};
         style.normal.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -219,6 +222,39 @@ TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
     EXPECT_EQ(imgui->AtlasBuilds(), builds);
     EXPECT_FALSE(imgui->HasGlyphs(*Font::Cjk(), kMissingText));
     EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "drawn with the fallback glyph";
+}
+
+TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedOnce) {
+    const auto corrupt = data.Path() / "Corrupt.ttf";
+    {
+        std::ofstream out(corrupt, std::ios::binary);
+        out << "not a font at all, just text in a file with a font's name";
+    }
+    Screen::SetSize(kWidth, kHeight);
+    engine_->RemoveSubsystem(ui_.get());
+    ui_.reset();
+    auto backend = MakeBackend();
+    ASSERT_TRUE(backend);
+    ImGuiBackend* imgui = backend.get();
+    ui_ = std::make_unique<UISubsystem>(std::move(backend));
+    engine_->AddSubsystem(&clear);
+    engine_->AddSubsystem(ui_.get());
+    auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
+
+    for (const auto& file : {corrupt, data.Path() / "Missing.ttf"}) {
+        SCOPED_TRACE(file.string());
+        box->font = std::make_shared<Font>(file);
+        box->text = "Find the voice";
+        Tick(3);
+        const std::size_t builds = imgui->AtlasBuilds();
+        Tick(5);
+        EXPECT_EQ(imgui->AtlasBuilds(), builds) << "the broken face is not tried again every frame";
+        EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "drawn with the built-in font";
+        const std::string warning = "Font '" + file.string() + "' could not be loaded; using the built-in font.";
+        EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                [&](const LogCapture::Line& line) { return line.text == warning; }),
+                  1);
+    }
 }
 
 TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
