@@ -176,42 +176,43 @@ struct ImGuiBackend::Impl {
         ++atlasBuilds;
     }
 
-    // Asks for the characters of `text` that the face has not rasterised. True while some wait
-    // for the next atlas: the text is left out of this one frame rather than drawn with boxes.
-    // A character the font file lacks is asked for once and then drawn as the fallback glyph.
-    bool AwaitsGlyphs(Face& face, std::string_view text) {
-        if (DrawnBuiltIn(face)) return false;  // the built-in font has what it has
-        if (face.sizes.empty()) return true;  // its first size arrives with the next frame
-        const ImFont& font = *face.sizes.front().second;
-        const char* s = text.data();
-        const char* const end = s + text.size();
-        while (s < end) {
-            unsigned int c = 0;
-            s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
-            if (c < 0x20 || c > IM_UNICODE_CODEPOINT_MAX) continue;
-            const auto glyph = static_cast<ImWchar>(c);
-            if (font.FindGlyphNoFallback(glyph)) continue;
-            const auto at = std::lower_bound(face.asked.begin(), face.asked.end(), glyph);
-            if (at != face.asked.end() && *at == glyph) continue;
-            face.asked.insert(at, glyph);
-            face.stale = true;
-        }
-        return face.stale;
-    }
-
-    // True when every character of `text` has a glyph in the face's atlas.
-    bool HasGlyphs(const Face& face, std::string_view text) const {
-        if (face.sizes.empty()) return false;
-        const ImFont& font = *face.sizes.front().second;
+    // Calls missing(c) for each printable character of the UTF-8 `text` that `font` has no
+    // glyph for (characters beyond ImGui's range included).
+    template <class F>
+    static void ForEachMissingGlyph(const ImFont& font, std::string_view text, F&& missing) {
         const char* s = text.data();
         const char* const end = s + text.size();
         while (s < end) {
             unsigned int c = 0;
             s += std::max(ImTextCharFromUtf8(&c, s, end), 1);
             if (c >= 0x20 && (c > IM_UNICODE_CODEPOINT_MAX || !font.FindGlyphNoFallback(static_cast<ImWchar>(c))))
-                return false;
+                missing(c);
         }
-        return true;
+    }
+
+    // Asks for the characters of `text` that the face has not rasterised. True while some wait
+    // for the next atlas: the text is left out of this one frame rather than drawn with boxes.
+    // A character the font file lacks is asked for once and then drawn as the fallback glyph.
+    bool AwaitsGlyphs(Face& face, std::string_view text) {
+        if (DrawnBuiltIn(face)) return false;  // the built-in font has what it has
+        if (face.sizes.empty()) return true;  // its first size arrives with the next frame
+        ForEachMissingGlyph(*face.sizes.front().second, text, [&face](unsigned int c) {
+            if (c > IM_UNICODE_CODEPOINT_MAX) return;  // the atlas cannot hold it
+            const auto glyph = static_cast<ImWchar>(c);
+            const auto at = std::lower_bound(face.asked.begin(), face.asked.end(), glyph);
+            if (at != face.asked.end() && *at == glyph) return;
+            face.asked.insert(at, glyph);
+            face.stale = true;
+        });
+        return face.stale;
+    }
+
+    // True when every character of `text` has a glyph in the face's atlas.
+    static bool HasGlyphs(const Face& face, std::string_view text) {
+        if (face.sizes.empty()) return false;
+        bool all = true;
+        ForEachMissingGlyph(*face.sizes.front().second, text, [&all](unsigned int) { all = false; });
+        return all;
     }
 
     static ImFont* Nearest(const Face& face, int size) {

@@ -125,6 +125,21 @@ protected:
         return backend;
     }
 
+    // Swaps the null backend of the fixture for ImGui, behind the clearing "scene" pass, at
+    // the offscreen window's size.
+    ImGuiBackend* InstallImGui() {
+        Screen::SetSize(kWidth, kHeight);
+        engine_->RemoveSubsystem(ui_.get());
+        ui_.reset();
+        auto backend = MakeBackend();
+        if (!backend) return nullptr;
+        ImGuiBackend* imgui = backend.get();
+        ui_ = std::make_unique<UISubsystem>(std::move(backend));
+        engine_->AddSubsystem(&clear);
+        engine_->AddSubsystem(ui_.get());
+        return imgui;
+    }
+
     std::string error;
     OffscreenGl* gl = nullptr;
     ClearScreen clear;
@@ -139,17 +154,9 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
         for (int y = 2; y < 4; ++y) sprite.Set(x, y, {230, 200, 40, 255});
     ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
     Resources::SetAssetsRoot(assets);
-    Screen::SetSize(kWidth, kHeight);
 
-    // Swap the null backend of the fixture for ImGui, behind the clearing "scene" pass.
-    engine_->RemoveSubsystem(ui_.get());
-    ui_.reset();
-    auto backend = MakeBackend();
-    ASSERT_TRUE(backend);
-    ImGuiBackend* imgui = backend.get();
-    ui_ = std::make_unique<UISubsystem>(std::move(backend));
-    engine_->AddSubsystem(&clear);
-    engine_->AddSubsystem(ui_.get());
+    ImGuiBackend* imgui = InstallImGui();
+    ASSERT_TRUE(imgui);
 
     SceneFile::BuildFromText(*engine_, R"({"objects": [
         {"name": "Gui", "components": [{"type": "PauseBoxForTest"}]},
@@ -192,15 +199,8 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
 
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
     if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
-    Screen::SetSize(kWidth, kHeight);
-    engine_->RemoveSubsystem(ui_.get());
-    ui_.reset();
-    auto backend = MakeBackend();
-    ASSERT_TRUE(backend);
-    ImGuiBackend* imgui = backend.get();
-    ui_ = std::make_unique<UISubsystem>(std::move(backend));
-    engine_->AddSubsystem(&clear);
-    engine_->AddSubsystem(ui_.get());
+    ImGuiBackend* imgui = InstallImGui();
+    ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
 
     Tick(1);  // the face's first size is asked for
@@ -230,15 +230,8 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
         std::ofstream out(corrupt, std::ios::binary);
         out << "not a font at all, just text in a file with a font's name";
     }
-    Screen::SetSize(kWidth, kHeight);
-    engine_->RemoveSubsystem(ui_.get());
-    ui_.reset();
-    auto backend = MakeBackend();
-    ASSERT_TRUE(backend);
-    ImGuiBackend* imgui = backend.get();
-    ui_ = std::make_unique<UISubsystem>(std::move(backend));
-    engine_->AddSubsystem(&clear);
-    engine_->AddSubsystem(ui_.get());
+    ImGuiBackend* imgui = InstallImGui();
+    ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
 
     for (const auto& file : {corrupt, data.Path() / "Missing.ttf"}) {
