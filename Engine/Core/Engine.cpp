@@ -370,8 +370,9 @@ void Engine::RunDelayedCalls() {
 void Engine::DestroyNow(GameObject* object) {
     for (std::size_t i = object->transform().Children().size(); i-- > 0;)
         DestroyNow(&object->transform().Children()[i]->gameObject());
-    for (auto& component : object->components_) {
-        Component& c = *component;
+    // By index: a callback may add a component to this very object (it goes with it).
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component& c = *object->components_[i];
         if (c.destroyed_) continue;
         if (c.enabledNotified_) {
             c.enabledNotified_ = false;

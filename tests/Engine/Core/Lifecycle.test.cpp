@@ -176,6 +176,21 @@ TEST_F(LifecycleTest, ComponentsDestroyedFromOnDestroyOfTheirDyingObjectAreTaken
     }
 }
 
+TEST_F(LifecycleTest, AComponentAddedToADyingObjectByItsOnDestroyGoesWithIt) {
+    auto* object = engine_->CreateGameObject("Dying");
+    auto* probe = object->AddComponent<Probe>(journal, "first");
+    object->AddComponent<Probe>(journal, "second");
+    probe->onDestroy = [&](Probe&) {
+        for (int i = 0; i < 8; ++i) object->AddComponent<Probe>(journal, "late" + std::to_string(i));
+    };
+    Tick();
+    engine_->Destroy(object);
+    Tick();
+    EXPECT_EQ(engine_->FindGameObject("Dying"), nullptr);
+    Journal second = Of("second");
+    EXPECT_EQ(std::count(second.begin(), second.end(), "OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, FocusReachesActiveComponentsOnly) {
     auto* awake = engine_->CreateGameObject("Awake");
     awake->AddComponent<Probe>(journal, "on");
