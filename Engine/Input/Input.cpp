@@ -7,6 +7,12 @@
 
 namespace engine {
 namespace {
+// The live input states, oldest first (they may be destroyed in any order); the newest is
+// current, cached for the per-call queries.
+std::vector<InputState*>& Alive() {
+    static std::vector<InputState*> alive;
+    return alive;
+}
 InputState* current = nullptr;
 
 // How fast the smoothed axes follow the keys, in units per second (as common engines default).
@@ -29,7 +35,8 @@ float Approach(float value, float target, float maxStep) {
 }
 }  // namespace
 
-InputState::InputState() : previous_(current) {
+InputState::InputState() {
+    Alive().push_back(this);
     current = this;
     queued_.reserve(64);
     processing_.reserve(64);
@@ -37,7 +44,8 @@ InputState::InputState() : previous_(current) {
 }
 
 InputState::~InputState() {
-    if (current == this) current = previous_;
+    std::erase(Alive(), this);
+    current = Alive().empty() ? nullptr : Alive().back();
 }
 
 InputState& InputState::Current() {

@@ -32,7 +32,7 @@ public:
     InputState();
     ~InputState() override;
 
-    // The state the static Input facade reads (the last one constructed).
+    // The state the static Input facade reads: the newest one still alive.
     static InputState& Current();
     static InputState* CurrentOrNull();
 
@@ -75,7 +75,6 @@ private:
     bool touchSupported_ = false;
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
-    InputState* previous_ = nullptr;
 };
 
 // Static facade over the current InputState; reads as "nothing pressed" when there is none.

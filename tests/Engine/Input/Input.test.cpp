@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "tests/Support/EngineFixture.h"
@@ -92,6 +94,20 @@ TEST_F(InputTest, AFingerLiftedAndPutDownAgainInOneFrameLeavesNoTouchBehind) {
     EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     Tick();
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(InputStates, DestroyedInAnyOrderTheyLeaveALiveOneCurrent) {
+    auto first = std::make_unique<engine::InputState>();
+    auto second = std::make_unique<engine::InputState>();
+    auto third = std::make_unique<engine::InputState>();
+    EXPECT_EQ(engine::InputState::CurrentOrNull(), third.get());
+    second.reset();  // not the newest: the current one stays
+    EXPECT_EQ(engine::InputState::CurrentOrNull(), third.get());
+    third.reset();  // the one before it is gone, so the oldest takes over
+    EXPECT_EQ(engine::InputState::CurrentOrNull(), first.get());
+    first.reset();
+    EXPECT_EQ(engine::InputState::CurrentOrNull(), nullptr);
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
 }
 
 }  // namespace
