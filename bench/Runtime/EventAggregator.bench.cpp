@@ -23,6 +23,11 @@
 //   allocations per publish: 0 everywhere
 //   one subscriber with the other 14 cores kept busy: 1.1-1.3x of the loop
 //
+// The same binary, run again later that day on other cores: one subscriber 1.2-1.4x (4.1-5.0
+// against 3.5-3.6 ns), 4 subscribers 1.2x, 16 subscribers 1.1-1.3x, Signals2 15-20x slower
+// for one subscriber; the code of the walk was the same instruction for instruction, so the
+// spread is the machine's.
+//
 // The aggregator's own cost is fixed per publish (the cached list of the type: one thread-local
 // compare and four loads, no branch on where the entries live) plus one version compare per
 // handler, which is what stops a walk whose list a handler changed. How much of it shows
