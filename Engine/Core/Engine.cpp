@@ -142,7 +142,9 @@ void Engine::EnableChanged(Component& c) {
     }
 }
 
-void Engine::BeginSceneBuild() { ++sceneBuildDepth_; }
+void Engine::BeginSceneBuild() {
+    if (sceneBuildDepth_++ == 0) sceneBuildFirstObject_ = objects_.size();
+}
 
 void Engine::EndSceneBuild() {
     if (sceneBuildDepth_ == 0 || --sceneBuildDepth_ > 0) return;
@@ -152,13 +154,12 @@ void Engine::EndSceneBuild() {
         if (c && !c->destroyed_ && c->gameObject_->activeInHierarchy_) ActivateComponent(*c);
 }
 
-void Engine::AbandonSceneBuild(const std::vector<GameObject*>& before) {
+void Engine::AbandonSceneBuild() {
     // What a failed build made was never woken; it goes without any callback, so no
-    // half-read component ever runs.
-    for (auto& object : objects_)
-        if (!object->transform().Parent() &&
-            std::find(before.begin(), before.end(), object.get()) == before.end())
-            Destroy(object.get());
+    // half-read component ever runs. Objects leave the list only when destroys are flushed,
+    // which no build does, so what it made is the list's tail.
+    for (std::size_t i = std::min(sceneBuildFirstObject_, objects_.size()); i < objects_.size(); ++i)
+        if (!objects_[i]->transform().Parent()) Destroy(objects_[i].get());
     FlushDestroys();
     EndSceneBuild();
 }
@@ -463,13 +464,11 @@ void Engine::LoadSceneNow(const std::string& name) {
     SceneBuild build = sceneLoader_(name);  // throws before anything is unloaded
     UnloadScene();
     activeScene_ = name;
-    std::vector<GameObject*> before;
-    for (const auto& object : objects_) before.push_back(object.get());
     BeginSceneBuild();
     try {
         build(*this);
     } catch (...) {
-        AbandonSceneBuild(before);
+        AbandonSceneBuild();
         throw;
     }
     EndSceneBuild();

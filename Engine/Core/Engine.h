@@ -77,11 +77,11 @@ public:
 
     // While building a scene, components get no Awake/OnEnable until EndSceneBuild, which then
     // runs them object by object in creation order (so all of them run before any Start).
-    // A build that fails ends with AbandonSceneBuild instead: the root objects not among
-    // `before` (what existed when the build began) are destroyed unwoken.
+    // A build that fails ends with AbandonSceneBuild instead: the objects created since the
+    // outermost BeginSceneBuild are destroyed unwoken.
     void BeginSceneBuild();
     void EndSceneBuild();
-    void AbandonSceneBuild(const std::vector<GameObject*>& before);
+    void AbandonSceneBuild();
 
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -175,6 +175,7 @@ private:
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
     int sceneBuildDepth_ = 0;
+    std::size_t sceneBuildFirstObject_ = 0;  // objects_ index of the outermost build's first object
     std::vector<Component*> awaitingBuild_;
     bool hasFocus_ = true;
     Engine* previous_ = nullptr;

@@ -167,13 +167,11 @@ Engine::SceneBuild SceneFile::Prepare(const fs::path& file, const std::string& d
 
 void SceneFile::BuildFromText(Engine& engine, const std::string& text, const std::string& displayName) {
     json scene = ParseScene(text, displayName);
-    std::vector<GameObject*> before;
-    for (const auto& object : engine.Objects()) before.push_back(object.get());
     engine.BeginSceneBuild();
     try {
         SceneBuilder(engine, displayName).Build(scene);
     } catch (...) {
-        engine.AbandonSceneBuild(before);
+        engine.AbandonSceneBuild();
         throw;
     }
     engine.EndSceneBuild();
