@@ -65,6 +65,9 @@ struct ImGuiBackend::Impl {
         std::string file;  // empty: ImGui's built-in font
         bool cjk = false;
         bool unreadable = false;  // the file is no font: drawn with the built-in font
+        // The file's checked bytes, read once; every size of the face rasterises from them
+        // (the atlas reads them at each build but does not own them).
+        std::vector<unsigned char> bytes;
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
         std::vector<ImWchar> asked;  // characters beyond the base ranges that texts asked for, sorted
         ImVector<ImWchar> ranges;    // the base ranges plus `asked`; the atlas reads them when it builds
@@ -81,7 +84,7 @@ struct ImGuiBackend::Impl {
     bool inFrame = false;
     std::function<std::uintptr_t(const Texture&)> textureHandle;
     // faces[0] is the default font. A deque, so that adding a face moves none: the atlas keeps
-    // pointers to the faces' glyph ranges.
+    // pointers to the faces' glyph ranges and font bytes.
     std::deque<Face> faces;
     std::vector<PendingSize> pending;
     std::size_t atlasBuilds = 0;
@@ -119,20 +122,18 @@ struct ImGuiBackend::Impl {
 
     static bool DrawnBuiltIn(const Face& face) { return face.file.empty() || face.unreadable; }
 
-    ImFont* AddToAtlas(const Face& face, int size) {
+    ImFont* AddToAtlas(Face& face, int size) {
         ImGuiIO& io = ImGui::GetIO();
         ImFontConfig config;
         config.SizePixels = static_cast<float>(size);
         config.OversampleH = 2;
         config.OversampleV = 1;
         if (DrawnBuiltIn(face)) return io.Fonts->AddFontDefault(&config);
-        const std::vector<unsigned char> bytes = ReadFontFile(face.file);
-        if (bytes.empty()) return nullptr;
-        // The atlas takes its copy over and frees it with ImGui's allocator.
-        void* data = IM_ALLOC(bytes.size());
-        std::memcpy(data, bytes.data(), bytes.size());
-        return io.Fonts->AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), static_cast<float>(size), &config,
-                                              face.ranges.Data);
+        if (face.bytes.empty()) face.bytes = ReadFontFile(face.file);
+        if (face.bytes.empty()) return nullptr;
+        config.FontDataOwnedByAtlas = false;
+        return io.Fonts->AddFontFromMemoryTTF(face.bytes.data(), static_cast<int>(face.bytes.size()),
+                                              static_cast<float>(size), &config, face.ranges.Data);
     }
 
     void Load(std::size_t faceIndex, int size) {
