@@ -11,11 +11,6 @@
 #include "Engine/Net/AssetBundle.h"
 #include "fuzz/FuzzEnvironment.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    grell::fuzz::PrepareEnvironment();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
     try {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "App/Registration.h"
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
@@ -25,4 +27,19 @@ void UnexpectedException(std::string_view target, const char* what) {
     std::abort();
 }
 
+void ReadDataAsset(std::string_view target, const std::string& text, const std::string& file) {
+    try {
+        engine::Resources::ReadDataAsset(text, file);
+    } catch (const engine::DataFileError& error) {
+        if (std::string(error.what()).find(file) == std::string::npos)
+            UnexpectedException(target, (std::string("error without the file: ") + error.what()).c_str());
+    }
+    engine::Resources::ClearCache();
+}
+
 }  // namespace grell::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    grell::fuzz::PrepareEnvironment();
+    return 0;
+}

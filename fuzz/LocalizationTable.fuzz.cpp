@@ -4,15 +4,8 @@
 #include <string>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Core/JsonFields.h"
-#include "Engine/Core/Resources.h"
 #include "Packages/Localization/TermTable.h"
 #include "fuzz/FuzzEnvironment.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    grell::fuzz::PrepareEnvironment();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = grell::fuzz::TextOf(data, size);
@@ -25,13 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (std::string(error.what()).find("Terms.json") == std::string::npos)
                 grell::fuzz::UnexpectedException("term table", (std::string("error without the file: ") + error.what()).c_str());
         }
-        try {
-            engine::Resources::ReadDataAsset(text, "VantorSDK/Localization.json");
-        } catch (const engine::DataFileError&) {
-        }
+        grell::fuzz::ReadDataAsset("localization", text, "VantorSDK/Localization.json");
     } catch (const std::exception& error) {
         grell::fuzz::UnexpectedException("localization", error.what());
     }
-    engine::Resources::ClearCache();
     return 0;
 }

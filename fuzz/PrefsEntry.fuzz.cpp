@@ -40,11 +40,6 @@ void Try(F read) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    grell::fuzz::PrepareEnvironment();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string entry = grell::fuzz::TextOf(data, size);
     auto store = engine::KeyValueStore::InMemory();

@@ -9,11 +9,6 @@
 #include "Engine/Core/SceneFile.h"
 #include "fuzz/FuzzEnvironment.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    grell::fuzz::PrepareEnvironment();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = grell::fuzz::TextOf(data, size);
     try {

@@ -45,17 +45,10 @@ struct Receiver {
     }
 };
 
-Receiver* receiver = nullptr;
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    grell::fuzz::PrepareEnvironment();
-    receiver = new Receiver();  // lives for the process, like the page's receiver
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Receiver* const receiver = new Receiver();  // lives for the process, like the page's receiver
     const std::string input = grell::fuzz::TextOf(data, size);
     const std::size_t newline = input.find('\n');
     const std::string handler = input.substr(0, newline);
