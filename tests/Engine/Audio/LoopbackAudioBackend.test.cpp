@@ -31,6 +31,16 @@ protected:
         return voice;
     }
 
+    // A flat looping voice playing through `mixer`'s master group, whose volume is exposed as
+    // "MasterVolume".
+    AudioVoiceId VoiceThroughMaster(AudioMixer& mixer) {
+        mixer.ExposeVolume("MasterVolume", *mixer.Master());
+        auto voice = LoopingVoice(0.0f, {});
+        backend->SetOutputGroup(voice, mixer.Master());
+        backend->Play(voice);
+        return voice;
+    }
+
     // Left and right RMS of the next block, after a lead-in.
     std::pair<float, float> Listen() {
         backend->Update(0.0f);
@@ -133,10 +143,7 @@ TEST_F(Heard, OneShotEndsAndFallsSilent) {
 
 TEST_F(Heard, MixerDecibels) {
     auto mixer = AudioMixer::Create("GameMixer");
-    mixer->ExposeVolume("MasterVolume", *mixer->Master());
-    auto voice = LoopingVoice(0.0f, {});
-    backend->SetOutputGroup(voice, mixer->Master());
-    backend->Play(voice);
+    VoiceThroughMaster(*mixer);
     const float unity = Level();
     mixer->SetFloat("MasterVolume", -6.0f);
     EXPECT_NEAR(Level() / unity, 0.501f, 0.01f);
@@ -149,10 +156,7 @@ TEST_F(Heard, MixerDecibels) {
 // A group above 0 dB boosts what is routed to it, as the gain the backend reports says.
 TEST_F(Heard, MixerDecibelsAboveUnityAreHeardAsABoost) {
     auto mixer = AudioMixer::Create("GameMixer");
-    mixer->ExposeVolume("MasterVolume", *mixer->Master());
-    auto voice = LoopingVoice(0.0f, {});
-    backend->SetOutputGroup(voice, mixer->Master());
-    backend->Play(voice);
+    const AudioVoiceId voice = VoiceThroughMaster(*mixer);
     const float unity = Level();
     for (const float decibels : {6.0206f, 12.0412f}) {
         mixer->SetFloat("MasterVolume", decibels);
