@@ -10,6 +10,7 @@
 #include "Assets/InstallMediation.h"
 #include "Assets/Scripts/AutoPlayer.h"
 #include "Engine/Audio/AudioSubsystem.h"
+#include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Audio/OpenALAudioBackend.h"
 #include "Engine/Core/Application.h"
@@ -115,8 +116,20 @@ void GameApp::OpenBackends() {
         b.window = GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderer>();
     }
+    // The listening player hears the engine's own mix: a loopback device rendered in step with
+    // the frame clock (simulated under --headless), with no sound card.
+    if (options_.autoplayByEar) {
+        auto loopback = engine::LoopbackAudioBackend::Open(
+            48000, {}, options_.headphones ? engine::LoopbackPanning::Hrtf : engine::LoopbackPanning::Plain);
+        if (loopback) {
+            loopback->SetRenderInStep(true);
+            b.audio = std::move(loopback);
+        } else {
+            engine::Log::Error("Audio: --autoplay=ear needs OpenAL's loopback rendering; the player hears nothing.");
+        }
+    }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (!b.audio && b.display) b.audio = engine::OpenALAudioBackend::Open({}, options_.headphones);
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -198,7 +211,7 @@ void GameApp::Start() {
     engine::StartupHooks::RunAll();
     // Kept across scene loads: the mediation SDK's pump and, under --autoplay, the built-in player.
     InstallMediation(options_.autoplay, seed, options_.adFillRate);
-    if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1));
+    if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1), options_.autoplayByEar);
 
     if (options_.autoplay && SoakReport::Requested()) soakReport_ = std::make_unique<SoakReport>(*engine_);
 

@@ -11,6 +11,10 @@ struct AppOptions {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    // --autoplay=ear: the built-in player finds the voices by listening to the rendered mix.
+    bool autoplayByEar = false;
+    // --headphones on|off: binaural (HRTF) rendering for headphones, on unless turned off.
+    bool headphones = true;
     bool mobile = false;
     bool editor = false;
     std::optional<std::uint64_t> seed;

@@ -51,8 +51,11 @@ public:
     // Unscaled seconds any single wait (a button, a scene, a voice reached) may take.
     float stepTimeLimit = 180.0f;
 
+    // Finds each voice by listening (--autoplay=ear) instead of asking the round which speaks.
+    bool byEar = false;
+
     // Creates the player on an object kept across scene loads; the app calls it for --autoplay.
-    static void InstallAutoPlayer(int rounds);
+    static void InstallAutoPlayer(int rounds, bool byEar = false);
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
