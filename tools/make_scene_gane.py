@@ -451,12 +451,35 @@ def house():
 
     return obj("House", children=[
         obj("Structure", children=parts),
+        obj("Rooms", children=rooms()),
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
         obj("Voices", children=voices),
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
     ])
+
+
+# Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to
+# ceiling and stop at the walls' centre lines; the kitchen's tiles ring like a bathroom.
+ROOMS = [
+    ("Hall", -2, 2, 0, 16, "HALLWAY"),
+    ("Living", 2, 10, 0, 8, "ROOM"),
+    ("Kitchen", 2, 10, 8, 16, "BATHROOM"),
+    ("Bedroom", -10, -2, 0, 8, "ROOM"),
+    ("Study", -10, -2, 8, 16, "ROOM"),
+    ("Closet", -2, 2, 16, 19, "ROOM"),
+]
+
+
+def rooms():
+    zones = [obj(f"Room{name}", ((x0 + x1) / 2, WALL_H / 2, (z0 + z1) / 2), components=[
+        {"type": "ReverbZone", "preset": preset, "size": [x1 - x0, WALL_H, z1 - z0]}])
+        for name, x0, x1, z0, z1, preset in ROOMS]
+    # Everything else under the sky: the yard, larger than the terrain; the rooms inside it win.
+    zones.append(obj("Outdoors", (0, 5, -10), components=[
+        {"type": "ReverbZone", "preset": "OUTDOORS", "size": [120, 30, 120]}]))
+    return zones
 
 
 # Waypoints: links are straight walks clear of furniture and of every door's swing.

@@ -71,20 +71,4 @@ ReverbProperties PresetProperties(ReverbPreset preset) {
     return {};
 }
 
-std::string_view ReverbPresetName(ReverbPreset preset) {
-    switch (preset) {
-        case ReverbPreset::Hallway: return "HALLWAY";
-        case ReverbPreset::Room: return "ROOM";
-        case ReverbPreset::Bathroom: return "BATHROOM";
-        case ReverbPreset::Outdoors: return "OUTDOORS";
-    }
-    return "ROOM";
-}
-
-std::optional<ReverbPreset> ReverbPresetFromName(std::string_view name) {
-    for (ReverbPreset preset : {ReverbPreset::Hallway, ReverbPreset::Room, ReverbPreset::Bathroom, ReverbPreset::Outdoors})
-        if (ReverbPresetName(preset) == name) return preset;
-    return std::nullopt;
-}
-
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/EnumNames.h"
+
 namespace engine {
 
 struct ReverbProperties {
@@ -31,6 +33,8 @@ struct ReverbProperties {
     float roomRolloffFactor = 0.0f;
     bool decayHFLimit = true;
 
+    bool operator==(const ReverbProperties&) const = default;
+
     // Each field moved by `t` (0..1) of the way from `a` to `b`; decayHFLimit switches at the middle.
     static ReverbProperties Blend(const ReverbProperties& a, const ReverbProperties& b, float t);
 };
@@ -39,8 +43,13 @@ struct ReverbProperties {
 enum class ReverbPreset { Hallway, Room, Bathroom, Outdoors };
 
 ReverbProperties PresetProperties(ReverbPreset preset);
-// "HALLWAY", "ROOM", "BATHROOM", "OUTDOORS": the names scene files use.
-std::string_view ReverbPresetName(ReverbPreset preset);
-std::optional<ReverbPreset> ReverbPresetFromName(std::string_view name);
+
+template <>
+struct EnumTraits<ReverbPreset> {
+    static constexpr EnumEntry<ReverbPreset> entries[] = {{ReverbPreset::Hallway, "HALLWAY"},
+                                                          {ReverbPreset::Room, "ROOM"},
+                                                          {ReverbPreset::Bathroom, "BATHROOM"},
+                                                          {ReverbPreset::Outdoors, "OUTDOORS"}};
+};
 
 }  // namespace engine
