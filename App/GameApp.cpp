@@ -9,6 +9,7 @@
 #include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
 #include "Assets/Scripts/AutoPlayer.h"
+#include "Engine/Acoustics/PhysicsOcclusionTracer.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Audio/NullAudioBackend.h"
@@ -42,6 +43,7 @@ struct GameApp::Backends {
     std::unique_ptr<engine::AudioBackend> audio;
     std::unique_ptr<engine::PhysicsSubsystem> physics;
     std::unique_ptr<engine::AudioSubsystem> audioSubsystem;
+    engine::PhysicsOcclusionTracer occlusionTracer;  // walls and doors between voices and the ear
     std::unique_ptr<engine::RenderSubsystem> render;
     std::unique_ptr<engine::UISubsystem> ui;  // before the renderer and window in destruction order
 };
@@ -196,6 +198,7 @@ void GameApp::Start() {
     b.physics = std::make_unique<engine::PhysicsSubsystem>();
     engine_->AddSubsystem(b.physics.get());
     b.audioSubsystem = std::make_unique<engine::AudioSubsystem>(*b.audio);
+    b.audioSubsystem->Occlusion().SetTracer(&b.occlusionTracer);
     engine_->AddSubsystem(b.audioSubsystem.get());
     GameWindow* window = b.window.get();
     b.render = std::make_unique<engine::RenderSubsystem>(*b.renderer, [window] { return window->DrawableSize(); });

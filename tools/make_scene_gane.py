@@ -194,13 +194,19 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
     legs = [box(f"Leg{i}", (sx * (w / 2 - 0.06), h / 2, sz * (d / 2 - 0.06)), (0.06, h, 0.06), "WoodDark",
                 collider=False) for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     # One collider for the whole table blocks the view beneath and across it.
-    return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]}],
+    return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]},
+                                            FURNITURE],
                children=[top] + legs)
+
+
+# What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
+FURNITURE = {"type": "AudioOccluder", "material": "Furniture"}
+DOOR_LEAF = {"type": "AudioOccluder", "material": "Door"}
 
 
 def wardrobe(name, x, z, yaw=0):
     return obj(name, (x, 1.0, z), rotation=[0, yaw, 0], scale=[1.2, 2.0, 0.6],
-               components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}])
+               components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}, FURNITURE])
 
 
 def lamp(name, x, z, room_path):
@@ -210,6 +216,7 @@ def lamp(name, x, z, room_path):
         sound("Sounds/Props/light_switch", max_distance=12),
         {"type": "LightSwitcher", "light": f"{path}/Bulb", "emissionObject": f"{path}/Shade", "materialIndex": 0,
          "emissionColor": [1.0, 0.8, 0.5, 1.0]},
+        FURNITURE,
     ], children=[
         obj("Pole", (0, 0.8, 0), scale=[0.05, 0.8, 0.05], components=[mesh("Cylinder", "Metal")]),
         obj("Shade", (0, 1.65, 0), scale=[0.45, 0.15, 0.45], components=[mesh("Cylinder", "LampShade", False)]),
@@ -230,6 +237,7 @@ def voice(name, position, shape, material, size):
         {"type": "BoxCollider", "size": list(size)},
         sound("Sounds/Voices/voice_default", max_distance=25),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
+        FURNITURE,
     ], children=[
         obj("Body", (0, 0, 0), scale=list(size), components=[mesh(shape, material)]),
         eyes,
@@ -243,6 +251,7 @@ def door_hinged(name, hinge, width, yaw, open_angle):
         sound("Sounds/Props/door_open", max_distance=15),
         {"type": "Door", "DoorOpenAngle": open_angle, "smooth": 1.0, "openDoor": "Sounds/Props/door_open",
          "closeDoor": "Sounds/Props/door_close"},
+        DOOR_LEAF,
     ], children=[obj("Leaf", leaf_center, scale=[width, 2.2, 0.06], components=[mesh("Box", "Wood")])])
 
 
@@ -253,6 +262,7 @@ def door_sliding(name, position, yaw, width):
         sound("Sounds/Props/door_open", max_distance=15),
         {"type": "Door", "isPutForward": True, "slideDistance": width * 0.9, "slideSpeed": 2.0,
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
+        DOOR_LEAF,
     ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "WoodDark")])])
 
 
@@ -401,16 +411,20 @@ def house():
 
     furniture = [
         table("LivingTable", 8.0, 4.0),
-        obj("Sofa", (6.0, 0.4, 1.2), scale=[2.4, 0.8, 0.9], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        obj("Sofa", (6.0, 0.4, 1.2), scale=[2.4, 0.8, 0.9], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"},
+                                                                        FURNITURE]),
         wardrobe("LivingCabinet", 9.5, 7.0, 90),
         table("KitchenCounter", 8.8, 14.0, 2.0, 0.7, 0.9),
-        obj("Fridge", (9.4, 0.95, 9.0), scale=[0.8, 1.9, 0.7], components=[mesh("Box", "Porcelain"), {"type": "BoxCollider"}]),
+        obj("Fridge", (9.4, 0.95, 9.0), scale=[0.8, 1.9, 0.7], components=[mesh("Box", "Porcelain"), {"type": "BoxCollider"},
+                                                                           FURNITURE]),
         table("KitchenTable", 5.5, 10.2, 1.2, 1.2),
-        obj("Bed", (-8.0, 0.3, 5.5), scale=[1.6, 0.6, 2.2], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        obj("Bed", (-8.0, 0.3, 5.5), scale=[1.6, 0.6, 2.2], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"},
+                                                                        FURNITURE]),
         wardrobe("BedroomWardrobe", -9.5, 1.4, 90),
         table("Nightstand", -8.0, 1.6, 0.6, 0.5, 0.55),
         table("Desk", -8.0, 10.0, 1.6, 0.8),
-        obj("Bookcase", (-6.0, 1.0, 15.6), scale=[2.0, 2.0, 0.4], components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}]),
+        obj("Bookcase", (-6.0, 1.0, 15.6), scale=[2.0, 2.0, 0.4], components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"},
+                                                                           FURNITURE]),
         table("HallTable", 1.55, 7.0, 0.6, 0.6, 0.8),
     ]
 
@@ -436,7 +450,7 @@ def house():
     flashlight = obj("FlashlightPickup", (-1.5, 0.95, 2.0), rotation=[0, 0, 90], tag="flashlight",
                      layer="Interactable", components=[
                          {"type": "BoxCollider", "size": [0.12, 0.3, 0.12]},
-                         mesh("Cylinder", "Metal")], children=[])
+                         mesh("Cylinder", "Metal"), FURNITURE], children=[])
     flash_stand = table("FlashlightShelf", -1.5, 2.0, 0.5, 0.4, 0.9)
 
     decorations = [

@@ -21,6 +21,7 @@ void AudioSubsystem::Render() {
         const ReverbZone* zone = ReverbZone::Around(t.Position());
         const ReverbProperties room = zone ? PresetProperties(zone->preset) : ReverbProperties{};
         rooms_.Update(backend_, zone ? &room : nullptr, delta);
+        occlusion_.Update(t.Position(), delta);
     } else {
         rooms_.Update(backend_, nullptr, delta);
     }
