@@ -442,11 +442,16 @@ def house():
         door_sliding("AlcoveDoor", (-9.3, 0, 13.0), 90, 1.4),
     ]
 
-    flashlight = obj("FlashlightPickup", (-1.5, 0.95, 2.0), rotation=[0, 0, 90], tag="flashlight",
-                     layer="Interactable", components=[
-                         {"type": "BoxCollider", "size": [0.12, 0.3, 0.12]},
+    # The flashlight lies on a low shelf ahead and to the left of the spawn, in view from the
+    # first frame and within reach (3 m) of the look ray. It is a cylinder lying along x,
+    # 0.3 long and 0.09 thick (the primitive is 2 high and 1 across), and its collider is the
+    # primitive's own box, so the prompt shows wherever the drawn flashlight is aimed at.
+    shelf_x, shelf_z, shelf_h = -1.0, 3.2, 0.9
+    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.045, shelf_z), rotation=[0, 0, 90],
+                     scale=[0.09, 0.15, 0.09], tag="flashlight", layer="Interactable", components=[
+                         {"type": "BoxCollider", "size": [1, 2, 1]},
                          mesh("Cylinder", "Metal")], children=[])
-    flash_stand = table("FlashlightShelf", -1.5, 2.0, 0.5, 0.4, 0.9)
+    flash_stand = table("FlashlightShelf", shelf_x, shelf_z, 0.5, 0.4, shelf_h)
 
     decorations = [
         obj("HangingMobile", (0, 2.4, 4.0), components=[{"type": "RotateMe"}], children=[
