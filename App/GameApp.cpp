@@ -95,6 +95,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
         extraSubsystems_.push_back(subsystem);
 }
 
+void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
+
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
@@ -116,7 +118,7 @@ void GameApp::OpenBackends() {
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (b.display && !b.audio) b.audio = engine::OpenALAudioBackend::Open();
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
