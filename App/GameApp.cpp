@@ -9,6 +9,7 @@
 #include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
 #include "Assets/Scripts/AutoPlayer.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Engine/Acoustics/PhysicsOcclusionTracer.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/LoopbackAudioBackend.h"
@@ -87,6 +88,7 @@ void GameApp::ConfigureApplication() {
         config.systemLanguage = language;
     }
     if (options_.dataDir) config.dataDir = *options_.dataDir;
+    if (options_.configDir) config.configDir = *options_.configDir;
     engine::Application::Configure(config);
     engine::Application::ResetQuit();
 }
@@ -98,9 +100,28 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
         extraSubsystems_.push_back(subsystem);
 }
 
+void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
+
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
+
+bool GameApp::HeadphonesWanted() const {
+    return options_.headphones.value_or(SettingsStore::Current().headphones);
+}
+
+void GameApp::FollowHeadphonesSetting() {
+    // The command line holds for the whole run; otherwise a change on the settings screen is
+    // heard at once.
+    if (options_.headphones || SettingsStore::Revision() == settingsRevision_) return;
+    settingsRevision_ = SettingsStore::Revision();
+    const bool wanted = SettingsStore::Current().headphones;
+    if (wanted == appliedHeadphones_) return;
+    appliedHeadphones_ = wanted;
+    if (auto* openal = dynamic_cast<engine::OpenALAudioBackend*>(backends_->audio.get())) {
+        if (!openal->SetHrtf(wanted)) engine::Log::Warning("Audio: the device could not switch HRTF now.");
+    }
+}
 
 void GameApp::OpenBackends() {
     Backends& b = *backends_;
@@ -118,11 +139,12 @@ void GameApp::OpenBackends() {
         b.window = GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
+    const bool headphones = HeadphonesWanted();
     // The listening player hears the engine's own mix: a loopback device rendered in step with
     // the frame clock (simulated under --headless), with no sound card.
-    if (options_.autoplayByEar) {
+    if (options_.autoplayByEar && !b.audio) {
         auto loopback = engine::LoopbackAudioBackend::Open(
-            48000, {}, options_.headphones ? engine::LoopbackPanning::Hrtf : engine::LoopbackPanning::Plain);
+            48000, {}, headphones ? engine::LoopbackPanning::Hrtf : engine::LoopbackPanning::Plain);
         if (loopback) {
             loopback->SetRenderInStep(true);
             b.audio = std::move(loopback);
@@ -131,7 +153,8 @@ void GameApp::OpenBackends() {
         }
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (!b.audio && b.display) b.audio = engine::OpenALAudioBackend::Open({}, options_.headphones);
+    if (!b.audio && b.display) b.audio = engine::OpenALAudioBackend::Open({}, headphones);
+    appliedHeadphones_ = headphones;
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -240,6 +263,7 @@ int GameApp::Run() {
     while (true) {
         engine_->Tick();
         ++frame;
+        FollowHeadphonesSetting();
         if (soakReport_) soakReport_->AfterFrame();
         const bool last = engine::Application::QuitRequested() || (options_.frames && frame >= *options_.frames);
         // Read back before the swap: afterwards the back buffer is undefined.

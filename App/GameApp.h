@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // Puts the engine, its subsystems, the start-up hooks and the first scene together, then
 // runs the main loop. The real clock is paced to the target frame rate; --headless runs a
 // simulated clock as fast as it can.
@@ -10,6 +12,7 @@
 #include "App/Options.h"
 
 namespace engine {
+class AudioBackend;
 class Engine;
 class UIBackend;
 class EngineSubsystem;
@@ -40,6 +43,9 @@ public:
     // render), in the order given, so its GUI pass comes after the scene is drawn; called
     // later it joins at once.
     void AddSubsystem(engine::EngineSubsystem* subsystem);
+    // Plays the game through `backend` instead of the device (or the null twin when headless),
+    // e.g. a loopback device whose mix a test reads. Call before Start.
+    void UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend);
     // Valid after Start: the window (a null one when headless) and the renderer.
     GameWindow& window();
     engine::RenderBackend& renderBackend();
@@ -55,6 +61,9 @@ private:
     std::unique_ptr<engine::UIBackend> OpenUIBackend();
     void OpenBackends();
     void PaceFrame();
+    // HRTF: the command line's --headphones, else the saved "Headphones (3D audio)" setting.
+    bool HeadphonesWanted() const;
+    void FollowHeadphonesSetting();
 
     AppOptions options_;
     std::filesystem::path executable_;
@@ -65,5 +74,7 @@ private:
     std::unique_ptr<Backends> backends_;
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
+    bool appliedHeadphones_ = true;
+    std::uint64_t settingsRevision_ = 0;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

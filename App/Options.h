@@ -13,14 +13,16 @@ struct AppOptions {
     bool autoplay = false;
     // --autoplay=ear: the built-in player finds the voices by listening to the rendered mix.
     bool autoplayByEar = false;
-    // --headphones on|off: binaural (HRTF) rendering for headphones, on unless turned off.
-    bool headphones = true;
+    // --headphones on|off: binaural (HRTF) rendering for headphones; without the option the
+    // saved setting "Headphones (3D audio)" decides (on unless the player turned it off).
+    std::optional<bool> headphones;
     bool mobile = false;
     bool editor = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> language;
     std::optional<std::string> scene;
     std::optional<std::string> dataDir;
+    std::optional<std::string> configDir;
     std::optional<long long> frames;
     std::optional<int> rounds;
     std::optional<std::string> screenshot;

@@ -48,13 +48,13 @@ TEST(Options, AutoplayByEarAndHeadphones) {
     const AppOptions plain = ParseOptions({"--autoplay"}).options;
     EXPECT_TRUE(plain.autoplay);
     EXPECT_FALSE(plain.autoplayByEar);
-    EXPECT_TRUE(plain.headphones);  // headphones are the default
+    EXPECT_FALSE(plain.headphones.has_value());  // the saved setting decides
     const ParsedOptions ear = ParseOptions({"--autoplay=ear", "--headphones", "off", "--rounds", "2"});
     ASSERT_EQ(ear.error, "");
     EXPECT_TRUE(ear.options.autoplay);
     EXPECT_TRUE(ear.options.autoplayByEar);
-    EXPECT_FALSE(ear.options.headphones);
-    EXPECT_TRUE(ParseOptions({"--headphones=on"}).options.headphones);
+    EXPECT_EQ(ear.options.headphones, false);
+    EXPECT_EQ(ParseOptions({"--headphones=on"}).options.headphones, true);
 }
 
 TEST(Options, AdFillRateTakesTheWholeRange) {
