@@ -142,9 +142,11 @@ def box(name, center, size, material, tag=None, layer=None, collider=True):
     return obj(name, center, scale=size, components=comps, tag=tag, layer=layer)
 
 
-def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0):
+def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0, group="Master"):
+    # Every group sits under Master, which the sound switch and the ad pause silence. The
+    # ambience group ducks while the voices group plays (Audio/GameMixer.json).
     c = {"type": "AudioSource", "spatialBlend": spatial, "minDistance": 1.0, "maxDistance": max_distance,
-         "outputAudioMixerGroup": "Audio/GameMixer/Master"}
+         "outputAudioMixerGroup": "Audio/GameMixer/" + group}
     if clip:
         c["clip"] = clip
     if loop:
@@ -247,7 +249,7 @@ def voice(name, position, shape, material, size):
     return obj(name, position, scale=[sx, ly, sz], tag="soundgrell", layer="Interactable", components=[
         mesh(shape, material),
         {"type": "BoxCollider", "size": [1, tall, 1]},
-        sound("Sounds/Voices/voice_default", max_distance=25),
+        sound("Sounds/Voices/voice_default", max_distance=25, group="Voices"),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
         FURNITURE,
     ], children=[eyes])
@@ -627,7 +629,7 @@ def scene():
         obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
             {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.25}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
-                                                      play=True, volume=0.5)]),
+                                                      play=True, volume=0.5, group="Ambience")]),
         obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30),
                                              {"type": "SoundGrell", "audioSource": "/Grell",
                                               "grellSound": "Sounds/Ambience/grell_growl",

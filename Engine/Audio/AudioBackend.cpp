@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 AudioBackend* gCurrent = nullptr;
+// Numbers every backend's updates apart, so the marks on a mixer shared by two never collide.
+std::uint64_t gUpdates = 0;
 }
 
 AudioBackend* AudioBackend::Current() { return gCurrent; }
@@ -446,10 +448,17 @@ float AudioBackend::RoomGain(int slot) const {
 
 void AudioBackend::Update(float deltaSeconds) {
     AdvanceTime(deltaSeconds);
+    updates_ = ++gUpdates;
     for (int index = 0; index < ChannelCount(); ++index) {
         ReapIfEnded(index);
-        RefreshGain(index);
+        const Channel& channel = channels_[static_cast<std::size_t>(index)];
+        if (channel.running && channel.voice >= 0) {
+            if (const auto& group = voices_[static_cast<std::size_t>(channel.voice)].group) group->MarkSounding(updates_);
+        }
     }
+    // A voice that plays makes its groups duck others; the new gains are applied below.
+    AudioMixer::UpdateAllDucking(updates_, deltaSeconds);
+    for (int index = 0; index < ChannelCount(); ++index) RefreshGain(index);
 }
 
 }  // namespace engine

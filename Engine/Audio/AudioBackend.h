@@ -134,8 +134,8 @@ public:
 
     // ---- frame -----------------------------------------------------------------------------
     // Once per frame with the real (unscaled) seconds since the last call: lets time pass where
-    // the backend keeps it (the null twin), ends finished clips and one-shots, and applies mixer
-    // group changes (these are heard from the next Update on).
+    // the backend keeps it (the null twin), ends finished clips and one-shots, moves the mixers'
+    // ducking by what plays, and applies mixer group changes (heard from the next Update on).
     void Update(float deltaSeconds);
 
 protected:
@@ -236,6 +236,7 @@ private:
     std::vector<Channel> channels_;
     std::vector<int> freeVoices_;
     std::uint64_t startCounter_ = 0;
+    std::uint64_t updates_ = 0;
     ReverbProperties rooms_[kRoomSlots];
     float roomGains_[kRoomSlots] = {0.0f, 0.0f};
 };
