@@ -2,8 +2,8 @@
 // Occlusion traced through the physics world: the segment is cast again and again from just
 // past each collider it meets, up to the obstacles asked for. Each collider's AudioOccluder
 // (on its object or a parent) says what gets through; one without counts as a wall. Triggers
-// and colliders on the Ignore Raycast layer are not obstacles. Without a physics subsystem
-// nothing is in the way.
+// and colliders on the Ignore Raycast layer are not obstacles, nor is anything within 0.1 of the
+// source (the floor or table it stands on). Without a physics subsystem nothing is in the way.
 
 #include <cstdint>
 

@@ -104,6 +104,15 @@ TEST_F(Occlusion, TheSoundingObjectAndTriggersAreNoObstacle) {
     EXPECT_EQ(Trace({0, 1.0f, 0}, {0, 1.0f, 5}), 2u) << "heard from elsewhere, the radio is furniture like any box";
 }
 
+TEST_F(Occlusion, ASourceOnTheFloorOrAtAWallsEndIsNotBehindIt) {
+    Box("Floor", {0, -0.05f, 0}, {20, 0.1f, 20});
+    Box("WallEnd", {-3.0f, 1.5f, 4.0f}, {4.0f, 3.0f, 0.2f});  // ends at x = -1
+    // A door's hinge at floor level in the end of a wall, heard from across the room.
+    EXPECT_EQ(Trace({0.5f, 1.67f, 5.8f}, {-1.0f, 0.0f, 4.0f}), 0u);
+    // Further along the same line the floor is in the way.
+    EXPECT_EQ(Trace({0.5f, 1.67f, 5.8f}, {0.5f, -0.5f, 3.0f}), 1u);
+}
+
 // ---- the cost and the glide -------------------------------------------------------------------
 
 TEST_F(Occlusion, RaysPerFrameStayWithinTheBudgetAndEverySourceGetsItsTurn) {
