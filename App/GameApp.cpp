@@ -84,6 +84,7 @@ void GameApp::ConfigureApplication() {
         config.systemLanguage = language;
     }
     if (options_.dataDir) config.dataDir = *options_.dataDir;
+    if (options_.configDir) config.configDir = *options_.configDir;
     engine::Application::Configure(config);
     engine::Application::ResetQuit();
 }
