@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "Engine/Physics/TerrainData.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/TerrainData.h"
 
 namespace engine {
 

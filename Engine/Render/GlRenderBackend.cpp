@@ -1,4 +1,4 @@
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
 
 // Sections: programs and their uniforms; render targets; per-frame state; passes
 // (shadow, scene, outline, image); capture.
@@ -10,13 +10,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "Engine/Core/Log.h"
-#include "Engine/Render/GlApi.h"
-#include "Engine/Render/GlProgram.h"
-#include "Engine/Render/GlResourceCache.h"
-#include "Engine/Render/LightSelection.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Render/ShaderSources.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Internal/GlApi.h"
+#include "Engine/Render/Internal/GlProgram.h"
+#include "Engine/Render/Internal/GlResourceCache.h"
+#include "Engine/Render/Internal/ShaderSources.h"
+#include "Engine/Render/LightSelection.h"
 
 namespace engine {
 namespace {
@@ -112,8 +112,8 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 
 }  // namespace
 
-struct GlRenderer::Impl {
-    GlRendererSettings settings;
+struct GlRenderBackend::Impl {
+    GlRenderBackendSettings settings;
     SurfaceProgram surface;
     ShadowProgram shadow;
     OutlineProgram outline;
@@ -469,10 +469,10 @@ struct GlRenderer::Impl {
     }
 };
 
-GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-GlRenderer::~GlRenderer() = default;
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderBackend::~GlRenderBackend() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const GlRendererSettings& settings) {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error, const GlRenderBackendSettings& settings) {
     if (!glGetString(GL_VERSION)) {
         error = "no OpenGL context is current";
         return nullptr;
@@ -481,16 +481,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const GlRende
     impl->settings = settings;
     impl->settings.shadowMapSize = std::max(settings.shadowMapSize, 16);
     if (!impl->Build(error)) return nullptr;
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
+    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
 }
 
-void GlRenderer::Render(const RenderFrame& frame) { impl_->Render(frame); }
+void GlRenderBackend::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
-const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
+const RenderStats& GlRenderBackend::LastFrameStats() const { return impl_->stats; }
 
-std::uintptr_t GlRenderer::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
+std::uintptr_t GlRenderBackend::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
 
-ImageData GlRenderer::CaptureImage() {
+ImageData GlRenderBackend::CaptureImage() {
     const int w = impl_->outputWidth, h = impl_->outputHeight;
     if (w <= 0 || h <= 0) return {};
     ImageData image(w, h);

@@ -1,4 +1,4 @@
-#include "Engine/Platform/SdlKeyMap.h"
+#include "Engine/Platform/Internal/SdlKeyMap.h"
 
 namespace engine {
 

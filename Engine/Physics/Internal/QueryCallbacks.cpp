@@ -1,4 +1,4 @@
-#include "Engine/Physics/Bullet/QueryCallbacks.h"
+#include "Engine/Physics/Internal/QueryCallbacks.h"
 
 #include <algorithm>
 

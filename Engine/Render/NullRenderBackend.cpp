@@ -1,11 +1,11 @@
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/NullRenderBackend.h"
 
-#include "Engine/Render/LightSelection.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Render/LightSelection.h"
 
 namespace engine {
 
-void NullRenderer::Render(const RenderFrame& frame) {
+void NullRenderBackend::Render(const RenderFrame& frame) {
     // Nothing holds GPU copies here, but the queue must not grow without bound.
     retired_.clear();
     GpuResource::TakeRetiredIds(retired_);
@@ -30,6 +30,6 @@ void NullRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
 }
 
-ImageData NullRenderer::CaptureImage() { return ImageData(width_, height_); }
+ImageData NullRenderBackend::CaptureImage() { return ImageData(width_, height_); }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // GPU copies of meshes and textures, keyed by resource id and refreshed when the resource's
-// version changes. Internal to GlRenderer; needs the GL context current.
+// version changes. Internal to GlRenderBackend; needs the GL context current.
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Render/GlApi.h"
+#include "Engine/Render/Internal/GlApi.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/Texture.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/Physics/Bullet/BulletShape.h"
+#include "Engine/Physics/Internal/BulletShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <glm/common.hpp>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Physics/Bullet/Convert.h"
+#include "Engine/Physics/Internal/Convert.h"
 
 namespace engine::bullet {
 

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 
-class GlRendererTest : public ::testing::Test {
+class GlRenderBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GlTestContext& context = GlTestContext::Shared(kWidth, kHeight);
@@ -31,11 +31,11 @@ protected:
 
     glm::ivec2 Pixel(const glm::vec3& world) const { return ToPixel(scene.frame.camera, kWidth, kHeight, world); }
 
-    GlRenderer* renderer = nullptr;
+    GlRenderBackend* renderer = nullptr;
     RoomScene scene{kWidth, kHeight};
 };
 
-TEST_F(GlRendererTest, LitRoomShowsLightConeAndBoxShadow) {
+TEST_F(GlRenderBackendTest, LitRoomShowsLightConeAndBoxShadow) {
     const ImageData image = RenderAndCapture(scene.frame, "lit_room.png");
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
@@ -59,7 +59,7 @@ TEST_F(GlRendererTest, LitRoomShowsLightConeAndBoxShadow) {
     EXPECT_EQ(renderer->LastFrameStats().drawCalls, 6);
 }
 
-TEST_F(GlRendererTest, ShadowsOffForTheApplicationLightsTheShadowedPoint) {
+TEST_F(GlRenderBackendTest, ShadowsOffForTheApplicationLightsTheShadowedPoint) {
     const float withShadows = Brightness(RenderAndCapture(scene.frame), Pixel(scene.shadowPoint));
     QualitySettings::SetShadowsEnabled(false);
     const ImageData image = RenderAndCapture(scene.frame, "shadows_off.png");
@@ -71,7 +71,7 @@ TEST_F(GlRendererTest, ShadowsOffForTheApplicationLightsTheShadowedPoint) {
     EXPECT_GT(withoutShadows, Brightness(image, Pixel(scene.unlitPoint)) + 40.0f);
 }
 
-TEST_F(GlRendererTest, EmissionShowsOnlyWhileTheKeywordIsEnabled) {
+TEST_F(GlRenderBackendTest, EmissionShowsOnlyWhileTheKeywordIsEnabled) {
     struct Case {
         const char* name;
         bool keyword;
@@ -110,7 +110,7 @@ bool BlocksUniform(const ImageData& image, int size) {
     return true;
 }
 
-TEST_F(GlRendererTest, PixelatePassMakesEveryBlockOneColour) {
+TEST_F(GlRenderBackendTest, PixelatePassMakesEveryBlockOneColour) {
     EXPECT_FALSE(BlocksUniform(RenderAndCapture(scene.frame), 4)) << "the scene alone must have detail finer than a block";
     scene.frame.imageEffect = &scene.pixelate;
     const ImageData image = RenderAndCapture(scene.frame, "pixelated.png");
@@ -120,7 +120,7 @@ TEST_F(GlRendererTest, PixelatePassMakesEveryBlockOneColour) {
     EXPECT_GT(Brightness(image, Pixel(scene.litPoint), 0), Brightness(image, Pixel(scene.shadowPoint), 0) + 40.0f);
 }
 
-TEST_F(GlRendererTest, OutlineSurroundsOnlyTheHighlightedObject) {
+TEST_F(GlRenderBackendTest, OutlineSurroundsOnlyTheHighlightedObject) {
     const glm::u8vec4 magenta{255, 0, 255, 255};
     auto outlinePixels = [&](const ImageData& image, int& outside) {
         const glm::ivec2 c = Pixel(scene.boxCentre);
@@ -147,7 +147,7 @@ TEST_F(GlRendererTest, OutlineSurroundsOnlyTheHighlightedObject) {
     EXPECT_EQ(renderer->LastFrameStats().outlineDrawCalls, 1);
 }
 
-TEST_F(GlRendererTest, DisabledOrDimmedLightLeavesTheConeDark) {
+TEST_F(GlRenderBackendTest, DisabledOrDimmedLightLeavesTheConeDark) {
     const float on = Brightness(RenderAndCapture(scene.frame), Pixel(scene.litPoint));
     scene.frame.lights[0].intensity = 0;
     const float dimmed = Brightness(RenderAndCapture(scene.frame), Pixel(scene.litPoint));
@@ -158,7 +158,7 @@ TEST_F(GlRendererTest, DisabledOrDimmedLightLeavesTheConeDark) {
     EXPECT_NEAR(dimmed, off, 2.0f);
 }
 
-TEST_F(GlRendererTest, FogBlendsFarSurfacesTowardsTheFogColour) {
+TEST_F(GlRenderBackendTest, FogBlendsFarSurfacesTowardsTheFogColour) {
     scene.frame.fog.mode = FogMode::Exp2;
     scene.frame.fog.color = {0.0f, 0.0f, 1.0f};
     scene.frame.fog.density = 0.4f;
@@ -169,7 +169,7 @@ TEST_F(GlRendererTest, FogBlendsFarSurfacesTowardsTheFogColour) {
     EXPECT_LT(p.r, 40);
 }
 
-TEST_F(GlRendererTest, ScreenshotFileKeepsTheTopRowOnTop) {
+TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {
     // Sky (clear colour) at the top, lit floor at the bottom: a flipped file would swap them.
     scene.frame.camera.clearColor = {1, 0, 0, 1};
     scene.frame.items.erase(scene.frame.items.begin() + 1, scene.frame.items.begin() + 4);

@@ -1,15 +1,15 @@
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/NullRenderBackend.h"
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Render/MeshFile.h"
 #include "Engine/Render/MeshGenerators.h"
-#include "Engine/Core/Application.h"
 
 namespace engine {
 namespace {
 
-class NullRendererTest : public ::testing::Test {
+class NullRenderBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame.width = 64;
@@ -26,10 +26,10 @@ protected:
     std::vector<Material> two{Material(), Material(ShaderKind::Unlit)};
     std::vector<Material> one{Material()};
     RenderFrame frame;
-    NullRenderer renderer;
+    NullRenderBackend renderer;
 };
 
-TEST_F(NullRendererTest, CountsOneDrawPerSubmeshWithAMaterial) {
+TEST_F(NullRenderBackendTest, CountsOneDrawPerSubmeshWithAMaterial) {
     frame.items.push_back({&twoSlots, two, glm::mat4(1), nullptr, true});
     frame.items.push_back({&twoSlots, one, glm::mat4(1), nullptr, false});   // second slot has no material
     frame.items.push_back({&box, two, glm::mat4(1), nullptr, true});         // extra material ignored
@@ -41,7 +41,7 @@ TEST_F(NullRendererTest, CountsOneDrawPerSubmeshWithAMaterial) {
     EXPECT_EQ(renderer.LastFrameStats().frame, 1u);
 }
 
-TEST_F(NullRendererTest, ShadowsOffForTheApplicationAndNonCastingLights) {
+TEST_F(NullRenderBackendTest, ShadowsOffForTheApplicationAndNonCastingLights) {
     frame.items.push_back({&box, one, glm::mat4(1), nullptr, true});
     QualitySettings::SetShadowsEnabled(false);
     renderer.Render(frame);
@@ -53,7 +53,7 @@ TEST_F(NullRendererTest, ShadowsOffForTheApplicationAndNonCastingLights) {
     EXPECT_FALSE(renderer.LastFrameStats().shadowsRendered);
 }
 
-TEST_F(NullRendererTest, CountsOutlinesAndTheImageEffect) {
+TEST_F(NullRenderBackendTest, CountsOutlinesAndTheImageEffect) {
     Material outline(ShaderKind::Outline), pixelate(ShaderKind::Pixelate);
     frame.items.push_back({&box, one, glm::mat4(1), &outline, true});
     frame.items.push_back({&box, one, glm::mat4(1), &pixelate, true});  // not an outline shader
@@ -63,7 +63,7 @@ TEST_F(NullRendererTest, CountsOutlinesAndTheImageEffect) {
     EXPECT_TRUE(renderer.LastFrameStats().imageEffectApplied);
 }
 
-TEST_F(NullRendererTest, CapturesABlankImageOfTheFrameSize) {
+TEST_F(NullRenderBackendTest, CapturesABlankImageOfTheFrameSize) {
     EXPECT_TRUE(renderer.CaptureImage().Empty());
     renderer.Render(frame);
     const ImageData image = renderer.CaptureImage();

@@ -1,4 +1,4 @@
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/Physics.h"
 
 #include <cmath>
 

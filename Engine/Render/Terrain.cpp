@@ -1,4 +1,4 @@
-#include "Engine/Physics/Terrain.h"
+#include "Engine/Render/Terrain.h"
 
 #include <algorithm>
 #include <string>

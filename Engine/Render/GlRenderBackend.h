@@ -14,18 +14,18 @@ namespace engine {
 
 class Texture;
 
-struct GlRendererSettings {
+struct GlRenderBackendSettings {
     int shadowMapSize = 1024;  // texels per side
 };
 
-class GlRenderer final : public RenderBackend {
+class GlRenderBackend final : public RenderBackend {
 public:
     // Returns null and fills `error` (with the shader log, if that was the cause) when no
     // usable context is current.
-    static std::unique_ptr<GlRenderer> Create(std::string& error, const GlRendererSettings& settings = {});
-    ~GlRenderer() override;
-    GlRenderer(const GlRenderer&) = delete;
-    GlRenderer& operator=(const GlRenderer&) = delete;
+    static std::unique_ptr<GlRenderBackend> Create(std::string& error, const GlRenderBackendSettings& settings = {});
+    ~GlRenderBackend() override;
+    GlRenderBackend(const GlRenderBackend&) = delete;
+    GlRenderBackend& operator=(const GlRenderBackend&) = delete;
 
     void Render(const RenderFrame& frame) override;
     ImageData CaptureImage() override;
@@ -38,7 +38,7 @@ public:
 
 private:
     struct Impl;
-    explicit GlRenderer(std::unique_ptr<Impl> impl);
+    explicit GlRenderBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

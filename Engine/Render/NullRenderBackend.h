@@ -1,12 +1,12 @@
 #pragma once
 // The renderer for --headless runs and tests without a GPU: it validates and counts what it is
-// given, as GlRenderer would draw it, and captures a black image of the frame's size.
+// given, as GlRenderBackend would draw it, and captures a black image of the frame's size.
 
 #include "Engine/Render/RenderBackend.h"
 
 namespace engine {
 
-class NullRenderer final : public RenderBackend {
+class NullRenderBackend final : public RenderBackend {
 public:
     void Render(const RenderFrame& frame) override;
     ImageData CaptureImage() override;

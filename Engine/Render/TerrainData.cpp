@@ -1,4 +1,4 @@
-#include "Engine/Physics/TerrainData.h"
+#include "Engine/Render/TerrainData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "Engine/Render/GlProgram.h"
+#include "Engine/Render/Internal/GlProgram.h"
 
 #include <vector>
 
-#include "Engine/Render/ShaderSources.h"
+#include "Engine/Render/Internal/ShaderSources.h"
 
 namespace engine {
 namespace {

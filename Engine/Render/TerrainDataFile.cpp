@@ -1,4 +1,4 @@
-#include "Engine/Physics/TerrainDataFile.h"
+#include "Engine/Render/TerrainDataFile.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Engine/Render/GlApi.h"
+#include "Engine/Render/Internal/GlApi.h"
 
 namespace engine {
 

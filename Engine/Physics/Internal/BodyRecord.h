@@ -8,9 +8,9 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <glm/vec3.hpp>
 
+#include "Engine/Core/Layers.h"
 #include "Engine/Physics/BodyId.h"
-#include "Engine/Physics/Bullet/BulletShape.h"
-#include "Engine/Physics/Layers.h"
+#include "Engine/Physics/Internal/BulletShape.h"
 
 namespace engine::bullet {
 

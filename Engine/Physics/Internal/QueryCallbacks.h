@@ -6,7 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include "Engine/Physics/Bullet/BodyRecord.h"
+#include "Engine/Physics/Internal/BodyRecord.h"
 #include "Engine/Physics/QueryHits.h"
 
 namespace engine::bullet {

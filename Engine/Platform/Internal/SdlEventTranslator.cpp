@@ -1,6 +1,6 @@
-#include "Engine/Platform/SdlEventTranslator.h"
+#include "Engine/Platform/Internal/SdlEventTranslator.h"
 
-#include "Engine/Platform/SdlKeyMap.h"
+#include "Engine/Platform/Internal/SdlKeyMap.h"
 
 namespace engine {
 namespace {

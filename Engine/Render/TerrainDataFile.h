@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Physics/TerrainData.h"
+#include "Engine/Render/TerrainData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/Render/GlResourceCache.h"
+#include "Engine/Render/Internal/GlResourceCache.h"
 
 #include <algorithm>
 #include <map>
