@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <glm/geometric.hpp>
 
@@ -9,8 +10,12 @@
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/Joystick.h"
+#include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/PlayerController.h"
 #include "Assets/Scripts/PlayerRaycast.h"
+#include "Engine/Audio/AudioBackend.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Fields.h"
@@ -125,6 +130,22 @@ void AutoPlayer::Start() {
 
 void AutoPlayer::Update() {
     if (finished_) return;
+    if (byEar) {
+        // What the device rendered last frame: the ear hears nothing else.
+        if (auto* loopback = dynamic_cast<engine::LoopbackAudioBackend*>(engine::AudioBackend::Current())) {
+            if (!ear_) ear_ = std::make_unique<ListeningEar>(loopback->Frequency());
+            ear_->Hear(loopback->LastRendered());
+            static const bool trace = std::getenv("GRELL_EAR_TRACE") != nullptr;
+            if (trace && engine::Time::FrameCount() % 10 == 0)
+                engine::Log::Info("ear t=" + std::to_string(engine::Time::UnscaledTime()) + " level " +
+                                  std::to_string(ear_->LevelDb()) + " floor " + std::to_string(ear_->FloorDb()) +
+                                  " balance " + std::to_string(ear_->BalanceDb()) +
+                                  (ear_->Speaking() ? " SPEAKING " : " ") +
+                                  stage_ + (traceVoice_ ? " occl " + std::to_string(traceVoice_->Occlusion().gain) + "/" +
+                                                std::to_string(traceVoice_->Occlusion().gainHF) + (traceVoice_->IsPlaying() ? " PLAYING" : "")
+                                                          : std::string()));
+        }
+    }
     if (Now() - roundStarted_ > roundTimeLimit)
         Fail("round " + std::to_string(roundsPlayed_ + 1) + " took longer than " +
              std::to_string(static_cast<int>(roundTimeLimit)) + " s (stage: " + stage_ + ")");
@@ -174,11 +195,19 @@ engine::Routine AutoPlayer::PlayLevel() {
     lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
 
     auto roundOver = [manager] { return !manager || Shown(manager->winPanel) || Shown(manager->losePanel); };
-    // A new voice is sought once its countdown shows.
-    auto voiceRunning = [manager] {
+    // A new voice is sought once its countdown shows. By ear only the screen tells.
+    const bool ear = byEar;
+    auto voiceRunning = [manager, ear] {
+        if (ear)
+            return manager && manager->timerText && manager->timerText->gameObject().ActiveInHierarchy() &&
+                   !Shown(manager->loseCutscene);
         return manager && manager->isGameActive && manager->CurrentVoiceObject() && manager->timerText &&
                manager->timerText->gameObject().ActiveInHierarchy();
     };
+    if (byEar && !dynamic_cast<engine::LoopbackAudioBackend*>(engine::AudioBackend::Current())) {
+        Fail("playing by ear needs the rendered mix (a loopback audio device)");
+        co_return;
+    }
 
     while (!finished_) {
         stage_ = "waiting for a voice";
@@ -186,6 +215,14 @@ engine::Routine AutoPlayer::PlayLevel() {
         co_await WaitFor([&] { return roundOver() || voiceRunning(); }, "the next voice or the end of the round");
         if (finished_ || !manager) co_return;
         if (roundOver() && !voiceRunning()) break;
+        if (byEar) {
+            if (Shown(manager->loseCutscene)) {
+                co_await WaitFor(roundOver, "the lose panel");
+                break;
+            }
+            co_await SeekVoiceByEar(*manager);
+            continue;
+        }
         if (!manager->isGameActive) {
             // Lost while a voice ran: the lose panel follows 3 s later.
             co_await WaitFor(roundOver, "the lose panel");
@@ -276,6 +313,277 @@ engine::Routine AutoPlayer::SeekVoice(GameManager& manager, engine::GameObject& 
             // Near, aimed, yet not in sight: without a frame between tries this loop never
             // yields, the clock never moves and the 20 s limit above never runs out.
             co_await engine::NextFrame{};
+    }
+}
+
+namespace {
+// Both ears within this much count as level.
+constexpr float kLevelEarsDb = 0.8f;
+// Frames after a turn before the ear's window (0.2 s) holds only sound heard from there.
+constexpr int kSettleFrames = 14;
+// What a voice at the side differs by between the ears, through the HRTF, dB: about 6.5 far
+// off, more up close; each turn goes part of the way it suggests, so a near voice is not
+// overshot.
+constexpr float kSideDb = 9.0f;
+constexpr float kTurnShare = 0.7f;
+// The turn that tells ahead from behind, degrees.
+constexpr float kCheckTurn = 25.0f;
+
+glm::vec3 Flat(glm::vec3 v) {
+    v.y = 0.0f;
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+// How badly a place fits the bearings: for each, how far the place lies off the line heard
+// along (a place behind the listener fits worst).
+float Misfit(const glm::vec3& place, const std::vector<glm::vec3>& froms, const std::vector<glm::vec3>& directions) {
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < froms.size(); ++i) {
+        const glm::vec3 to = glm::vec3(place.x - froms[i].x, 0.0f, place.z - froms[i].z);
+        const float along = glm::dot(to, directions[i]);
+        const float off = glm::length(to - directions[i] * along);
+        const float miss = along > 0.0f ? off : glm::length(to) + 10.0f;
+        sum += miss * miss;
+    }
+    return sum;
+}
+
+std::string ReplyPrompt() {
+    return LocalizationService::Manager().GetTranslation("Reply (E)", true, 0, true, false);
+}
+}  // namespace
+
+engine::Routine AutoPlayer::PressUse() {
+    if (mobile_) {
+        engine::Button* use = raycast_->useButton.Get();
+        if (!use || !use->gameObject().ActiveInHierarchy() || !use->Interactable() || !ScreenTakesTaps()) co_return;
+        LiftLookFinger();
+        co_await Tap(*use);
+        co_await engine::NextFrame{};
+    } else {
+        input_->Tap(KeyCode::E);
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, bool& answered, bool& wrong,
+                                        GameManager& manager) {
+    engine::Ref<GameManager> round(&manager);
+    auto timerShown = [&] { return round && round->timerText && round->timerText->gameObject().ActiveInHierarchy(); };
+    auto errors = [&] { return round && round->errorText ? round->errorText->text() : std::string(); };
+    auto speaking = [&] { return !finished_ && ear_->Speaking() && timerShown(); };
+    auto yaw = [&] { return YawOf(look_->playerBody->transform().Forward()); };
+    float pitch = 0.0f;  // the view's tilt while looking for the prompt, degrees down
+    // Turns the body by `degrees` (positive right), then lets the ear hear from there.
+    auto turnBy = [&](float degrees) -> engine::Routine {
+        const float target = yaw() + degrees;
+        for (int frame = 0; frame < 40 && speaking(); ++frame) {
+            const float error = WrapDegrees(target - yaw());
+            if (std::abs(error) < 1.0f && std::abs(pitch - look_->xRotation) < 1.0f) break;
+            Turn(error, pitch - look_->xRotation);
+            co_await engine::NextFrame{};
+        }
+        for (int frame = 0; frame < kSettleFrames && speaking(); ++frame) co_await engine::NextFrame{};
+    };
+    const std::string reply = ReplyPrompt();
+    bool ahead = false;
+    // Heard ahead from this very spot before: face that way at once.
+    const glm::vec3 here = raycast_->playerCamera->transform().Position();
+    for (auto it = bearings_.rbegin(); it != bearings_.rend(); ++it) {
+        if (HorizontalDistance(it->from, here) < 0.5f) {
+            co_await turnBy(WrapDegrees(YawOf(it->direction) - yaw()));
+            ahead = true;
+            break;
+        }
+    }
+    int steps = 0;
+    while (speaking() && steps++ < 24) {
+        const float balance = ear_->BalanceDb();
+        if (std::getenv("GRELL_EAR_TRACE"))
+            engine::Log::Info("ear trace: yaw " + std::to_string(yaw()) + " balance " + std::to_string(balance) +
+                              " level " + std::to_string(ear_->LevelDb()) + (ahead ? " ahead" : ""));
+        if (std::abs(balance) >= kLevelEarsDb) {
+            // Towards the louder ear, by as far as the difference says (a voice at the side
+            // differs by about 6.5 dB through the HRTF, less in a room that rings).
+            const float side = std::asin(std::clamp(std::abs(balance) / kSideDb, 0.0f, 1.0f));
+            const float degrees = std::max(glm::degrees(side) * kTurnShare, 3.0f);
+            co_await turnBy(balance > 0.0f ? -degrees : degrees);
+            continue;
+        }
+        if (!ahead) {
+            // Level ears: ahead or right behind. A small turn right puts a voice ahead in the
+            // left ear and one behind in the right.
+            co_await turnBy(kCheckTurn);
+            if (!speaking()) break;
+            const float check = ear_->BalanceDb();
+            if (check > 0.4f) {
+                ahead = true;
+                co_await turnBy(-kCheckTurn);
+            } else if (check < -0.4f) {
+                co_await turnBy(180.0f - kCheckTurn);
+            }
+            continue;
+        }
+        // Ahead, both ears level: a bearing.
+        const engine::Transform& eye = raycast_->playerCamera->transform();
+        const Bearing bearing{eye.Position(), Flat(look_->playerBody->transform().Forward())};
+        if (!bearingTaken) bearings_.push_back(bearing);
+        else bearings_.back() = bearing;
+        bearingTaken = true;
+        if (!answerHere) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        // At its view point: tilt down until the prompt shows, and answer while it speaks.
+        // What a voice sits on (a table, a shelf) is below the eyes: start a little down.
+        pitch = std::max(pitch, 6.0f);
+        while (speaking() && pitch < 50.0f) {
+            if (raycast_->interactText && raycast_->interactText->text() == reply) {
+                const std::string before = errors();
+                co_await PressUse();
+                for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+                if (!timerShown()) {
+                    answered = true;
+                } else if (errors() != before) {
+                    wrong = true;
+                }
+                engine::Log::Info(std::string("Autoplay: by ear, answered; ") +
+                                  (answered ? "right." : wrong ? "wrong." : "nothing happened."));
+                co_return;
+            }
+            // The view follows a frame after the turn, the prompt with it.
+            if (std::abs(pitch - look_->xRotation) < 1.0f) pitch += 2.5f;
+            Turn(0.0f, pitch - look_->xRotation);
+            co_await engine::NextFrame{};
+        }
+        pitch = 0.0f;
+        co_await turnBy(0.0f);
+    }
+}
+
+engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
+    engine::Ref<GameManager> round(&manager);
+    auto timerShown = [&] { return round && round->timerText && round->timerText->gameObject().ActiveInHierarchy(); };
+    auto over = [&] {
+        return !round || Shown(round->winPanel) || Shown(round->losePanel) || Shown(round->loseCutscene);
+    };
+    while (!ear_ && !finished_) co_await engine::NextFrame{};
+    // Tracing only, for whoever reads the log afterwards: the player itself never looks.
+    if (std::getenv("GRELL_EAR_TRACE") && manager.CurrentVoiceObject()) {
+        engine::Log::Info("ear trace: the voice is " + manager.CurrentVoiceObject()->Name());
+        traceVoice_ = manager.CurrentVoiceObject()->GetComponent<engine::AudioSource>();
+    }
+    bearings_.clear();
+    std::vector<AutoPlayWaypoint*> ruledOut;
+    std::vector<AutoPlayWaypoint*> views;
+    for (AutoPlayWaypoint* point : engine::Engine::Current().FindObjectsOfType<AutoPlayWaypoint>())
+        if (point->voice) views.push_back(point);
+    if (views.empty()) {
+        Fail("the waypoint graph names no objects to look at");
+        co_return;
+    }
+    ReleaseMovement();
+    int failedAims = 0;
+    engine::Ref<AutoPlayWaypoint> aimedAt;
+    while (!finished_ && timerShown() && !over()) {
+        // The best fit for what was heard so far; with nothing heard, the nearest.
+        std::vector<glm::vec3> froms, directions;
+        for (const Bearing& b : bearings_) {
+            froms.push_back(b.from);
+            directions.push_back(b.direction);
+        }
+        AutoPlayWaypoint* target = nullptr;
+        float best = 1e30f;
+        const glm::vec3 here = look_->playerBody->transform().Position();
+        for (AutoPlayWaypoint* view : views) {
+            if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
+            const float fit = froms.empty() ? HorizontalDistance(here, view->transform().Position())
+                                            : Misfit(view->voice->transform().Position(), froms, directions);
+            if (fit < best) {
+                best = fit;
+                target = view;
+            }
+        }
+        if (!target) {
+            ruledOut.clear();  // every object was tried: start over
+            continue;
+        }
+        const bool atTarget = lastWaypoint_.Get() == target &&
+                              HorizontalDistance(here, target->transform().Position()) < 0.6f;
+
+        // Stand still and wait for the voice; follow it while it speaks.
+        stage_ = "listening" + std::string(atTarget ? " at " + target->voice->Name() : "");
+        ReleaseMovement();
+        const double waited = Now();
+        while (!finished_ && !ear_->Speaking() && timerShown() && !over() && Now() - waited < 12.0)
+            co_await engine::NextFrame{};
+        if (finished_ || !timerShown() || over()) co_return;
+        bool bearingTaken = false, answered = false, wrong = false;
+        if (ear_->Speaking()) {
+            co_await FollowVoice(bearingTaken, atTarget, answered, wrong, manager);
+            if (bearingTaken)
+                engine::Log::Info("Autoplay: by ear, heard the voice from (" + std::to_string(bearings_.back().from.x) +
+                                  ", " + std::to_string(bearings_.back().from.z) + ") towards yaw " +
+                                  std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) + ".");
+            else
+                engine::Log::Info("Autoplay: by ear, heard something but took no bearing (level " +
+                                  std::to_string(ear_->LevelDb()) + " dB, floor " + std::to_string(ear_->FloorDb()) + ").");
+            if (answered) co_return;
+            if (wrong) ruledOut.push_back(target);
+            if (atTarget && !wrong && bearingTaken && !answered) {
+                // Heard ahead from its view point, yet the prompt never showed.
+                if (aimedAt.Get() == target) ++failedAims;
+                else failedAims = 1;
+                aimedAt = engine::Ref<AutoPlayWaypoint>(target);
+                if (failedAims >= 2) ruledOut.push_back(target);
+            }
+            if (!bearingTaken && atTarget) {
+                if (aimedAt.Get() == target) ++failedAims;
+                else failedAims = 1;
+                aimedAt = engine::Ref<AutoPlayWaypoint>(target);
+                if (failedAims >= 4) ruledOut.push_back(target);
+            }
+        }
+        if (finished_ || !timerShown() || over()) co_return;
+        // Wait until it falls silent, then walk while it is.
+        while (!finished_ && ear_->Speaking() && timerShown()) co_await engine::NextFrame{};
+        if (atTarget && !wrong && (bearingTaken || failedAims < 4)) continue;
+        // The next words come 5 s after these: walk until just before them.
+        walkUntil_ = Now() + 4.2;
+        std::vector<glm::vec3> fromsNow, directionsNow;
+        for (const Bearing& b : bearings_) {
+            fromsNow.push_back(b.from);
+            directionsNow.push_back(b.direction);
+        }
+        AutoPlayWaypoint* next = nullptr;
+        best = 1e30f;
+        const glm::vec3 now = look_->playerBody->transform().Position();
+        for (AutoPlayWaypoint* view : views) {
+            if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
+            const float fit = fromsNow.empty() ? HorizontalDistance(now, view->transform().Position())
+                                               : Misfit(view->voice->transform().Position(), fromsNow, directionsNow);
+            if (fit < best) {
+                best = fit;
+                next = view;
+            }
+        }
+        if (!next) continue;
+        stage_ = "walking towards " + next->voice->Name() + " by ear";
+        engine::Log::Info("Autoplay: by ear, " + stage_ + ".");
+        if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(now);
+        std::vector<AutoPlayWaypoint*> path;
+        if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *next->voice);
+        for (AutoPlayWaypoint* point : path) {
+            if (Now() > walkUntil_) break;
+            engine::Ref<AutoPlayWaypoint> waypoint(point);
+            co_await WalkTo(point->transform().Position(), 0.35f);
+            if (finished_ || !timerShown() || over()) break;
+            lastWaypoint_ = waypoint;
+        }
+        walkUntil_ = 1e300;
+        ReleaseMovement();
     }
 }
 

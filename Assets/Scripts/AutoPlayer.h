@@ -13,6 +13,17 @@
 // left it returns to the menu through the end panel, else it quits with exit code 0 when every
 // round was won and 1 otherwise. A watchdog on unscaled time ends a run that stalls with exit
 // code 1 and a one-line reason in the log.
+//
+// By ear (--autoplay=ear) it never asks the round which object speaks. It knows the house plan
+// (the waypoint graph and the objects its view points look at), sees the screen (the countdown,
+// the prompt under the view centre, the error count, the end panels) and hears the engine's own
+// rendered mix (ListeningEar, fed from the loopback device). For each voice it stands still
+// while the voice speaks and turns towards the louder ear until both are level, then checks
+// that the voice is ahead and not behind (a small turn right must make the left ear louder);
+// each such bearing, taken from different places, narrows down which object it comes from.
+// Between words it walks the graph towards the object that fits the bearings best; there it
+// turns by ear again, tilts the view down until the prompt shows "Reply (E)", and answers. A
+// wrong answer rules that object out for this voice and the search goes on.
 
 #include <cstdint>
 #include <functional>
@@ -28,8 +39,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Input/KeyCode.h"
+#include "Assets/Scripts/ListeningEar.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class GameObject;
 class ScriptedInput;
@@ -76,6 +89,12 @@ private:
     engine::Routine PlayPrologue();
     engine::Routine PlayLevel();
     engine::Routine SeekVoice(GameManager& manager, engine::GameObject& voice);
+    engine::Routine SeekVoiceByEar(GameManager& manager);
+    // While the voice speaks: turns towards it; true in `ahead` once a bearing was taken.
+    engine::Routine FollowVoice(bool& bearingTaken, bool answerHere, bool& answered, bool& wrong,
+                                GameManager& manager);
+    // Presses the use key (or taps the use button on mobile) at what is under the view centre.
+    engine::Routine PressUse();
     engine::Routine WalkTo(glm::vec3 point, float within);
     engine::Routine AimAt(glm::vec3 point);
     // Waits until `condition` holds; fails the run when `what` takes longer than stepTimeLimit.
@@ -119,6 +138,16 @@ private:
     std::int64_t stickLanded_ = -1;  // frame the stick finger went down
     glm::vec2 stickCentre_{0.0f}, stickAt_{0.0f}, lookAt_{0.0f}, tapAt_{0.0f};
     engine::Ref<AutoPlayWaypoint> lastWaypoint_;
+    // By ear: what it hears, and where it heard the voice from (eye, horizontal unit direction).
+    std::unique_ptr<ListeningEar> ear_;
+    struct Bearing {
+        glm::vec3 from;
+        glm::vec3 direction;
+    };
+    std::vector<Bearing> bearings_;
+    // WalkTo stops at the next waypoint after this unscaled time (the voice speaks again).
+    double walkUntil_ = 1e300;
+    engine::Ref<engine::AudioSource> traceVoice_;  // GRELL_EAR_TRACE only: for the log, never for play
     engine::Ref<PlayerRaycast> raycast_;
     engine::Ref<CameraController> look_;
     std::unique_ptr<engine::ScriptedInput> input_;
