@@ -491,14 +491,16 @@ def house():
 
 
 # Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to
-# ceiling and stop at the walls' centre lines; the kitchen's tiles ring like a bathroom.
+# ceiling and stop at the walls' centre lines. Only the small bare closet rings like a
+# bathroom: in a room where the ring drowns the direct sound, nobody can tell where a voice
+# comes from.
 ROOMS = [
     ("Hall", -2, 2, 0, 16, "HALLWAY"),
     ("Living", 2, 10, 0, 8, "ROOM"),
-    ("Kitchen", 2, 10, 8, 16, "BATHROOM"),
+    ("Kitchen", 2, 10, 8, 16, "ROOM"),
     ("Bedroom", -10, -2, 0, 8, "ROOM"),
     ("Study", -10, -2, 8, 16, "ROOM"),
-    ("Closet", -2, 2, 16, 19, "ROOM"),
+    ("Closet", -2, 2, 16, 19, "BATHROOM"),
 ]
 
 

@@ -326,6 +326,8 @@ constexpr int kSettleFrames = 14;
 // overshot.
 constexpr float kSideDb = 9.0f;
 constexpr float kTurnShare = 0.7f;
+// Square metres by which the best fitting object must beat the next for the walk not to stop.
+constexpr float kSureMisfit = 6.0f;
 // The turn that tells ahead from behind, degrees.
 constexpr float kCheckTurn = 25.0f;
 
@@ -432,36 +434,39 @@ engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, boo
         if (!bearingTaken) bearings_.push_back(bearing);
         else bearings_.back() = bearing;
         bearingTaken = true;
-        if (!answerHere) {
-            co_await engine::NextFrame{};
-            continue;
-        }
-        // At its view point: tilt down until the prompt shows, and answer while it speaks.
-        // What a voice sits on (a table, a shelf) is below the eyes: start a little down.
-        pitch = std::max(pitch, 6.0f);
-        while (speaking() && pitch < 50.0f) {
+        if (answerHere) co_return;  // the caller looks for the prompt now
+        co_await engine::NextFrame{};
+    }
+    (void)answered;
+    (void)wrong;
+    (void)errors;
+}
+
+engine::Routine AutoPlayer::ScanForPrompt(float centreYaw, bool& found) {
+    // Around the heard direction, rows from level to well down: what a voice sits on (a table,
+    // a shelf) is below the eyes, and the ear is good to a few degrees only, less in a room
+    // that rings.
+    const std::string reply = ReplyPrompt();
+    auto yaw = [&] { return YawOf(look_->playerBody->transform().Forward()); };
+    found = false;
+    static constexpr float kOffsets[] = {0.0f, -10.0f, 10.0f, -20.0f, 20.0f, -30.0f, 30.0f};
+    // Bounded: a view that no longer turns (the round ended and took the player away) ends it.
+    int frames = 0;
+    for (float offset : kOffsets) {
+        for (float pitch = 4.0f; pitch <= 50.0f && !finished_ && ++frames < 600;) {
+            if (!look_ || !look_->IsActiveAndEnabled()) co_return;
             if (raycast_->interactText && raycast_->interactText->text() == reply) {
-                const std::string before = errors();
-                co_await PressUse();
-                for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
-                if (!timerShown()) {
-                    answered = true;
-                } else if (errors() != before) {
-                    wrong = true;
-                }
-                engine::Log::Info(std::string("Autoplay: by ear, answered; ") +
-                                  (answered ? "right." : wrong ? "wrong." : "nothing happened."));
+                found = true;
                 co_return;
             }
-            // The view follows a frame after the turn, the prompt with it.
-            if (std::abs(pitch - look_->xRotation) < 1.0f) pitch += 2.5f;
-            Turn(0.0f, pitch - look_->xRotation);
+            const float yawError = WrapDegrees(centreYaw + offset - yaw());
+            if (std::abs(pitch - look_->xRotation) < 1.0f && std::abs(yawError) < 2.0f) pitch += 2.5f;
+            Turn(yawError, pitch - look_->xRotation);
             co_await engine::NextFrame{};
         }
-        pitch = 0.0f;
-        co_await turnBy(0.0f);
     }
 }
+
 
 engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
     engine::Ref<GameManager> round(&manager);
@@ -523,6 +528,29 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         bool bearingTaken = false, answered = false, wrong = false;
         if (ear_->Speaking()) {
             co_await FollowVoice(bearingTaken, atTarget, answered, wrong, manager);
+            if (atTarget && bearingTaken && !finished_) {
+                bool found = false;
+                co_await ScanForPrompt(YawOf(bearings_.back().direction), found);
+                if (found) {
+                    // Answer while the voice speaks: now, or at its next words.
+                    const double held = Now();
+                    while (!finished_ && !ear_->Speaking() && timerShown() && Now() - held < 9.0)
+                        co_await engine::NextFrame{};
+                    // Loud, and not off to one side.
+                    while (!finished_ && ear_->Speaking() && timerShown() && std::abs(ear_->BalanceDb()) > 2.5f &&
+                           Now() - held < 9.0)
+                        co_await engine::NextFrame{};
+                    if (ear_->Speaking() && timerShown()) {
+                        const std::string before = round && round->errorText ? round->errorText->text() : std::string();
+                        co_await PressUse();
+                        for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+                        answered = !timerShown();
+                        wrong = !answered && round && round->errorText && round->errorText->text() != before;
+                        engine::Log::Info(std::string("Autoplay: by ear, answered; ") +
+                                          (answered ? "right." : wrong ? "wrong." : "nothing happened."));
+                    }
+                }
+            }
             if (bearingTaken)
                 engine::Log::Info("Autoplay: by ear, heard the voice from (" + std::to_string(bearings_.back().from.x) +
                                   ", " + std::to_string(bearings_.back().from.z) + ") towards yaw " +
@@ -559,17 +587,24 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         }
         AutoPlayWaypoint* next = nullptr;
         best = 1e30f;
+        float secondBest = 1e30f;
         const glm::vec3 now = look_->playerBody->transform().Position();
         for (AutoPlayWaypoint* view : views) {
             if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
             const float fit = fromsNow.empty() ? HorizontalDistance(now, view->transform().Position())
                                                : Misfit(view->voice->transform().Position(), fromsNow, directionsNow);
             if (fit < best) {
+                secondBest = best;
                 best = fit;
                 next = view;
+            } else if (fit < secondBest) {
+                secondBest = fit;
             }
         }
         if (!next) continue;
+        // One object fits what was heard far better than any other: go there without stopping
+        // to listen on the way.
+        if (!fromsNow.empty() && secondBest > best + kSureMisfit) walkUntil_ = 1e300;
         stage_ = "walking towards " + next->voice->Name() + " by ear";
         engine::Log::Info("Autoplay: by ear, " + stage_ + ".");
         if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(now);
@@ -593,6 +628,9 @@ engine::Routine AutoPlayer::WalkTo(glm::vec3 point, float within) {
     float bestDistance = 1e9f;
     for (;;) {
         if (finished_ || !raycast_ || !look_ || !look_->playerBody) co_return;
+        // By ear nothing else watches the round while it walks: a round that ended (and took
+        // the player away) ends the walk.
+        if (byEar && !look_->playerBody->ActiveInHierarchy()) co_return;
         const engine::Transform& body = look_->playerBody->transform();
         const float distance = HorizontalDistance(body.Position(), point);
         if (distance <= within) break;

@@ -95,6 +95,8 @@ private:
                                 GameManager& manager);
     // Presses the use key (or taps the use button on mobile) at what is under the view centre.
     engine::Routine PressUse();
+    // Looks around `centreYaw` (and down) until the prompt shows "Reply (E)"; holds the view there.
+    engine::Routine ScanForPrompt(float centreYaw, bool& found);
     engine::Routine WalkTo(glm::vec3 point, float within);
     engine::Routine AimAt(glm::vec3 point);
     // Waits until `condition` holds; fails the run when `what` takes longer than stepTimeLimit.

@@ -66,9 +66,10 @@ void ReverbRoomTracker::Update(AudioBackend& backend, const ReverbProperties* ro
         playing_ = *room;
     }
     hasRoom_ = room != nullptr;
-    const float step = fadeSeconds > 0.0f ? std::max(deltaSeconds, 0.0f) / fadeSeconds : 1.0f;
+    const float full = std::clamp(wetGain, 0.0f, 1.0f);
+    const float step = fadeSeconds > 0.0f ? full * std::max(deltaSeconds, 0.0f) / fadeSeconds : 1.0f;
     for (int slot = 0; slot < AudioBackend::kRoomSlots; ++slot) {
-        const float target = hasRoom_ && slot == current_ ? 1.0f : 0.0f;
+        const float target = hasRoom_ && slot == current_ ? full : 0.0f;
         const float gain = backend.RoomGain(slot);
         if (gain == target) continue;
         backend.SetRoomGain(slot, gain < target ? std::min(target, gain + step) : std::max(target, gain - step));

@@ -46,6 +46,9 @@ protected:
 class ReverbRoomTracker {
 public:
     float fadeSeconds = 0.75f;
+    // The room's slot gain once faded in: how loud the ring is against the direct sound. The
+    // presets alone ring as loud as a large hall would; indoors that drowns where a voice is.
+    float wetGain = 0.5f;
 
     // `room` is the listener's zone's reverb now (null: none). Call once per frame.
     void Update(AudioBackend& backend, const ReverbProperties* room, float deltaSeconds);

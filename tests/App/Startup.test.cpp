@@ -72,6 +72,25 @@ TEST_F(StartupTest, LogFileGetsTheLines) {
 
 // As a phone player: every press is a tap through the event system (none is pressed for it),
 // walking is the on-screen stick, looking a swipe and each answer a tap on the use button.
+// The listening player plays whole rounds from what it hears and sees: each run ends in a won
+// or lost round (never a stall), and by ear alone it finds and answers voices.
+TEST_F(StartupTest, AutoplayByEarPlaysRoundsToTheirEndAndFindsVoicesByEar) {
+    int right = 0;
+    for (const char* seed : {"2", "3", "14"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        ProcessResult run = RunGrell(std::string("--headless --autoplay=ear --seed ") + seed + " " + DataDir());
+        const bool ended = run.output.find("Autoplay: round won.") != std::string::npos ||
+                           run.output.find("Autoplay: round lost.") != std::string::npos;
+        EXPECT_TRUE(ended) << run.output;
+        EXPECT_EQ(run.output.find("Autoplay: failed"), std::string::npos) << run.output;
+        EXPECT_EQ(run.status, run.output.find("Autoplay: 1 of 1 round(s) won.") != std::string::npos ? 0 : 1);
+        for (std::size_t at = run.output.find("answered; right."); at != std::string::npos;
+             at = run.output.find("answered; right.", at + 1))
+            ++right;
+    }
+    EXPECT_GE(right, 8) << "voices answered right by ear over three rounds";
+}
+
 TEST_F(StartupTest, MobileAutoplayWinsByTouchAlone) {
     ProcessResult run = RunGrell("--headless --autoplay --mobile --seed 1 " + DataDir());
     EXPECT_EQ(run.status, 0) << run.output;

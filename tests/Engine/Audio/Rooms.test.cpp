@@ -146,6 +146,7 @@ TEST(RoomTracker, AMoveBetweenRoomsCrossFadesAndLeavingAllRoomsFadesOut) {
     NullAudioBackend backend;
     ReverbRoomTracker tracker;
     tracker.fadeSeconds = 1.0f;
+    tracker.wetGain = 1.0f;
     const ReverbProperties hall = PresetProperties(ReverbPreset::Hallway);
     const ReverbProperties room = PresetProperties(ReverbPreset::Room);
 
@@ -177,6 +178,13 @@ TEST(RoomTracker, AMoveBetweenRoomsCrossFadesAndLeavingAllRoomsFadesOut) {
     for (int i = 0; i < 5; ++i) tracker.Update(backend, nullptr, 0.25f);
     EXPECT_EQ(backend.RoomGain(0), 0.0f);
     EXPECT_EQ(backend.RoomGain(1), 0.0f);
+
+    // A quieter ring fades in over the same time to its own level.
+    tracker.wetGain = 0.5f;
+    tracker.Update(backend, &room, 0.5f);
+    EXPECT_FLOAT_EQ(backend.RoomGain(tracker.CurrentSlot()), 0.25f);
+    tracker.Update(backend, &room, 1.0f);
+    EXPECT_FLOAT_EQ(backend.RoomGain(tracker.CurrentSlot()), 0.5f);
 }
 
 }  // namespace
