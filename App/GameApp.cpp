@@ -84,6 +84,7 @@ void GameApp::ConfigureApplication() {
         config.systemLanguage = language;
     }
     if (options_.dataDir) config.dataDir = *options_.dataDir;
+    if (options_.configDir) config.configDir = *options_.configDir;
     engine::Application::Configure(config);
     engine::Application::ResetQuit();
 }
@@ -94,6 +95,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
     else
         extraSubsystems_.push_back(subsystem);
 }
+
+void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
 
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
@@ -116,7 +119,7 @@ void GameApp::OpenBackends() {
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (b.display && !b.audio) b.audio = engine::OpenALAudioBackend::Open();
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 

@@ -86,6 +86,7 @@ void PlayerController::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("defaultFootstepSounds", defaultFootstepSounds);
     visitor.Field("footstepInterval", footstepInterval);
     visitor.Field("footstepVolume", footstepVolume);
+    visitor.Field("footstepMixerGroup", footstepMixerGroup);
     visitor.Field("onMobilePlatform", onMobilePlatform);
     visitor.Field("onPCPlatform", onPCPlatform);
     visitor.Field("runField", runField);
@@ -113,6 +114,7 @@ void PlayerController::Start() {
     auto* source = gameObject().AddComponent<engine::AudioSource>();
     source->SetSpatialBlend(1.0f);
     source->SetVolume(footstepVolume);
+    source->SetOutputAudioMixerGroup(footstepMixerGroup);
     audioSource = source;
 
     if (Joystick* joystick = movementJoystick.Get())
