@@ -71,11 +71,14 @@ void Joystick::OnRectTransformDimensionsChange() {
 }
 
 void Joystick::RecordRestPosition() {
-    // The element's size changes while its parent is laid out, before the stick is: place the
-    // stick from its anchors first so the rest position is the laid-out one, not last frame's.
-    background->ApplyLayout();
-    const glm::vec3 position = background->LocalPosition();
-    StartJostick = glm::vec2(position.x, position.y);
+    // While the stick is away under a finger its position is not the rest.
+    if (displaced_) return;
+    StartJostick = background->AnchoredPosition();
+}
+
+void Joystick::ReturnToRest() {
+    background->SetAnchoredPosition(StartJostick);
+    displaced_ = false;
 }
 
 void Joystick::SetFixedJoystickState(bool value) { fixedJoystick = value; }
@@ -91,6 +94,7 @@ void Joystick::OnPointerDown(engine::PointerEventData& eventData) {
         // Under an overlay canvas world space is screen pixels.
         const float z = background->Position().z;
         background->SetPosition(glm::vec3(eventData.position, z));
+        displaced_ = true;
     }
     OnDrag(eventData);
     ChangeJoystickAlpha(1.0f);
@@ -125,7 +129,13 @@ void Joystick::FadingJoystick() {
         ChangeJoystickAlpha(SmoothDamp(mainColor.a, 0.0f, currentColorAlpha, timeToFadeIn, engine::Time::DeltaTime()));
         return;
     }
-    background->SetLocalPosition(glm::vec3(StartJostick, 0.0f));
+    // The fade ends just above nothing: finish it, or a faint ghost stays where the finger was
+    // (and then at rest).
+    if (fadingJoystick && mainColor.a != 0.0f) {
+        ChangeJoystickAlpha(0.0f);
+        currentColorAlpha = 0.0f;
+    }
+    ReturnToRest();
 }
 
 void Joystick::ChangeJoystickAlpha(float alpha) {

@@ -49,7 +49,9 @@ public:
     bool fadingJoystick = true;           // the stick fades when released
     glm::vec2 InputV{0.0f};               // current output, length at most 1
     glm::vec4 mainColor{1.0f};
-    glm::vec2 StartJostick{0.0f};  // rest position of the background (local)
+    // Rest position of the background, as its anchored position: that one does not depend on
+    // the size of the parent, which may not be laid out yet when the rest is recorded.
+    glm::vec2 StartJostick{0.0f};
     float currentColorAlpha = 0.0f;  // velocity of the fade
     engine::Ref<engine::RectTransform> background;
     bool doFade = false;
@@ -74,4 +76,7 @@ protected:
 
 private:
     void RecordRestPosition();
+    void ReturnToRest();
+
+    bool displaced_ = false;  // moved under a finger and not yet back at rest
 };

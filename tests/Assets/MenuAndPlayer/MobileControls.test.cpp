@@ -71,9 +71,9 @@ TEST_F(MobileControlsTest, PressingMovesTheStickUnderTheFingerAndShowsIt) {
     EXPECT_FLOAT_EQ(StickAlpha(), 0.0f) << "a fading stick starts hidden";
     EXPECT_FLOAT_EQ(StickCentre().x, 200.0f);
     EXPECT_FLOAT_EQ(StickCentre().y, 200.0f);
-    // The rest position is local to the stick area, whose pivot is at its centre (320, 360).
-    EXPECT_FLOAT_EQ(stick->StartJostick.x, -120.0f);
-    EXPECT_FLOAT_EQ(stick->StartJostick.y, -160.0f);
+    // The rest position is the stick's anchored position, from its bottom-left anchors.
+    EXPECT_FLOAT_EQ(stick->StartJostick.x, 200.0f);
+    EXPECT_FLOAT_EQ(stick->StartJostick.y, 200.0f);
     auto press = At({300.0f, 250.0f});
     stick->OnPointerDown(press);
     EXPECT_FLOAT_EQ(StickCentre().x, 300.0f);
