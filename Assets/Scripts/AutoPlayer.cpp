@@ -101,16 +101,19 @@ const engine::RectTransform* StickRect(const CameraController* look) {
 AutoPlayer::AutoPlayer() = default;
 AutoPlayer::~AutoPlayer() = default;
 
-void AutoPlayer::InstallAutoPlayer(int rounds) {
+void AutoPlayer::InstallAutoPlayer(int rounds, bool byEar) {
     engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
     engine::GameObject::DontDestroyOnLoad(object);
-    object->AddComponent<AutoPlayer>()->rounds = std::max(1, rounds);
+    AutoPlayer* player = object->AddComponent<AutoPlayer>();
+    player->rounds = std::max(1, rounds);
+    player->byEar = byEar;
 }
 
 void AutoPlayer::VisitFields(engine::FieldVisitor& v) {
     v.Field("rounds", rounds);
     v.Field("roundTimeLimit", roundTimeLimit);
     v.Field("stepTimeLimit", stepTimeLimit);
+    v.Field("byEar", byEar);
     v.Field("soundOff", soundOff);
 }
 

@@ -54,8 +54,11 @@ public:
     // plays muted does (the switch outlives the new game's erasing of the saved preferences).
     bool soundOff = false;
 
+    // Finds each voice by listening (--autoplay=ear) instead of asking the round which speaks.
+    bool byEar = false;
+
     // Creates the player on an object kept across scene loads; the app calls it for --autoplay.
-    static void InstallAutoPlayer(int rounds);
+    static void InstallAutoPlayer(int rounds, bool byEar = false);
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

@@ -35,21 +35,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-Joystick::DraggedEvent::ListenerId Joystick::DraggedEvent::AddListener(std::function<void(glm::vec2)> listener) {
-    listeners_.emplace_back(nextId_, std::move(listener));
-    return nextId_++;
-}
-
-void Joystick::DraggedEvent::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void Joystick::DraggedEvent::Invoke(glm::vec2 value) const {
-    // A copy, so a listener may unsubscribe during the call.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener(value);
-}
-
 void Joystick::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("joystick", joystick);
     visitor.Field("handle", handle);

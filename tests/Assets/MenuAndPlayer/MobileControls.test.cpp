@@ -54,7 +54,7 @@ protected:
         player = Find("Player")->GetComponent<PlayerController>();
         stick = Find("StickArea")->GetComponent<Joystick>();
         run = Find("RunZone")->GetComponent<RunField>();
-        stick->OnJoystickDragged.AddListener([this](glm::vec2 v) { sent.push_back(v); });
+        sentListener = stick->OnJoystickDragged.AddListener([this](glm::vec2 v) { sent.push_back(v); });
     }
     glm::vec2 StickCentre() { return glm::vec2(Find("Stick")->GetComponent<engine::RectTransform>()->Position()); }
     float StickAlpha() { return Find("Stick")->GetComponent<engine::Image>()->Color().a; }
@@ -64,6 +64,7 @@ protected:
     Joystick* stick = nullptr;
     RunField* run = nullptr;
     std::vector<glm::vec2> sent;
+    engine::Connection sentListener;
 };
 
 TEST_F(MobileControlsTest, PressingMovesTheStickUnderTheFingerAndShowsIt) {
