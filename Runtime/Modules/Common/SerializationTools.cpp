@@ -1,3 +1,4 @@
+#include "Engine/Core/JsonFields.h"
 #include "Runtime/Modules/Common/SerializationTools.h"
 
 #include <array>
@@ -104,7 +105,7 @@ std::string SerializationTools::EncodeJSON(const PrefsDictionary& input) {
 }
 
 PrefsDictionary SerializationTools::ReadAs(std::string_view json, PrefsDictionary*) {
-    const nlohmann::json parsed = nlohmann::json::parse(json);
+    const nlohmann::json parsed = engine::ParseJson(json);
     PrefsDictionary dictionary;
     if (parsed.is_null()) return dictionary;
     if (!parsed.is_object())
