@@ -17,7 +17,7 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Audio/AudioMixerFile.h"
-#include "Engine/Physics/TerrainDataFile.h"
+#include "Engine/Render/TerrainDataFile.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/Render/MaterialFile.h"
 #include "Packages/Localization/TermTable.h"
