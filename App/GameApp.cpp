@@ -169,8 +169,8 @@ void GameApp::Start() {
     b.window->Connect(*engine_,
                       GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
                                              [input] { input->ReleaseAll(); },
-                                             [input] { return input->CursorVisible(); },
-                                             [input] { return input->CursorLock() == engine::CursorLockMode::Locked; }},
+                                             [input] { return input->AppliedCursorVisible(); },
+                                             [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; }},
                       engine::Application::IsMobilePlatform());
     engine_->AddSubsystem(b.window.get());
     engine_->AddSubsystem(input_.get());
