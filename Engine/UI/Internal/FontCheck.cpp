@@ -263,8 +263,21 @@ private:
     struct GlyphFacts {
         bool done = false, busy = false;
         std::uint64_t points = 0;  // after expanding compounds
-        std::int32_t reach = 0;    // the largest |coordinate| of its outline
+        bool drawn = false;        // has an outline; then its bounds:
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
+
+    // stb_truetype sizes a glyph's bitmap from the box in its header but draws the outline
+    // (real fonts overshoot it, and it scales compound parts twice). Parts beside or below the
+    // bitmap are clipped, and so are parts above it, except when the box's top lies at or below
+    // the baseline: then the bitmap starts at row 0 and an edge above it fails an assertion.
+    bool InsideBox(std::uint64_t at, const GlyphFacts& facts) {
+        if (!facts.drawn) return true;
+        if (facts.minX < -32768 || facts.maxX > 32767 || facts.minY < -32768 || facts.maxY > 32767)
+            return false;  // the outline is kept in 16 bits
+        const int top = bytes_.S16(at + 8);
+        return top > 0 || facts.maxY <= top;
+    }
 
     bool Glyphs() {
         const std::uint64_t entries = std::uint64_t{glyphCount_} + 1;
@@ -296,7 +309,7 @@ private:
     bool Box(std::uint64_t at) {
         const int xMin = bytes_.S16(at + 2), yMin = bytes_.S16(at + 4), xMax = bytes_.S16(at + 6), yMax = bytes_.S16(at + 8);
         if (xMin > xMax || yMin > yMax) return Fail("a glyph box is inverted");
-        const int limit = 4 * std::max(emHeight_, static_cast<int>(unitsPerEm_));
+        const int limit = 16 * std::max(emHeight_, static_cast<int>(unitsPerEm_));
         if (xMax - xMin > limit || yMax - yMin > limit) return Fail("a glyph box is far larger than the face");
         return true;
     }
@@ -336,7 +349,9 @@ private:
         }
         // A contour starting off the curve looks at the point after it; the last point has none.
         if (lastContourSingle && !(flags[points - 1] & 1)) return false;
-        std::int32_t reach = 0;
+        GlyphFacts& facts = facts_[glyph];
+        facts.minX = facts.minY = 1e9;
+        facts.maxX = facts.maxY = -1e9;
         for (int axis = 0; axis < 2; ++axis) {
             const std::uint8_t shortBit = axis == 0 ? 2 : 4, sameBit = axis == 0 ? 16 : 32;
             std::int32_t value = 0;
@@ -352,17 +367,22 @@ private:
                 }
                 // The rasteriser keeps coordinates in 16 bits.
                 if (value > 32767 || value < -32768) return false;
-                reach = std::max(reach, std::abs(value));
+                double& low = axis == 0 ? facts.minX : facts.minY;
+                double& high = axis == 0 ? facts.maxX : facts.maxY;
+                low = std::min(low, static_cast<double>(value));
+                high = std::max(high, static_cast<double>(value));
             }
         }
-        facts_[glyph].points = points + 2u * contours;
-        facts_[glyph].reach = reach;
-        return true;
+        facts.points = points + 2u * contours;
+        facts.drawn = true;
+        return InsideBox(at, facts);
     }
 
     bool Compound(std::uint32_t glyph, std::uint64_t at, std::uint64_t end, int depth) {
         std::uint64_t cursor = at + 10, points = 0;
-        double reach = 0;
+        GlyphFacts bounds;
+        bounds.minX = bounds.minY = 1e9;
+        bounds.maxX = bounds.maxY = -1e9;
         for (bool more = true; more;) {
             if (cursor + 4 > end) return false;
             const std::uint16_t flags = bytes_.U16(cursor);
@@ -406,15 +426,28 @@ private:
             const GlyphFacts& part = facts_[child];
             points += part.points;
             if (points > kMaxExpandedPoints) return false;
-            // stb_truetype scales each transformed point once more by the column lengths.
+            if (!part.drawn) continue;
+            // stb_truetype scales each transformed point once more by the column lengths; the
+            // part's box corners bound where its transformed outline can lie.
             const double m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
-            reach = std::max({reach, m * ((std::abs(a) + std::abs(c)) * part.reach + std::abs(dx)),
-                              n * ((std::abs(b) + std::abs(d)) * part.reach + std::abs(dy))});
-            if (reach > 32767) return false;
+            for (const double x : {part.minX, part.maxX})
+                for (const double y : {part.minY, part.maxY}) {
+                    const double tx = m * (a * x + c * y + dx), ty = n * (b * x + d * y + dy);
+                    bounds.minX = std::min(bounds.minX, tx);
+                    bounds.maxX = std::max(bounds.maxX, tx);
+                    bounds.minY = std::min(bounds.minY, ty);
+                    bounds.maxY = std::max(bounds.maxY, ty);
+                }
+            bounds.drawn = true;
         }
-        facts_[glyph].points = points;
-        facts_[glyph].reach = static_cast<std::int32_t>(std::ceil(reach));
-        return true;
+        GlyphFacts& facts = facts_[glyph];
+        facts.points = points;
+        facts.drawn = bounds.drawn;
+        facts.minX = bounds.minX;
+        facts.minY = bounds.minY;
+        facts.maxX = bounds.maxX;
+        facts.maxY = bounds.maxY;
+        return InsideBox(at, facts);
     }
 
     Bytes bytes_;

@@ -93,5 +93,17 @@ TEST_F(FontCheckTest, RandomDamageIsNeverReadOutOfBounds) {
         EXPECT_FALSE(Check(Bytes(font.begin(), font.begin() + static_cast<long>(size))).usable) << size;
 }
 
+// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through
+// (an outline rising above a glyph box that ends at the baseline).
+TEST(FontCheckRegressions, KeptFuzzInputsAreRefused) {
+    const auto folder = std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font";
+    std::size_t inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++inputs;
+        EXPECT_FALSE(Check(ReadBytes(entry.path().string())).usable) << entry.path();
+    }
+    EXPECT_GT(inputs, 0u);
+}
+
 }  // namespace
 }  // namespace grell::testing
