@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Assets/Scripts/AudioControl.h"
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
@@ -29,6 +30,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Packages/TouchControls/InputFacade.h"
 #include "Runtime/Master/VantorSDK.h"
 
 namespace {
@@ -71,7 +73,7 @@ bool ScreenTakesTaps() {
     return running.FindObjectOfType<engine::EventSystem>() || !running.FindObjectOfType<engine::EventSystem>(true);
 }
 
-// The mouse moves this many pixels per frame at most, so the look turns smoothly.
+// The view turns this many degrees per frame at most, so the look turns smoothly.
 constexpr float kMaxTurnPerFrame = 12.0f;
 // Within this much of the heading it walks; further off it stops and turns first.
 constexpr float kWalkCone = 25.0f;
@@ -168,7 +170,7 @@ engine::Routine AutoPlayer::Play() {
 
 engine::Routine AutoPlayer::PlayMenu() {
     stage_ = "menu";
-    if (soundOff && dorvane::VantorGames::VantorSDK::Prefs()->GetBool("sound", true)) co_await ClickButton("ToggleSound");
+    if (soundOff && AudioControl::StoredSoundOn(true)) co_await ClickButton("ToggleSound");
     co_await ClickButton("StartLoading");
     co_await ClickButton("LoadLevel1");
     co_await WaitFor([] { return Scene() != "Menu"; }, "leaving the menu");
@@ -193,6 +195,8 @@ engine::Routine AutoPlayer::PlayLevel() {
         co_return;
     }
     lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
+    stickRest_.reset();
+    if (const engine::RectTransform* stick = StickRect(look_.Get())) stickRest_ = stick->WorldBounds().center();
 
     auto roundOver = [manager] { return !manager || Shown(manager->winPanel) || Shown(manager->losePanel); };
     // A new voice is sought once its countdown shows. By ear only the screen tells.
@@ -794,11 +798,11 @@ void AutoPlayer::Steer(glm::vec2 direction) {
         return;
     }
     const engine::RectTransform* rect = StickRect(look_.Get());
-    if (!rect) return;
+    if (!rect || !stickRest_) return;
     if (!stickFinger_) {
-        // Land on the stick where it shows; it moves under the finger, so the drag starts there.
+        // Land where the stick rests; it moves under the finger, so the drag starts there.
         stickFinger_ = NewFinger();
-        stickCentre_ = rect->WorldBounds().center();
+        stickCentre_ = *stickRest_;
         stickAt_ = stickCentre_;
         stickLanded_ = engine::Time::FrameCount();
         input_->TouchDown(*stickFinger_, stickAt_);
@@ -853,9 +857,13 @@ void AutoPlayer::ReleaseTouches() {
 }
 
 void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
-    // "Mouse X"/"Mouse Y" are pixels x 0.1, turned into degrees by the look's sensitivity.
-    // Half the error per frame: the motion lands a frame later, so this settles without swinging.
-    const float degreesPerPixel = 0.1f * (look_ ? look_->mouseSensitivity : 0.1f);
+    // "Mouse X"/"Mouse Y" are pixels times the axis scale of the device (the mouse's, or the
+    // look zone's, which follows the screen's width), turned into degrees by the look's
+    // sensitivity. Half the error per frame: the motion lands a frame later, so this settles
+    // without swinging.
+    const float unitsPerPixel =
+        mobile_ ? touchcontrols::InputFacade::LookUnitsPerPixel() : engine::InputState::kMouseAxisUnitsPerPixel;
+    const float degreesPerPixel = unitsPerPixel * (look_ ? look_->mouseSensitivity : 0.1f);
     if (degreesPerPixel <= 0.0f) return;
     const float yaw = std::clamp(yawDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     const float pitch = std::clamp(pitchDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
@@ -865,7 +873,6 @@ void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
         input_->MoveMouse(pixels);
         return;
     }
-    // A swipe on the look zone reads as the same pixels x 0.1 as the mouse does.
     Swipe(glm::vec2(std::clamp(pixels.x, -kMaxSwipePerFrame, kMaxSwipePerFrame),
                     std::clamp(pixels.y, -kMaxSwipePerFrame, kMaxSwipePerFrame)));
 }

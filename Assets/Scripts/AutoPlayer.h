@@ -139,6 +139,9 @@ private:
     std::optional<std::int64_t> stickFinger_, lookFinger_, tapFinger_;
     std::int64_t stickLanded_ = -1;  // frame the stick finger went down
     glm::vec2 stickCentre_{0.0f}, stickAt_{0.0f}, lookAt_{0.0f}, tapAt_{0.0f};
+    // Where the stick rested when the level was first seen, in screen pixels: a player presses
+    // there every time, so a stick that does not come back after a use is missed, as by a player.
+    std::optional<glm::vec2> stickRest_;
     engine::Ref<AutoPlayWaypoint> lastWaypoint_;
     // By ear: what it hears, and where it heard the voice from (eye, horizontal unit direction).
     std::unique_ptr<ListeningEar> ear_;

@@ -2,9 +2,11 @@
 // The input state the game reads each frame: keys (down this frame, held, up this frame),
 // mouse position, motion and buttons, touches, and the named axes
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
-//   "Mouse X", "Mouse Y": this frame's mouse motion in pixels x 0.1.
+//   "Mouse X", "Mouse Y": this frame's mouse motion, kMouseAxisUnitsPerPixel units a pixel.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
-// so a whole frame sees one consistent state. The cursor's visibility and lock are state
+// so a whole frame sees one consistent state. A finger that lands and lifts within one frame
+// (a quick tap, or any tap at a low frame rate) is seen landing in that frame and lifting in
+// the next, so every reader sees its press. The cursor's visibility and lock are state
 // here; the window applies them. Main thread only.
 
 #include <array>
@@ -49,6 +51,11 @@ public:
     bool TouchSupported() const { return touchSupported_; }
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
 
+    // One pixel of mouse motion is one unit of "Mouse X"/"Mouse Y": with the level's look
+    // sensitivity of 0.1 degree a unit, a full turn takes 3,600 pixels, as in common
+    // first-person games.
+    static constexpr float kMouseAxisUnitsPerPixel = 1.0f;
+
     // Unknown axis names read 0.
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
@@ -80,6 +87,7 @@ private:
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scrollDelta_{0.0f};
     std::vector<Touch> touches_;
     std::vector<InputEvent> queued_, processing_;
+    std::vector<InputEvent> deferred_;  // the lift of a touch that landed in the same frame, for the next
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
     bool touchSupported_ = false;
     bool cursorVisible_ = true;

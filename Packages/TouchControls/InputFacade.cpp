@@ -45,7 +45,7 @@ glm::vec2 LookDelta() {
             state.zone.Resync(input->Touches());
         state.frame = frame;
     }
-    return state.zone.Delta() / InputFacade::kPixelsPerLookUnit;
+    return state.zone.Delta() * InputFacade::LookUnitsPerPixel();
 }
 
 bool IsLookAxis(std::string_view name) { return name == "Mouse X" || name == "Mouse Y"; }
@@ -55,15 +55,30 @@ float MobileLook(std::string_view name) {
     return name == "Mouse X" ? delta.x : delta.y;
 }
 
+// While the game is paused the pointer works the pause menu; it must not turn the view behind
+// it. The look zone still follows its fingers, so a drag that outlasts the pause goes on.
+bool LookHeld() { return engine::Time::TimeScale() == 0.0f; }
+
 }  // namespace
 
+float InputFacade::LookUnitsPerPixel() {
+    const int width = engine::Screen::Width();
+    return width > 0 ? kLookUnitsPerScreenWidth / static_cast<float>(width) : 0.0f;
+}
+
 float InputFacade::GetAxis(std::string_view name) {
-    if (engine::Application::IsMobilePlatform() && IsLookAxis(name)) return MobileLook(name);
+    if (IsLookAxis(name)) {
+        const float value = engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxis(name);
+        return LookHeld() ? 0.0f : value;
+    }
     return engine::Input::GetAxis(name);
 }
 
 float InputFacade::GetAxisRaw(std::string_view name) {
-    if (engine::Application::IsMobilePlatform() && IsLookAxis(name)) return MobileLook(name);
+    if (IsLookAxis(name)) {
+        const float value = engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxisRaw(name);
+        return LookHeld() ? 0.0f : value;
+    }
     return engine::Input::GetAxisRaw(name);
 }
 
