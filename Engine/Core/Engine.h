@@ -149,6 +149,7 @@ private:
     void RunDelayedCalls();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    void SweepDestroyed();
     void CompactLists();
     void UnloadScene();
 
@@ -164,6 +165,10 @@ private:
     bool listsDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Destroyed this flush, freed by SweepDestroyed once no list points at them.
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    bool destroyedSinceSweep_ = false;
 
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::uint64_t nextRoutineId_ = 1;
