@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -79,6 +80,14 @@ Context& Shared() {
 
 std::map<std::string, double> framesPerSecond;
 
+// CPU seconds of the whole process (the driver's rasteriser threads too): steadier than the
+// wall clock on a loaded machine.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Each benchmark draws into its own window; the other one's context may be current.
 void MakeCurrent(const engine::Window& window) {
     if (const auto* sdl = dynamic_cast<const SdlWindow*>(&window))
@@ -108,10 +117,12 @@ void RunScene(benchmark::State& state, const char* sceneName) {
             SceneFile::BuildFromText(engine, kSingleBox, "single lit box");
         }
         for (int i = 0; i < 3; ++i) engine.Tick();
+        const double cpuBefore = ProcessSeconds();
         for (auto _ : state) {
             engine.Tick();
             c.window->SwapBuffers();
         }
+        state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -160,10 +171,12 @@ void BM_EngineGaneLevel(benchmark::State& state) {
         app->window().Present();
     }
     const long before = allocations.load();
+    const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
         app->engine().Tick();
         app->window().Present();
     }
+    state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
