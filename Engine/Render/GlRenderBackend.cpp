@@ -32,6 +32,7 @@ struct SurfaceProgram {
     GLint pointCount, pointPositionRange, pointColor;
     GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix, shadowTexel;
     GLint fogMode, fogColor, fogParams;
+    GLint boxTiling, alphaCutoff;
 
     void Locate() {
         auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -60,6 +61,8 @@ struct SurfaceProgram {
         fogMode = at("uFogMode");
         fogColor = at("uFogColor");
         fogParams = at("uFogParams");
+        boxTiling = at("uBoxTiling");
+        alphaCutoff = at("uAlphaCutoff");
         glUseProgram(id);
         glUniform1i(at("uMainTex"), kUnitMain);
         for (int i = 0; i < 4; ++i) {
@@ -353,6 +356,8 @@ struct GlRenderBackend::Impl {
             glUniform1f(surface.layerTiling, m.HasProperty("_LayerTiling") ? m.GetFloat("_LayerTiling") : 1.0f);
         } else {
             BindTexture(kUnitMain, m.TexturePointer("_MainTex"));
+            glUniform1f(surface.boxTiling, m.HasProperty("_BoxTiling") ? m.GetFloat("_BoxTiling") : 0.0f);
+            glUniform1f(surface.alphaCutoff, m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.0f);
         }
     }
 
