@@ -622,7 +622,7 @@ def scene():
         {"type": "SceneSettings", "ambientColor": [0.05, 0.05, 0.07, 1], "fog": True, "fogColor": [0.02, 0.02, 0.03, 1],
          "fogDensity": 0.06},
     ])
-    return {"objects": [
+    return {"generatedBy": "tools/make_scene_gane.py", "objects": [
         game_manager,
         obj("LevelLoader", components=[{"type": "LoadLevel"}]),
         obj("EventSystem", components=[{"type": "EventSystem"}]),
