@@ -673,7 +673,7 @@ def scene():
         {"type": "SceneSettings", "ambientColor": [0.085, 0.09, 0.125, 1], "fog": True,
          "fogColor": [0.026, 0.03, 0.042, 1], "fogDensity": 0.075},
     ])
-    return {"objects": [
+    return {"generatedBy": "tools/make_scene_gane.py", "objects": [
         game_manager,
         obj("LevelLoader", components=[{"type": "LoadLevel"}]),
         obj("EventSystem", components=[{"type": "EventSystem"}]),

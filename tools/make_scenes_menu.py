@@ -171,6 +171,7 @@ def menu_scene():
     link_label = ui[5]["children"][0]
     link_label["components"] = [stretch(), text("www", 34), shadow()]
     return {
+        "generatedBy": "tools/make_scenes_menu.py",
         "objects": [
             {
                 "name": "Menu",
@@ -232,6 +233,7 @@ def prologue_scene():
                [call("/Prologue", "LoadLevel", "StartLevel")], active=False, font=44),
     ]
     return {
+        "generatedBy": "tools/make_scenes_menu.py",
         "objects": [
             {
                 "name": "Prologue",

@@ -1,6 +1,7 @@
 #include "Assets/Scripts/LocalizeSetting.h"
 
 #include "Assets/Scripts/LocalizationService.h"
+#include "Engine/Core/EnumNames.h"
 #include "Packages/Localization/LocalizationManager.h"
 #include "Runtime/Master/VantorSDK.h"
 
@@ -8,14 +9,13 @@ using dorvane::VantorGames::VantorSDK;
 using dorvane::VantorGames::Interfaces::LanguageType;
 
 std::string LocalizeSetting::LanguageNameFor(LanguageType language) {
-    switch (language) {
-        case LanguageType::Russian: return "Russian";
-        case LanguageType::Turkish: return "Turkish";
-        case LanguageType::German: return "German";
-        case LanguageType::Spanish: return "Spanish";
-        case LanguageType::French: return "French";
-        default: return "English";
-    }
+    // The languages the game's tables are written in, named as the enumeration names them;
+    // every other language reads English.
+    constexpr LanguageType kTranslated[] = {LanguageType::Russian, LanguageType::Turkish, LanguageType::German,
+                                            LanguageType::Spanish, LanguageType::French};
+    for (LanguageType translated : kTranslated)
+        if (language == translated) return engine::EnumName(language);
+    return engine::EnumName(LanguageType::English);
 }
 
 void LocalizeSetting::Awake() {

@@ -80,7 +80,7 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
             for (const auto& [key, value] : rule.items())
                 if (key != "group" && key != "by" && key != "decibels" && key != "attack" && key != "release")
                     Fail(source, where + ": unknown field \"" + key + "\".");
-            auto text = [&](const char* key) {
+            auto groupName = [&](const char* key) {
                 auto found = rule.find(key);
                 if (found == rule.end() || !found->is_string()) Fail(source, where + ": \"" + key + "\" must be a group name.");
                 return found->get<std::string>();
@@ -94,8 +94,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
                     Fail(source, where + ": \"" + key + "\" must lie from " + std::to_string(low) + " to " + std::to_string(high) + ".");
                 return static_cast<float>(value);
             };
-            const auto ducked = NamedGroup(*mixer, text("group"), source, where);
-            const auto trigger = NamedGroup(*mixer, text("by"), source, where);
+            const auto ducked = NamedGroup(*mixer, groupName("group"), source, where);
+            const auto trigger = NamedGroup(*mixer, groupName("by"), source, where);
             const float decibels = number("decibels", -6.0f, -80.0f, 0.0f);
             const float attack = number("attack", 0.2f, 0.0f, 60.0f);
             const float release = number("release", 1.0f, 0.0f, 60.0f);

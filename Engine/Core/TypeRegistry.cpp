@@ -5,9 +5,9 @@
 namespace engine {
 
 const Operation* ComponentType::FindOperation(std::string_view operation) const {
-    for (const ComponentType* type = this; type; type = type->base) {
-        auto it = type->operations.find(std::string(operation));
-        if (it != type->operations.end()) return &it->second;
+    for (const ComponentType* current = this; current; current = current->base) {
+        auto it = current->operations.find(std::string(operation));
+        if (it != current->operations.end()) return &it->second;
     }
     return nullptr;
 }

@@ -62,22 +62,22 @@ struct Sdk::Impl final : IAdPresenterListener {
         double shownAt;
     };
 
-    Impl(Sdk& owner, SimulationSettings settingsIn, std::uint64_t seed, std::unique_ptr<IAdPresenter> presenterIn)
-        : owner(owner),
+    Impl(Sdk& givenOwner, SimulationSettings settingsIn, std::uint64_t seed, std::unique_ptr<IAdPresenter> presenterIn)
+        : owner(givenOwner),
           settings(std::move(settingsIn)),
           random(seed),
           presenter(presenterIn ? std::move(presenterIn) : std::make_unique<HeadlessPresenter>()),
           interstitial{AdFormat::Interstitial, "interstitial",
-                       owner.Interstitial.OnAdLoadedEvent, owner.Interstitial.OnAdLoadFailedEvent,
-                       owner.Interstitial.OnAdDisplayFailedEvent, owner.Interstitial.OnAdHiddenEvent,
-                       owner.Interstitial.OnAdRevenuePaidEvent, nullptr, nullptr, nullptr, {}},
+                       givenOwner.Interstitial.OnAdLoadedEvent, givenOwner.Interstitial.OnAdLoadFailedEvent,
+                       givenOwner.Interstitial.OnAdDisplayFailedEvent, givenOwner.Interstitial.OnAdHiddenEvent,
+                       givenOwner.Interstitial.OnAdRevenuePaidEvent, nullptr, nullptr, nullptr, {}},
           rewarded{AdFormat::Rewarded, "rewarded ad",
-                   owner.Rewarded.OnAdLoadedEvent, owner.Rewarded.OnAdLoadFailedEvent,
-                   owner.Rewarded.OnAdDisplayFailedEvent, owner.Rewarded.OnAdHiddenEvent,
-                   owner.Rewarded.OnAdRevenuePaidEvent, &owner.Rewarded.OnAdDisplayedEvent,
-                   &owner.Rewarded.OnAdClickedEvent, &owner.Rewarded.OnAdReceivedRewardEvent, {}},
-          banner{AdFormat::Banner, "banner", owner.Banner, {}},
-          mrec{AdFormat::MRec, "MRec", owner.MRec, {}} {
+                   givenOwner.Rewarded.OnAdLoadedEvent, givenOwner.Rewarded.OnAdLoadFailedEvent,
+                   givenOwner.Rewarded.OnAdDisplayFailedEvent, givenOwner.Rewarded.OnAdHiddenEvent,
+                   givenOwner.Rewarded.OnAdRevenuePaidEvent, &givenOwner.Rewarded.OnAdDisplayedEvent,
+                   &givenOwner.Rewarded.OnAdClickedEvent, &givenOwner.Rewarded.OnAdReceivedRewardEvent, {}},
+          banner{AdFormat::Banner, "banner", givenOwner.Banner, {}},
+          mrec{AdFormat::MRec, "MRec", givenOwner.MRec, {}} {
         presenter->Attach(*this);
     }
 

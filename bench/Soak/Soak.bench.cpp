@@ -92,7 +92,7 @@ void BM_Soak(benchmark::State& state) {
 
 void BM_SoakInterstitials(benchmark::State& state) {
     const int rounds = static_cast<int>(state.range(0));
-    const std::string fillRate = std::to_string(state.range(1) / 100.0);
+    const std::string fillRate = std::to_string(static_cast<double>(state.range(1)) / 100.0);
     SoakRun run;
     for (auto _ : state) run = RunSoak(rounds, fillRate);
     if ((run.status != 0 && run.status != 1) || static_cast<int>(run.rounds.size()) != rounds) {

@@ -19,8 +19,8 @@ struct PlayerScore {
     std::string pictureURL;
 
     PlayerScore() = default;
-    PlayerScore(std::string name, std::int32_t position, std::int32_t score, std::string pictureURL)
-        : name(std::move(name)), position(position), score(score), pictureURL(std::move(pictureURL)) {}
+    PlayerScore(std::string givenName, std::int32_t givenPosition, std::int32_t givenScore, std::string givenPictureURL)
+        : name(std::move(givenName)), position(givenPosition), score(givenScore), pictureURL(std::move(givenPictureURL)) {}
 
     friend bool operator==(const PlayerScore&, const PlayerScore&) = default;
 };

@@ -12,12 +12,12 @@ namespace dorvane::VantorGames::CommonModules {
 
 class AnalyticsFacade final : public Interfaces::IAnalytics {
 public:
-    AnalyticsFacade(std::shared_ptr<Interfaces::IGameReady> gameReady,
-                    std::shared_ptr<Interfaces::IEventsReporter> eventsReporter,
-                    std::shared_ptr<Interfaces::IGameplayReporter> gameplayReporter)
-        : gameReady(std::move(gameReady)),
-          eventsReporter(std::move(eventsReporter)),
-          gameplayReporter(std::move(gameplayReporter)) {}
+    AnalyticsFacade(std::shared_ptr<Interfaces::IGameReady> givenGameReady,
+                    std::shared_ptr<Interfaces::IEventsReporter> givenEventsReporter,
+                    std::shared_ptr<Interfaces::IGameplayReporter> givenGameplayReporter)
+        : gameReady(std::move(givenGameReady)),
+          eventsReporter(std::move(givenEventsReporter)),
+          gameplayReporter(std::move(givenGameplayReporter)) {}
 
     void GameIsReady() override { gameReady->GameIsReady(); }
     void Report(std::string_view eventName) override { eventsReporter->Report(eventName); }

@@ -12,12 +12,12 @@ namespace dorvane::VantorGames::CommonModules {
 
 class DeviceFacade final : public Interfaces::IDevice {
 public:
-    DeviceFacade(std::shared_ptr<Interfaces::IDeviceInfoState> deviceInfoState,
-                 std::shared_ptr<Interfaces::IDeviceCursorState> deviceCursorState,
-                 std::shared_ptr<Interfaces::IDeviceBrowser> deviceBrowser)
-        : deviceInfoState(std::move(deviceInfoState)),
-          deviceCursorState(std::move(deviceCursorState)),
-          deviceBrowser(std::move(deviceBrowser)) {}
+    DeviceFacade(std::shared_ptr<Interfaces::IDeviceInfoState> givenDeviceInfoState,
+                 std::shared_ptr<Interfaces::IDeviceCursorState> givenDeviceCursorState,
+                 std::shared_ptr<Interfaces::IDeviceBrowser> givenDeviceBrowser)
+        : deviceInfoState(std::move(givenDeviceInfoState)),
+          deviceCursorState(std::move(givenDeviceCursorState)),
+          deviceBrowser(std::move(givenDeviceBrowser)) {}
 
     bool IsMobile() const override { return deviceInfoState->IsMobile(); }
     Interfaces::DeviceType Type() const override { return deviceInfoState->Type(); }

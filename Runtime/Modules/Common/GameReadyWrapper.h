@@ -14,8 +14,8 @@ namespace dorvane::VantorGames::CommonModules {
 
 class GameReadyWrapper : public Interfaces::IGameReady {
 public:
-    explicit GameReadyWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator)
-        : eventAggregator(std::move(eventAggregator)) {}
+    explicit GameReadyWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator)
+        : eventAggregator(std::move(givenEventAggregator)) {}
 
     // Logs "GameIsReady called."; outside the editor then calls GameIsReadyExtern().
     void GameIsReady() override {

@@ -12,12 +12,12 @@ namespace dorvane::VantorGames::CommonModules {
 
 class RemoteFacade final : public Interfaces::IRemote {
 public:
-    RemoteFacade(std::shared_ptr<Interfaces::IRemoteBundles> remoteBundles,
-                 std::shared_ptr<Interfaces::IRemoteStreaming> remoteStreaming,
-                 std::shared_ptr<Interfaces::IRemoteAddressables> remoteAddressables)
-        : remoteBundles(std::move(remoteBundles)),
-          remoteStreaming(std::move(remoteStreaming)),
-          remoteAddressables(std::move(remoteAddressables)) {}
+    RemoteFacade(std::shared_ptr<Interfaces::IRemoteBundles> givenRemoteBundles,
+                 std::shared_ptr<Interfaces::IRemoteStreaming> givenRemoteStreaming,
+                 std::shared_ptr<Interfaces::IRemoteAddressables> givenRemoteAddressables)
+        : remoteBundles(std::move(givenRemoteBundles)),
+          remoteStreaming(std::move(givenRemoteStreaming)),
+          remoteAddressables(std::move(givenRemoteAddressables)) {}
 
     void ResolveBundle(std::string_view bundleTag, std::string_view bundleURL,
                        std::function<void(CoreInterfaces::AssetBundleRef)> onSuccess,

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::CommonModules {
 
 class ScoreTable final : public Interfaces::IScoreTable {
 public:
-    explicit ScoreTable(std::vector<Interfaces::PlayerScore> scores) : scores(std::move(scores)) {}
+    explicit ScoreTable(std::vector<Interfaces::PlayerScore> givenScores) : scores(std::move(givenScores)) {}
 
     // engine::ArgumentOutOfRangeException for an index outside the array.
     Interfaces::PlayerScore operator[](std::int32_t index) const override {

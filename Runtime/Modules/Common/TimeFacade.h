@@ -11,9 +11,9 @@ namespace dorvane::VantorGames::CommonModules {
 
 class TimeFacade final : public Interfaces::ITime {
 public:
-    TimeFacade(std::shared_ptr<Interfaces::ITimeScaleState> timeScaleState,
-               std::shared_ptr<Interfaces::IDateTimeState> dateTimeState)
-        : timeScaleState(std::move(timeScaleState)), dateTimeState(std::move(dateTimeState)) {}
+    TimeFacade(std::shared_ptr<Interfaces::ITimeScaleState> givenTimeScaleState,
+               std::shared_ptr<Interfaces::IDateTimeState> givenDateTimeState)
+        : timeScaleState(std::move(givenTimeScaleState)), dateTimeState(std::move(givenDateTimeState)) {}
 
     float Scale() const override { return timeScaleState->Scale(); }
     void SetScale(float value) override { timeScaleState->SetScale(value); }

@@ -15,8 +15,8 @@ class DecoyLogger final : public CoreInterfaces::ILogger {
 public:
     DecoyLogger() = default;
     // The composition root hands every logger the aggregator; this one does not use it.
-    explicit DecoyLogger(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator)
-        : eventAggregator(std::move(eventAggregator)) {}
+    explicit DecoyLogger(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator)
+        : eventAggregator(std::move(givenEventAggregator)) {}
 
     void Message(std::string_view, std::string_view) override {}
     void Message(CoreInterfaces::SourceObject, std::string_view) override {}

@@ -14,8 +14,8 @@ class DecoyPauseEvents final : public CoreInterfaces::IPauseEvents {
 public:
     DecoyPauseEvents() = default;
     // The composition root hands the relay the aggregator; this one does not use it.
-    explicit DecoyPauseEvents(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator)
-        : eventAggregator(std::move(eventAggregator)) {}
+    explicit DecoyPauseEvents(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator)
+        : eventAggregator(std::move(givenEventAggregator)) {}
 
     void FocusChanged(bool) override {}
     void PauseChanged(bool) override {}

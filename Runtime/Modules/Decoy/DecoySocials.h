@@ -15,9 +15,9 @@ namespace dorvane::VantorGames::DecoyModules {
 
 class DecoySocials final : public CommonModules::SocialsWrapper {
 public:
-    DecoySocials(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
-                 std::shared_ptr<Interfaces::IPrefs> prefs)
-        : SocialsWrapper(std::move(eventAggregator), std::move(prefs)) {}
+    DecoySocials(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator,
+                 std::shared_ptr<Interfaces::IPrefs> givenPrefs)
+        : SocialsWrapper(std::move(givenEventAggregator), std::move(givenPrefs)) {}
 
 protected:
     void ShareThisGameExtern() override {}

@@ -35,13 +35,13 @@ namespace dorvane::VantorGames::HostModules {
 template <class TPlatformLanguage>
 class LanguageWrapper : public Interfaces::ILanguage, public CoreInterfaces::ISubscriber<CoreModules::RootMasterEvent> {
 public:
-    LanguageWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
-                    std::shared_ptr<Interfaces::IPrefs> prefs, const std::shared_ptr<Interfaces::IPlatform>& platform,
-                    std::shared_ptr<CoreModules::RuntimeSettings> runtimeSettings)
+    LanguageWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator,
+                    std::shared_ptr<Interfaces::IPrefs> givenPrefs, const std::shared_ptr<Interfaces::IPlatform>& platform,
+                    std::shared_ptr<CoreModules::RuntimeSettings> givenRuntimeSettings)
         : languageKey(std::string(engine::EnumName(platform->Current())) + "-language-current"),
-          eventAggregator(std::move(eventAggregator)),
-          prefs(std::move(prefs)),
-          runtimeSettings(std::move(runtimeSettings)) {
+          eventAggregator(std::move(givenEventAggregator)),
+          prefs(std::move(givenPrefs)),
+          runtimeSettings(std::move(givenRuntimeSettings)) {
         this->eventAggregator->template Subscribe<CoreModules::RootMasterEvent>(this);
     }
     ~LanguageWrapper() override { eventAggregator->template Unsubscribe<CoreModules::RootMasterEvent>(this); }

@@ -31,14 +31,14 @@ struct Level {
             box.layer = i % 4;
             world.AddBody(box);
         }
-        BodyDesc player;
-        player.shape = CapsuleShape{0.4f, 1.6f};
-        player.position = {2.5f, 0.8f, 2.5f};
-        player.mass = 1.0f;
-        player.freezeRotation = true;
-        player.friction = 0.0f;
-        player.layer = 9;
-        this->player = world.AddBody(player);
+        BodyDesc playerBody;
+        playerBody.shape = CapsuleShape{0.4f, 1.6f};
+        playerBody.position = {2.5f, 0.8f, 2.5f};
+        playerBody.mass = 1.0f;
+        playerBody.freezeRotation = true;
+        playerBody.friction = 0.0f;
+        playerBody.layer = 9;
+        player = world.AddBody(playerBody);
         for (int i = 0; i < dynamicBodies - 1; ++i) {
             BodyDesc ball;
             ball.shape = SphereShape{0.3f};

@@ -154,7 +154,7 @@ TEST_P(AdControllerBackoff, DoublesUpTo64Seconds) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AdControllerBackoff,
                          ::testing::Values(BackoffCase{"Interstitial", "Interstitial failed to load with error code: NoFill"},
                                            BackoffCase{"Rewarded", "Rewarded ad failed to load with error code: NoFill"}),
-                         [](const auto& info) { return std::string(info.param.format); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.format); });
 
 TEST_F(AdControllerTest, BackoffWaitsOnTheScaledClock) {
     InstallLumen("NeverFills");
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                            &AdController::ShowInterstitial},
         DisplayFailureCase{"Rewarded", "Rewarded ad failed to display with error code: AdDisplayFailed",
                            &AdController::showrewared}),
-    [](const auto& info) { return std::string(info.param.format); });
+    [](const auto& testInfo) { return std::string(testInfo.param.format); });
 
 TEST_F(AdControllerTest, RewardedAdIsLoggedThroughItsLifeAndReloaded) {
     InstallLumen("AlwaysFills");

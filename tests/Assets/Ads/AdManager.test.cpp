@@ -134,7 +134,7 @@ TEST_P(AdManagerIdle, DueTimePassingWhileNotPlayingIsAskedAtOnceOnStartPlay) {
 INSTANTIATE_TEST_SUITE_P(States, AdManagerIdle,
                          ::testing::Values(IdleCase{"End", [](AdManager& m) { m.endPlaying(); }},
                                            IdleCase{"Wait", [](AdManager& m) { m.currentGameState = GameState::Wait; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AdManagerTest, NothingComesDueWhileTheGameClockStands) {
     InstallLumen("AlwaysFills");
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingLinkCase{"NoRotator", true, R"({"objects": [{"name": "Scheduler", "components": [
             {"type": "AdManager", "useTimedAds": true, "adsClamp": [1, 1]}]}]})",
                         "AdDataRotator"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct LevelPlacementCase {
     const char* name;
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         LevelPlacementCase{"Start", &AdManager::showLevelStartInter, &AdManager::getLevelStartInterData, "5555555555555555"},
         LevelPlacementCase{"Win", &AdManager::showLevelWinInter, &AdManager::getLevelWinInterData, "6666666666666666"},
         LevelPlacementCase{"Loose", &AdManager::showLevelLooseInter, &AdManager::getLevelLooseInterData, "7777777777777777"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

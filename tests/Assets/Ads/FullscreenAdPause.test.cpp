@@ -197,7 +197,7 @@ TEST_P(FullscreenAdSoundSwitch, KeepsThePlayersSwitchThroughTheAdAndAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(Switch, FullscreenAdSoundSwitch,
                          ::testing::Values(SoundSwitchCase{"Off", false, -80.0f}, SoundSwitchCase{"On", true, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"FreeInAMenu", true, engine::CursorLockMode::None, std::nullopt, true, engine::CursorLockMode::None},
         CursorCase{"FreedByTheWinPanelDuringTheAd", false, engine::CursorLockMode::Locked,
                    std::make_pair(true, engine::CursorLockMode::None), true, engine::CursorLockMode::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UiAdPresenterTest, BannerAtTopCentreAndMRecAtBottomCentre) {
     AdController* controller = MakeController();

@@ -147,7 +147,7 @@ TEST_P(RoundStartCursor, StartGameEnablesThePlayerAndLocksTheCursorOnDesktopOnly
 INSTANTIATE_TEST_SUITE_P(Devices, RoundStartCursor,
                          ::testing::Values(CursorCase{"Desktop", false, engine::CursorLockMode::Locked},
                                            CursorCase{"Mobile", true, engine::CursorLockMode::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RoundTest, FiveCorrectAnswersWinAtOnce) {
     Load();

@@ -148,6 +148,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, SwipeSpeedTest,
                          ::testing::Values(ScreenCase{"Window1280x720", 1280, 720}, ScreenCase{"Phone2340x1080", 2340, 1080},
                                            ScreenCase{"Tablet2048x1536", 2048, 1536},
                                            ScreenCase{"PortraitPhone1080x2340", 1080, 2340}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

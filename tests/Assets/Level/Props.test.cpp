@@ -69,7 +69,7 @@ TEST_P(DoorApproach, ReachesTheTargetWithoutOvershootAndReversesMidway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DoorApproach, ::testing::Values(DoorCase{"Hinged", false}, DoorCase{"Sliding", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PropsTest, DoorSeriesAlternatesOpeningAndClosingSounds) {
     Build(R"({"objects": [{"name": "Door", "components": [{"type": "AudioSource"},

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"RestartDelet", [](LoadLevel& l) { l.RestartDelet(); }, "Other", true, 1, true, false},
         SwitchCase{"LoadLevelNext", [](LoadLevel& l) { l.LoadLevelNext("Gane"); }, "Gane", true, 2, false, false},
         SwitchCase{"ExitGame", [](LoadLevel& l) { l.ExitGame(); }, "Menu", true, 1, false, false}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SwitchCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoadLevelTest, LoadLevelNextRemembersTheLevelAndAsksAgainAfterHalfASecond) {
     Tick();

@@ -146,8 +146,8 @@ TEST_P(MenuSceneTest, PrologueCaptionsFitTheirBoxesClearOfTheStartButtonInEveryL
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuSceneTest, ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1080, 1920}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<ScreenCase>& testInfo) {
+                             return std::to_string(testInfo.param.width) + "x" + std::to_string(testInfo.param.height);
                          });
 
 }  // namespace

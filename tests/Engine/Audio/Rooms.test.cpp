@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, RoomDecay,
                                            DecayCase{ReverbPreset::Room, 0.40f, 0.10f},
                                            DecayCase{ReverbPreset::Bathroom, 1.49f, 0.10f},
                                            DecayCase{ReverbPreset::Outdoors, 0.93f, 0.15f}),
-                         [](const auto& info) { return EnumName(info.param.preset); });
+                         [](const auto& testInfo) { return EnumName(testInfo.param.preset); });
 
 // The tail between 0.1 and 0.5 s after a click: reverb only, the click itself is long past.
 float TailRms(std::span<const float> stereo) { return test::Rms(stereo.subspan(kRate / 5, 4 * kRate / 5)); }

@@ -125,7 +125,7 @@ TEST_P(Hearing, WithHrtfASourceAboveSoundsUnlikeOneAtEarLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, Hearing,
                          ::testing::Values(Signal{"PinkNoise", &Pink}, Signal{"GameVoice", &Voice}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Points, HeightFieldRayTest,
                                          HeightCase{"MiddleSample", 110.0f, 0.0f, 10.0f},
                                          HeightCase{"BetweenSamples", 104.0f, 7.0f, 7.0f},
                                          HeightCase{"NearTheFarCorner", 119.5f, 19.5f, 14.75f}),
-                         [](const testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<HeightCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(HeightFieldTest, NothingOutsideTheTerrainsExtent) {
     PhysicsWorld world;
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadShapeCase{"NegativeBox", BoxShape{{1.0f, -1.0f, 1.0f}}, 1.0f, false},
                     BadShapeCase{"NegativeRadius", SphereShape{-0.5f}, 1.0f, false},
                     BadShapeCase{"NegativeMass", SphereShape{0.5f}, -1.0f, false}),
-    [](const testing::TestParamInfo<BadShapeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadShapeCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A mirrored mesh (negative scale) must come out mirrored, not folded back.
 TEST(MeshShapeTest, IsHitWhereItsScaledTrianglesAre) {

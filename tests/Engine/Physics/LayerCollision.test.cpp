@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerCollisionTest,
                                          PairCase{"HighestLayerCollides", 31, 31, 0, 31, true},
                                          PairCase{"OtherPairOff", 3, 5, 3, 4, true},
                                          PairCase{"OwnLayerOff", 3, 3, 3, 3, false}),
-                         [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PairCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LayerCollisionTest, ChangingTheMatrixAffectsBodiesAlreadyTouching) {
     PhysicsWorld world;

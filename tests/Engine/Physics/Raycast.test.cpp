@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskCase{"TwoFarLayers", LayerBit(8) | LayerBit(31), 8},
                     MaskCase{"EmptyMask", 0u, -1},
                     MaskCase{"UnusedLayer", LayerBit(5), -1}),
-    [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MaskCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RaycastTest, DirectionNeedNotBeUnitLength) {
     PhysicsWorld world;

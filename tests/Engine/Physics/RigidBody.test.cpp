@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                          ForceCase{ForceMode::Acceleration, 10.0f * 0.02f},
                                          ForceCase{ForceMode::Impulse, 10.0f / 2.0f},
                                          ForceCase{ForceMode::VelocityChange, 10.0f}),
-                         [](const testing::TestParamInfo<ForceCase>& info) { return EnumName(info.param.mode); });
+                         [](const testing::TestParamInfo<ForceCase>& testInfo) { return EnumName(testInfo.param.mode); });
 
 TEST(RigidBodyTest, DragSlowsByOneOverOnePlusDragTimesDtEachStep) {
     PhysicsWorld world({0.0f, 0.0f, 0.0f});
@@ -163,7 +163,7 @@ TEST_P(FrozenRotationTest, APushTipsOnlyAnUnfrozenBody) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrozenRotationTest,
                          testing::Values(PushCase{"Frozen", true, true}, PushCase{"Free", false, false}),
-                         [](const testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PushCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RigidBodyTest, SetRotationTurnsAFrozenBody) {
     PhysicsWorld world({0.0f, 0.0f, 0.0f});
@@ -198,7 +198,7 @@ TEST_P(NonDynamicBodyTest, IgnoresVelocityForcesAndGravity) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NonDynamicBodyTest,
                          testing::Values(StillCase{"Static", 0.0f, false}, StillCase{"Kinematic", 3.0f, true}),
-                         [](const testing::TestParamInfo<StillCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StillCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // A kinematic body moved by SetPosition carries the velocity of its move into contacts.
 TEST(RigidBodyTest, AMovedKinematicBodyPushesADynamicOne) {

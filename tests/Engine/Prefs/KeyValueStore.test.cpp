@@ -105,7 +105,7 @@ TEST_F(KeyValueStoreTest, KilledMidWriteReopensWithEveryKeyAtItsOldOrNewValue) {
                 store->Commit();
             }
         }
-        usleep(2000 + random() % 30000);
+        usleep(static_cast<useconds_t>(2000 + random() % 30000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

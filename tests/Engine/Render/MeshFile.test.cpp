@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"two_corner_face", "v 0 0 0\nv 1 0 0\nf 1 2\n", "props/chair.mesh:3: a face needs at least 3"},
                       ErrorCase{"zero_normal", "n 0 0 0\n", "props/chair.mesh:1: zero-length normal"},
                       ErrorCase{"no_faces", "v 0 0 0\n", "props/chair.mesh:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MeshFile, LoadsFromDiskAndNamesAMissingFile) {
     const auto path = std::filesystem::temp_directory_path() / "grell-meshfile-test.mesh";

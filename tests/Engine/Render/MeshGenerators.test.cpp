@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeneratorCase{"cylinder", [] { return MeshGenerators::Cylinder(1, 3, 4); }, 22, 48, {-1, -1.5f, -1}, {1, 1.5f, 1}},
         GeneratorCase{"capsule", [] { return MeshGenerators::Capsule(0.5f, 2, 4, 4); }, 30, 120, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
         GeneratorCase{"quad", [] { return MeshGenerators::Quad(2, 1); }, 4, 6, {-1, -0.5f, 0}, {1, 0.5f, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MeshGenerators, RejectsDegenerateParameters) {
     EXPECT_THROW(MeshGenerators::Plane(1, 1, 0), ArgumentOutOfRangeException);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"BeforeCornerClamps", {90.0f, 0.0f, 230.0f}, 2},
         PaintCase{"HugeCoordinatesClamp", {1e30f, 0.0f, -1e30f}, 0},
         PaintCase{"InfiniteCoordinatesClamp", {-Inf, 0.0f, Inf}, 2}),
-    [](const testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PaintCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DominantLayerTest, ReturnsTheLayerItself) {
     const TerrainData terrain = PaintedTerrain();

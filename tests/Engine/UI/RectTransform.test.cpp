@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"stretch both ways with a 10 px margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {-190, -90, 380, 180}, {450, 270, 380, 180}},
         LayoutCase{"stretch horizontally along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, -30, 400, 30}, {440, 430, 400, 30}},
         LayoutCase{"stretch with pivot off centre", {0, 0}, {1, 0.5f}, {0, 0}, {5, 0}, {0, 0}, {0, 0, 400, 100}, {445, 260, 400, 100}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LayoutCase>& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST_F(RectTransformTest, SettingTheTransformDirectlyMovesTheAnchoredPosition) {
     auto* rect = MakeElement(parent, "Child", {0, 0}, {10, 10})->GetComponent<RectTransform>();

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PromptTerms,
                                            PromptCase{"German", "Tür", "Antworten (E)", "Taschenlampe"},
                                            PromptCase{"Spanish", "Puerta", "Responder (E)", "Linterna"},
                                            PromptCase{"French", "Porte", "Répondre (E)", "Lampe torche"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.language); });
 
 TEST_F(ShippedLocalization, StartsInTheFirstLanguage) { EXPECT_EQ(manager.CurrentLanguage(), "English"); }
 

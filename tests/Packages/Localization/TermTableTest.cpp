@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "terms.Door.Klingon: is not one of the listed languages"},
         BadFile{"TranslationNotText", R"({"languages": ["English"], "terms": {"Door": {"English": null}}})",
                 "terms.Door.English: must be a text"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TermTable, AMissingFileIsNamed) {
     EXPECT_THAT([] { TermTable::Load("/nonexistent/Terms.json"); },

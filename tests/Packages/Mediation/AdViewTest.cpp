@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Views, AdViewTest,
                                                        &Sdk::HideBanner},
                                            AdViewCalls{"MRec", "mrec", &Sdk::CreateMRec, &Sdk::ShowMRec,
                                                        &Sdk::HideMRec}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LumenFixture, BannerBackgroundReachesThePresenterAlsoWhenSetWhileVisible) {
     Initialized();

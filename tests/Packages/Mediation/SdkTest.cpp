@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Space", std::string(40, 'a') + " " + std::string(45, 'a'), false},
                       // 85 characters but 86 bytes: the key is counted in characters of the set.
                       KeyCase{"NonAscii", std::string(84, 'a') + "\xC3\xA9", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LumenFixture, RefusalSaysWhatIsWrongWithTheKey) {
     engine::LogCapture log;
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, RewardTest,
                                            RewardCase{"ClosedEarly", 0.25, false},
                                            RewardCase{"ClosedAtTheMinimum", 0.5, true},
                                            RewardCase{"WatchedLonger", 3.0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LumenFixture, ClicksOnTheRewardedAdAreReported) {
     Initialized();

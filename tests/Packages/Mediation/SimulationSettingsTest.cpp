@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "defaultAdUnit.rewardAmount: must be from 0"},
         BadFile{"DisplayRateNegative", R"({"defaultAdUnit": {"displayFailureRate": -0.1}})",
                 "defaultAdUnit.displayFailureRate: must be from 0 to 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SimulationSettings, AMissingFileIsNamed) {
     EXPECT_THAT([] { LoadSimulationSettings("/nonexistent/LumenSimulation.json"); },

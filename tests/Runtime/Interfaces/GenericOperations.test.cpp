@@ -63,7 +63,7 @@ public:
 
 class JsonStreaming final : public IF::IRemoteStreaming {
 public:
-    explicit JsonStreaming(std::string text) : text(std::move(text)) {}
+    explicit JsonStreaming(std::string givenText) : text(std::move(givenText)) {}
     void ResolveStreamingAudioClip(std::string_view, std::function<void(CI::AudioClipRef)>,
                                    std::function<void()>) override {}
     void ResolveStreamingText(std::string_view, std::function<void(std::vector<std::string>)>,

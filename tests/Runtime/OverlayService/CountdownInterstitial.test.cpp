@@ -97,9 +97,9 @@ TEST_F(CountdownTest, AnInterruptionStopsTheCountAndPublishesNoUnpause) {
 class InterruptOnBeforePause final
     : public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::OverlayMasterEvent> {
 public:
-    InterruptOnBeforePause(std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> aggregator,
-                           bool askAgain)
-        : aggregator(std::move(aggregator)), askAgain(askAgain) {
+    InterruptOnBeforePause(std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> givenAggregator,
+                           bool givenAskAgain)
+        : aggregator(std::move(givenAggregator)), askAgain(givenAskAgain) {
         this->aggregator->Subscribe<dorvane::VantorGames::CoreModules::OverlayMasterEvent>(this);
     }
     ~InterruptOnBeforePause() override {

@@ -125,7 +125,7 @@ TEST_P(Routing, AnnouncesAndShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayMinimal, Routing, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Route>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(OverlayMinimalTest, TheBackgroundFollowsSdkPausesInTheEditorOnly) {
     struct Step {

@@ -73,7 +73,7 @@ std::size_t DistinctColours(const engine::ImageData& image, const engine::Rect& 
 
 float Luminance(const engine::ImageData& image, int x, int y) {
     const glm::u8vec4 p = image.At(x, y);
-    return (p.r + p.g + p.b) / 3.0f;
+    return static_cast<float>(p.r + p.g + p.b) / 3.0f;
 }
 
 class OverlayScreenshot : public grell::testing::EngineFixture {

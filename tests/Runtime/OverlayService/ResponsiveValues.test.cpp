@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{1920, 1080, 0.5625f, 14, 31, 43, 450, 112.5f, 735, 28.125f},
         // Narrow: 540 / 1080 = 0.5 beats 1920 / 1920; 12.5 truncates, 27.5 and 37.5 round up.
         Screen{540, 1920, 0.5f, 12, 28, 38, 400, 100, 70, 25}),
-    [](const ::testing::TestParamInfo<Screen>& info) {
-        return std::to_string(static_cast<int>(info.param.width)) + "x" +
-               std::to_string(static_cast<int>(info.param.height));
+    [](const ::testing::TestParamInfo<Screen>& testInfo) {
+        return std::to_string(static_cast<int>(testInfo.param.width)) + "x" +
+               std::to_string(static_cast<int>(testInfo.param.height));
     });
 
 TEST(ResponsiveValues, TheReferenceSizeIsPortraitFullHd) {

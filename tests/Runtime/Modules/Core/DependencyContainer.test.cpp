@@ -20,7 +20,7 @@ namespace IF = dorvane::VantorGames::Interfaces;
 namespace {
 class FixedFlags final : public IF::IFlags {
 public:
-    explicit FixedFlags(int id) : id(id) {}
+    explicit FixedFlags(int givenId) : id(givenId) {}
     bool GetBool(std::string_view, bool d) const override { return d; }
     std::int32_t GetInt(std::string_view, std::int32_t) const override { return id; }
     float GetFloat(std::string_view, float d) const override { return d; }

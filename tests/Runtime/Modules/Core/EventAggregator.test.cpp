@@ -41,7 +41,7 @@ using Journal = std::vector<std::string>;
 // Subscribes to Ping and Pong; records "<name>:<Type>(<value>)" and runs an optional action.
 class Probe final : public CI::ISubscriber<Ping>, public CI::ISubscriber<Pong> {
 public:
-    Probe(std::string name, Journal& journal) : name(std::move(name)), journal(journal) {}
+    Probe(std::string givenName, Journal& givenJournal) : name(std::move(givenName)), journal(givenJournal) {}
 
     void OnEvent(Ping e) override {
         journal.push_back(name + ":Ping(" + std::to_string(e.value) + ")");

@@ -10,7 +10,7 @@ struct AudioMasterEvent {
     const float volume;
     const bool pause;
 
-    constexpr AudioMasterEvent(float volume, bool pause) noexcept : volume(volume), pause(pause) {}
+    constexpr AudioMasterEvent(float givenVolume, bool givenPause) noexcept : volume(givenVolume), pause(givenPause) {}
 
     friend constexpr bool operator==(const AudioMasterEvent&, const AudioMasterEvent&) noexcept = default;
 };

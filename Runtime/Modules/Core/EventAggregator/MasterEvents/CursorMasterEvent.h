@@ -12,8 +12,8 @@ struct CursorMasterEvent {
     const bool cursorVisible;
     const CoreInterfaces::CursorLockMode cursorLockMode;
 
-    constexpr CursorMasterEvent(bool cursorVisible, CoreInterfaces::CursorLockMode cursorLockMode) noexcept
-        : cursorVisible(cursorVisible), cursorLockMode(cursorLockMode) {}
+    constexpr CursorMasterEvent(bool givenCursorVisible, CoreInterfaces::CursorLockMode givenCursorLockMode) noexcept
+        : cursorVisible(givenCursorVisible), cursorLockMode(givenCursorLockMode) {}
 
     friend constexpr bool operator==(const CursorMasterEvent&, const CursorMasterEvent&) noexcept = default;
 };

@@ -11,8 +11,8 @@ namespace dorvane::VantorGames::CoreModules {
 struct LanguageMasterEvent {
     const Interfaces::LanguageType languageType;
 
-    constexpr explicit LanguageMasterEvent(Interfaces::LanguageType languageType) noexcept
-        : languageType(languageType) {}
+    constexpr explicit LanguageMasterEvent(Interfaces::LanguageType givenLanguageType) noexcept
+        : languageType(givenLanguageType) {}
 
     friend constexpr bool operator==(const LanguageMasterEvent&, const LanguageMasterEvent&) noexcept = default;
 };

@@ -16,11 +16,11 @@ struct OverlayMasterEvent {
     const std::int32_t pauseSeconds;
 
     // Both durations 0.
-    constexpr OverlayMasterEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType) noexcept
-        : OverlayMasterEvent(eventSource, eventType, 0, 0) {}
-    constexpr OverlayMasterEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType,
-                                 std::int32_t warningSeconds, std::int32_t pauseSeconds) noexcept
-        : eventSource(eventSource), eventType(eventType), warningSeconds(warningSeconds), pauseSeconds(pauseSeconds) {}
+    constexpr OverlayMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+        : OverlayMasterEvent(givenEventSource, givenEventType, 0, 0) {}
+    constexpr OverlayMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType,
+                                 std::int32_t givenWarningSeconds, std::int32_t givenPauseSeconds) noexcept
+        : eventSource(givenEventSource), eventType(givenEventType), warningSeconds(givenWarningSeconds), pauseSeconds(givenPauseSeconds) {}
 
     // (Countdown, Invoke) with the two durations in whole seconds.
     static constexpr OverlayMasterEvent InvokeCountdown(std::int32_t warningSeconds,

@@ -13,8 +13,8 @@ struct PauseMasterEvent {
     const bool pauseValue;                             // a pause is active
     const CoreInterfaces::PauseSources& pauseSources;  // not owned, not copied
 
-    PauseMasterEvent(bool pauseValue, const CoreInterfaces::PauseSources& pauseSources) noexcept
-        : pauseValue(pauseValue), pauseSources(pauseSources) {}
+    PauseMasterEvent(bool givenPauseValue, const CoreInterfaces::PauseSources& givenPauseSources) noexcept
+        : pauseValue(givenPauseValue), pauseSources(givenPauseSources) {}
 
     // Equal when they say the same and refer to the same set.
     friend bool operator==(const PauseMasterEvent& a, const PauseMasterEvent& b) noexcept {

@@ -13,8 +13,8 @@ struct PrefsMasterEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr PrefsMasterEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType) noexcept
-        : eventSource(eventSource), eventType(eventType) {}
+    constexpr PrefsMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+        : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.
     static const PrefsMasterEvent writePrefsSuccess;

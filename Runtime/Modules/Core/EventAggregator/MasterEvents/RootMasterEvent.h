@@ -13,8 +13,8 @@ struct RootMasterEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr RootMasterEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType) noexcept
-        : eventSource(eventSource), eventType(eventType) {}
+    constexpr RootMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+        : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.
     static const RootMasterEvent constructorSuccess;

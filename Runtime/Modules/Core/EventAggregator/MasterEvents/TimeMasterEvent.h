@@ -9,7 +9,7 @@ namespace dorvane::VantorGames::CoreModules {
 struct TimeMasterEvent {
     const float scale;
 
-    constexpr explicit TimeMasterEvent(float scale) noexcept : scale(scale) {}
+    constexpr explicit TimeMasterEvent(float givenScale) noexcept : scale(givenScale) {}
 
     friend constexpr bool operator==(const TimeMasterEvent&, const TimeMasterEvent&) noexcept = default;
 };

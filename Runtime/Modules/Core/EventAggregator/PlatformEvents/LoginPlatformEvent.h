@@ -8,7 +8,7 @@ namespace dorvane::VantorGames::CoreModules {
 
 class LoginPlatformEvent {
 public:
-    constexpr explicit LoginPlatformEvent(CoreInterfaces::EventType eventType) noexcept : eventType(eventType) {}
+    constexpr explicit LoginPlatformEvent(CoreInterfaces::EventType givenEventType) noexcept : eventType(givenEventType) {}
 
     constexpr CoreInterfaces::EventType EventType() const noexcept { return eventType; }
 

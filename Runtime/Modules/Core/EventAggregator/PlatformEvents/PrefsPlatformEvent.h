@@ -13,8 +13,8 @@ struct PrefsPlatformEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr PrefsPlatformEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType) noexcept
-        : eventSource(eventSource), eventType(eventType) {}
+    constexpr PrefsPlatformEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+        : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.
     static const PrefsPlatformEvent resolvePrefsSuccess;

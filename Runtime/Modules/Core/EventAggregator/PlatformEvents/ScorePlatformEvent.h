@@ -13,8 +13,8 @@ namespace dorvane::VantorGames::CoreModules {
 
 class ScorePlatformEvent {
 public:
-    ScorePlatformEvent(CoreInterfaces::EventType eventType, std::string_view scoreTag, std::int32_t scoreValue)
-        : eventType(eventType), scoreTag(scoreTag), scoreValue(scoreValue) {}
+    ScorePlatformEvent(CoreInterfaces::EventType givenEventType, std::string_view givenScoreTag, std::int32_t givenScoreValue)
+        : eventType(givenEventType), scoreTag(givenScoreTag), scoreValue(givenScoreValue) {}
 
     CoreInterfaces::EventType EventType() const noexcept { return eventType; }
     const std::string& ScoreTag() const noexcept { return scoreTag; }

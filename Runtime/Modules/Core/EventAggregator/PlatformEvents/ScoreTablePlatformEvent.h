@@ -12,8 +12,8 @@ namespace dorvane::VantorGames::CoreModules {
 
 class ScoreTablePlatformEvent {
 public:
-    ScoreTablePlatformEvent(CoreInterfaces::EventType eventType, std::string_view eventValue)
-        : eventType(eventType), eventValue(eventValue) {}
+    ScoreTablePlatformEvent(CoreInterfaces::EventType givenEventType, std::string_view givenEventValue)
+        : eventType(givenEventType), eventValue(givenEventValue) {}
 
     CoreInterfaces::EventType EventType() const noexcept { return eventType; }
     const std::string& EventValue() const noexcept { return eventValue; }

@@ -23,14 +23,14 @@ struct SocialsPlatformEvent {
     const std::shared_ptr<Interfaces::IScoreTable> scoreTable;
 
     // Note the argument order: the table comes before the score.
-    SocialsPlatformEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType,
-                         std::string_view eventValue, std::shared_ptr<Interfaces::IScoreTable> scoreTable,
-                         std::int32_t scoreValue)
-        : eventSource(eventSource),
-          eventType(eventType),
-          eventValue(eventValue),
-          scoreValue(scoreValue),
-          scoreTable(std::move(scoreTable)) {}
+    SocialsPlatformEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType,
+                         std::string_view givenEventValue, std::shared_ptr<Interfaces::IScoreTable> givenScoreTable,
+                         std::int32_t givenScoreValue)
+        : eventSource(givenEventSource),
+          eventType(givenEventType),
+          eventValue(givenEventValue),
+          scoreValue(givenScoreValue),
+          scoreTable(std::move(givenScoreTable)) {}
 
     // Empty text, no table, score 0.
     static SocialsPlatformEvent CreateBaseEvent(CoreInterfaces::EventSource eventSource,

@@ -14,8 +14,8 @@ struct PrefsScopeEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr PrefsScopeEvent(CoreInterfaces::EventSource eventSource, CoreInterfaces::EventType eventType) noexcept
-        : eventSource(eventSource), eventType(eventType) {}
+    constexpr PrefsScopeEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+        : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.
     static const PrefsScopeEvent writePrefsRequest;

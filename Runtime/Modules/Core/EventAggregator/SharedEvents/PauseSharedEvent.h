@@ -13,8 +13,8 @@ struct PauseSharedEvent {
     const CoreInterfaces::EventSource eventSource;
     const bool pauseValue;
 
-    constexpr PauseSharedEvent(CoreInterfaces::EventSource eventSource, bool pauseValue) noexcept
-        : eventSource(eventSource), pauseValue(pauseValue) {}
+    constexpr PauseSharedEvent(CoreInterfaces::EventSource givenEventSource, bool givenPauseValue) noexcept
+        : eventSource(givenEventSource), pauseValue(givenPauseValue) {}
 
     static constexpr PauseSharedEvent CreatePauseValue(CoreInterfaces::EventSource eventSource,
                                                        bool pauseValue) noexcept {
