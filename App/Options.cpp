@@ -139,5 +139,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!ok) return parsed;
     }
     if (o.rounds && !o.autoplay) parsed.error = "--rounds goes with --autoplay";
+    // Inside the authoring host the device is never mobile, so the touch controls --mobile asks
+    // for have no device to stand on: the built-in player could not reach its buttons.
+    if (o.autoplay && o.editor && o.mobile)
+        parsed.error = "--autoplay cannot play with both --editor and --mobile: inside the authoring host the device "
+                       "is not a mobile one; drop one of the two";
     return parsed;
 }

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClipLoader.h"
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 
 #include <sndfile.h>
@@ -110,6 +111,10 @@ AudioClip::Decoded DecodeFile(const std::string& path, AudioSampleFormat format)
 }  // namespace
 
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSampleFormat format) {
+    if (const FileReadStatus status = CheckRegularFile(path, kMaxMediaFileBytes); status != FileReadStatus::Ok) {
+        Log::Warning("AudioClip: cannot load '" + path + "': it " + FileReadReason(status, kMaxMediaFileBytes) + ".");
+        return nullptr;
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {

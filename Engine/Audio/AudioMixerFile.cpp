@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonFields.h"
 
 namespace engine {
@@ -110,11 +111,10 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
 }
 
 std::shared_ptr<AudioMixer> LoadAudioMixerFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseAudioMixerJson(text.str(), file.string(), file.stem().string());
+    const FileReadResult read = ReadRegularFile(file, kMaxDataFileBytes);
+    if (read.status == FileReadStatus::Missing) return nullptr;
+    if (!read.Ok()) throw DataFileError(file.string() + " " + read.Reason() + ".");
+    return ParseAudioMixerJson(read.bytes, file.string(), file.stem().string());
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -150,12 +151,14 @@ std::shared_ptr<DataAsset> Resources::LoadDataAsset(std::string_view rawPath) {
     }
     const fs::path file = FindFile(path + ".json");
     if (file.empty()) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    const FileReadResult read = ReadRegularFile(file, kMaxDataFileBytes);
+    if (read.status == FileReadStatus::Missing) return nullptr;
+    // A huge file (or one replaced by a device meanwhile) would fill memory or never end.
+    if (!read.Ok()) throw DataFileError(DisplayPath(file) + " " + read.Reason() + ".");
     if (std::find(state.loading.begin(), state.loading.end(), path) != state.loading.end())
         throw DataFileError(DisplayPath(file) + ": the asset refers back to itself.");
     std::stringstream text;
-    text << in.rdbuf();
+    text << read.bytes;
     state.loading.push_back(path);
     std::shared_ptr<DataAsset> asset;
     try {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -157,11 +158,9 @@ json ParseScene(const std::string& text, const std::string& displayName) {
 }  // namespace
 
 Engine::SceneBuild SceneFile::Prepare(const fs::path& file, const std::string& displayName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataFileError("Scene file " + displayName + " cannot be read (missing or unreadable).");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto scene = std::make_shared<json>(ParseScene(text.str(), displayName));
+    const FileReadResult read = ReadRegularFile(file, kMaxDataFileBytes);
+    if (!read.Ok()) throw DataFileError("Scene file " + displayName + " " + read.Reason() + ".");
+    auto scene = std::make_shared<json>(ParseScene(read.bytes, displayName));
     return [scene, displayName](Engine& engine) { SceneBuilder(engine, displayName).Build(*scene); };
 }
 

@@ -311,8 +311,28 @@ std::optional<BodyRaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 
     if (!(length > 0.00001f) || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 unit = direction / length;
 
+    // Bullet walks a height field cell by cell along the whole ray, so a ray of 1e7 m froze
+    // the game: the ray ends where it leaves the bounds of everything in the world.
+    btVector3 low, high;
+    impl_->world.getBroadphase()->getBroadphaseAabb(low, high);
+    float enter = 0.0f, leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = origin[axis], step = unit[axis];
+        const float lo = static_cast<float>(low[axis]) - 1.0f, hi = static_cast<float>(high[axis]) + 1.0f;
+        if (std::abs(step) < 1e-12f) {
+            if (start < lo || start > hi) return std::nullopt;
+            continue;
+        }
+        float t0 = (lo - start) / step, t1 = (hi - start) / step;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    if (!(enter <= leave)) return std::nullopt;
+    const float castLength = leave;
+
     const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + unit * maxDistance);
+    const btVector3 to = ToBullet(origin + unit * castLength);
     bullet::ClosestRayCallback callback(from, to, layerMask, queryTriggers);
     impl_->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return std::nullopt;
@@ -324,7 +344,7 @@ std::optional<BodyRaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 
     hit.point = ToGlm(callback.m_hitPointWorld);
     // Triangle hits (meshes, height fields) report an unnormalised face normal.
     hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * maxDistance;
+    hit.distance = callback.m_closestHitFraction * castLength;
     return hit;
 }
 

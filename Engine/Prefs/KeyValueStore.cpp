@@ -70,6 +70,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     store->file_ = file;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
+    // A FIFO or device in the store's place would block the start or be read for ever.
+    if (const fs::file_status status = fs::status(file, ec); !ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Warning("The saved preferences at " + file.string() +
+                     " are not a regular file; this session keeps them in memory only.");
+        store->file_.clear();
+        return store;
+    }
     if (store->OpenFile(file, false)) return store;
     if (fs::exists(file, ec)) {
         // A folder we cannot write to: keep what was saved, and run on in memory. A WAL store

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/FileWrite.h"
 #include "Engine/Core/Log.h"
@@ -44,6 +45,8 @@ void ImageData::Set(int x, int y, glm::u8vec4 c) {
 }
 
 ImageData LoadImageFile(const std::string& path) {
+    const FileReadStatus file = CheckRegularFile(path, kMaxMediaFileBytes);
+    if (file != FileReadStatus::Ok) throw FormatException(path + " " + FileReadReason(file, kMaxMediaFileBytes) + ".");
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) throw FormatException(path + ": cannot load image (" + stbi_failure_reason() + ")");

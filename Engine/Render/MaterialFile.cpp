@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Render/Texture.h"
@@ -88,11 +89,10 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
 }
 
 std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::make_shared<Material>(ParseMaterialJson(text.str(), file.string()));
+    const FileReadResult read = ReadRegularFile(file, kMaxDataFileBytes);
+    if (read.status == FileReadStatus::Missing) return nullptr;
+    if (!read.Ok()) throw DataFileError(file.string() + " " + read.Reason() + ".");
+    return std::make_shared<Material>(ParseMaterialJson(read.bytes, file.string()));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Exceptions.h"
 
 namespace engine {
@@ -171,11 +172,10 @@ MeshData ParseMeshText(std::string_view text, const std::string& sourceName) {
 }
 
 MeshData LoadMeshFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw FormatException(path + ": cannot open");
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return ParseMeshText(contents.str(), path);
+    const FileReadResult read = ReadRegularFile(path, kMaxMediaFileBytes);
+    if (read.status == FileReadStatus::Missing) throw FormatException(path + ": cannot open");
+    if (!read.Ok()) throw FormatException(path + " " + read.Reason() + ".");
+    return ParseMeshText(read.bytes, path);
 }
 
 }  // namespace engine

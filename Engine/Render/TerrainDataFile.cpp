@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/JsonFields.h"
 
@@ -55,11 +56,10 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
 }
 
 std::shared_ptr<TerrainData> LoadTerrainDataFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::make_shared<TerrainData>(ParseTerrainDataJson(text.str(), file.string()));
+    const FileReadResult read = ReadRegularFile(file, kMaxDataFileBytes);
+    if (read.status == FileReadStatus::Missing) return nullptr;
+    if (!read.Ok()) throw DataFileError(file.string() + " " + read.Reason() + ".");
+    return std::make_shared<TerrainData>(ParseTerrainDataJson(read.bytes, file.string()));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "Engine/Core/JsonFields.h"
+#include "Engine/Core/FileRead.h"
 #include "Packages/Localization/TermTable.h"
 
 #include "Engine/Core/Exceptions.h"
@@ -61,11 +62,10 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
 }
 
 TermTable TermTable::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw engine::FormatException(path + ": cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    const engine::FileReadResult read = engine::ReadRegularFile(path, engine::kMaxDataFileBytes);
+    if (read.status == engine::FileReadStatus::Missing) throw engine::FormatException(path + ": cannot be opened");
+    if (!read.Ok()) throw engine::FormatException(path + " " + read.Reason() + ".");
+    return Parse(read.bytes, path);
 }
 
 bool TermTable::HasLanguage(std::string_view language) const {

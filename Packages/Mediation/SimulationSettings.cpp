@@ -1,4 +1,5 @@
 #include "Engine/Core/JsonFields.h"
+#include "Engine/Core/FileRead.h"
 #include "Packages/Mediation/SimulationSettings.h"
 
 #include "Engine/Core/Exceptions.h"
@@ -116,11 +117,10 @@ SimulationSettings ParseSimulationSettings(std::string_view jsonText, std::strin
 }
 
 SimulationSettings LoadSimulationSettings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw engine::FormatException(path + ": cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseSimulationSettings(text.str(), path);
+    const engine::FileReadResult read = engine::ReadRegularFile(path, engine::kMaxDataFileBytes);
+    if (read.status == engine::FileReadStatus::Missing) throw engine::FormatException(path + ": cannot be opened");
+    if (!read.Ok()) throw engine::FormatException(path + " " + read.Reason() + ".");
+    return ParseSimulationSettings(read.bytes, path);
 }
 
 }  // namespace lumen

@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--ad-fill-rate", "half"}, "--ad-fill-rate needs a number from 0 to 1, not 'half'"},
                                            BadCase{{"--autoplay=eyes"}, "--autoplay takes no value or =ear, not 'eyes'"},
                                            BadCase{{"--headphones", "yes"}, "--headphones needs on or off, not 'yes'"},
-                                           BadCase{{"--headphones"}, "option --headphones needs a value"}));
+                                           BadCase{{"--headphones"}, "option --headphones needs a value"},
+                                           // Failed 5 of 5 seeds ("could not reach ..."): refused up front.
+                                           BadCase{{"--headless", "--autoplay", "--editor", "--mobile"},
+                                                   "--autoplay cannot play with both --editor and --mobile: inside the "
+                                                   "authoring host the device is not a mobile one; drop one of the two"}));
 
 TEST(Options, AutoplayByEarAndHeadphones) {
     const AppOptions plain = ParseOptions({"--autoplay"}).options;

@@ -63,6 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Points, HeightFieldRayTest,
                                          HeightCase{"NearTheFarCorner", 119.5f, 19.5f, 14.75f}),
                          [](const testing::TestParamInfo<HeightCase>& testInfo) { return std::string(testInfo.param.name); });
 
+// A look ray of 1e7 m walked every height-field cell along its length and froze the game; it
+// is cut where it leaves the world's bounds and hits exactly what a short ray hits.
+TEST(HeightFieldTest, AVeryLongRayHitsWhatAShortOneHits) {
+    PhysicsWorld world;
+    const BodyId terrain = AddTerrain(world, SlopedTerrain());
+    for (const float length : {1e5f, 1e7f, 3e38f}) {
+        const auto hit = world.Raycast({104.0f, 50.0f, 7.0f}, {0.0f, -1.0f, 0.0f}, length);
+        ASSERT_TRUE(hit.has_value()) << length;
+        EXPECT_EQ(hit->body, terrain);
+        EXPECT_NEAR(hit->point.y, 7.0f, 1e-3f) << length;
+        EXPECT_NEAR(hit->distance, 43.0f, 1e-3f) << length;
+        // Sideways along the whole terrain from outside it, and away from everything.
+        EXPECT_TRUE(world.Raycast({90.0f, 6.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, length).has_value()) << length;
+        EXPECT_FALSE(world.Raycast({90.0f, 6.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, length).has_value()) << length;
+    }
+}
+
 TEST(HeightFieldTest, NothingOutsideTheTerrainsExtent) {
     PhysicsWorld world;
     AddTerrain(world, SlopedTerrain());
