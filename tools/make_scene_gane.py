@@ -142,9 +142,11 @@ def box(name, center, size, material, tag=None, layer=None, collider=True):
     return obj(name, center, scale=size, components=comps, tag=tag, layer=layer)
 
 
-def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0):
+def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0, group="Effects"):
+    """An audio source routed to one of the mixer's groups under Master ("Voices", "Effects",
+    "Music", "Ambience"), whose volumes the settings set; Master stays the sound switch's."""
     c = {"type": "AudioSource", "spatialBlend": spatial, "minDistance": 1.0, "maxDistance": max_distance,
-         "outputAudioMixerGroup": "Audio/GameMixer/Master"}
+         "outputAudioMixerGroup": "Audio/GameMixer/" + group}
     if clip:
         c["clip"] = clip
     if loop:
@@ -228,7 +230,7 @@ def voice(name, position, shape, material, size):
     ])
     return obj(name, position, tag="soundgrell", layer="Interactable", components=[
         {"type": "BoxCollider", "size": list(size)},
-        sound("Sounds/Voices/voice_default", max_distance=25),
+        sound("Sounds/Voices/voice_default", max_distance=25, group="Voices"),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
     ], children=[
         obj("Body", (0, 0, 0), scale=list(size), components=[mesh(shape, material)]),
@@ -343,7 +345,9 @@ def canvas():
         ui("Title", rect((0.1, 0.65), (0.9, 0.85)), [text("", 80), localized("Paused")]),
         button("ResumeButton", rect((0.5, 0.5), (0.5, 0.5), size=(420, 110)), "Resume",
                [call("/GameManager", "PauseGame", "PauseGameControl")]),
-        button("MenuButton", rect((0.5, 0.32), (0.5, 0.32), size=(420, 110)), "Menu",
+        button("SettingsButton", rect((0.5, 0.36), (0.5, 0.36), size=(420, 110)), "Settings",
+               [call("/Settings", "SettingsScreen", "Open")]),
+        button("MenuButton", rect((0.5, 0.22), (0.5, 0.22), size=(420, 110)), "Menu",
                [call("/LevelLoader", "LoadLevel", "ExitGame")]),
     ], active=False)
 
@@ -572,11 +576,14 @@ def scene():
         game_manager,
         obj("LevelLoader", components=[{"type": "LoadLevel"}]),
         obj("EventSystem", components=[{"type": "EventSystem"}]),
+        # The settings screen of the pause menu, and what applies the settings to the level.
+        obj("Settings", components=[{"type": "SettingsScreen", "mixer": "Audio/GameMixer",
+                                     "pauseMenu": "/Canvas/PauseMenu", "playerCamera": "/Player/PlayerCamera"}]),
         obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
             {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.25}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
-                                                      play=True, volume=0.5)]),
-        obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30),
+                                                      play=True, volume=0.5, group="Ambience")]),
+        obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30, group="Ambience"),
                                              {"type": "SoundGrell", "audioSource": "/Grell",
                                               "grellSound": "Sounds/Ambience/grell_growl",
                                               "stopGrell": "Sounds/Ambience/grell_stop"}]),
@@ -587,10 +594,10 @@ def scene():
         player(),
         obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/win_sting", spatial=0.0, play=True)]),
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music")]),
         obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/lose_sting", spatial=0.0, play=True)], children=[
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music")], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         canvas(),

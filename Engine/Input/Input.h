@@ -3,6 +3,9 @@
 // mouse position, motion and buttons, touches, and the named axes
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
 //   "Mouse X", "Mouse Y": this frame's mouse motion in pixels x 0.1.
+// A connected gamepad's left stick adds to "Horizontal"/"Vertical" (past its dead zone, so an
+// idle pad changes nothing); its buttons and axes are read with GetButton and GetGamepadAxis.
+// Several pads act as one: a button is held while any pad holds it.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
 // so a whole frame sees one consistent state. The cursor's visibility and lock are state
 // here; the window applies them. Main thread only.
@@ -49,6 +52,19 @@ public:
     bool TouchSupported() const { return touchSupported_; }
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
 
+    // Gamepads. Axis values have the dead zone applied (sticks) and are 0 without a pad.
+    bool GamepadConnected() const { return !pads_.empty(); }
+    bool GetButton(GamepadButton button) const { return buttonHeld_[ButtonIndex(button)]; }
+    bool GetButtonDown(GamepadButton button) const { return buttonDown_[ButtonIndex(button)]; }
+    bool GetButtonUp(GamepadButton button) const { return buttonUp_[ButtonIndex(button)]; }
+    float GetGamepadAxis(GamepadAxis axis) const;
+    // True in the frame a pad was connected or the last one disconnected.
+    bool GamepadsChanged() const { return padsChanged_; }
+
+    // The keys of "Horizontal" (D, A) or "Vertical" (W, S) besides the arrows, which stay;
+    // KeyCode::None leaves that direction to the arrows. Other axis names are ignored.
+    void SetAxisKeys(std::string_view axis, KeyCode positive, KeyCode negative);
+
     // Unknown axis names read 0.
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
@@ -63,6 +79,15 @@ public:
 
 private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t ButtonIndex(GamepadButton button) { return static_cast<std::size_t>(button); }
+    struct Pad {
+        std::int64_t id = 0;
+        std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> held{};
+        std::array<float, static_cast<std::size_t>(GamepadAxis::Count)> axes{};
+    };
+    Pad* FindPad(std::int64_t id);
+    void SetPadButton(Pad& pad, GamepadButton button, bool held);
+    void RecomputeButtons();
     float RawHorizontal() const;
     float RawVertical() const;
 
@@ -70,8 +95,13 @@ private:
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scrollDelta_{0.0f};
     std::vector<Touch> touches_;
+    static constexpr std::size_t kButtons = static_cast<std::size_t>(GamepadButton::Count);
+    std::vector<Pad> pads_;
+    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+    bool padsChanged_ = false;
     std::vector<InputEvent> queued_, processing_;
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
+    KeyCode right_ = KeyCode::D, left_ = KeyCode::A, forward_ = KeyCode::W, back_ = KeyCode::S;
     bool touchSupported_ = false;
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
@@ -92,6 +122,10 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
     static bool TouchSupported();
+    static bool GamepadConnected();
+    static bool GetButton(GamepadButton button);
+    static bool GetButtonDown(GamepadButton button);
+    static float GetGamepadAxis(GamepadAxis axis);
 };
 
 class Cursor {

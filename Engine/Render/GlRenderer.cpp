@@ -15,6 +15,7 @@
 #include "Engine/Render/GlProgram.h"
 #include "Engine/Render/GlResourceCache.h"
 #include "Engine/Render/LightSelection.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Render/ShaderSources.h"
 
@@ -89,9 +90,10 @@ struct OutlineProgram {
 
 struct ImageProgram {
     GLuint id = 0;
-    GLint pixelSize = -1, sourceScale = -1;
+    GLint pixelSize = -1, sourceScale = -1, gamma = -1;
     void Locate() {
         pixelSize = glGetUniformLocation(id, "uPixelSize");
+        gamma = glGetUniformLocation(id, "uGamma");
         sourceScale = glGetUniformLocation(id, "uSourceScale");
         glUseProgram(id);
         glUniform1i(glGetUniformLocation(id, "uImage"), kUnitImage);
@@ -421,6 +423,7 @@ struct GlRenderer::Impl {
         } else {
             glUseProgram(copy.id);
         }
+        glUniform1f(pixelated ? pixelate.gamma : copy.gamma, RenderSettings::DisplayGamma());
         glActiveTexture(GL_TEXTURE0 + kUnitImage);
         glBindTexture(GL_TEXTURE_2D, sceneColor);
         glBindVertexArray(emptyVertexArray);
