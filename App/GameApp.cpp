@@ -23,8 +23,8 @@
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Prefs/KeyValueStore.h"
-#include "Engine/Render/GlRenderer.h"
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Platform/SdlWindow.h"
 #include "Engine/UI/ImGuiBackend.h"
@@ -96,6 +96,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
         extraSubsystems_.push_back(subsystem);
 }
 
+void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
+
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
@@ -106,7 +108,7 @@ void GameApp::OpenBackends() {
         std::string error;
         b.window = GameWindow::OpenSdl(error);
         if (b.window) {
-            b.renderer = engine::GlRenderer::Create(error);
+            b.renderer = engine::GlRenderBackend::Create(error);
             if (!b.renderer) b.window.reset();
         }
         if (!b.window) engine::Log::Warning("Window: " + error + "; running headless.");
@@ -114,10 +116,10 @@ void GameApp::OpenBackends() {
     b.display = static_cast<bool>(b.window);
     if (!b.display) {
         b.window = GameWindow::OpenNull();
-        b.renderer = std::make_unique<engine::NullRenderer>();
+        b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (b.display && !b.audio) b.audio = engine::OpenALAudioBackend::Open();
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -128,7 +130,7 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             engine::ImGuiBackendSettings settings;
             settings.window = sdl->NativeWindowHandle();
             settings.glContext = sdl->NativeGlContext();
-            auto* gl = dynamic_cast<engine::GlRenderer*>(b.renderer.get());
+            auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
             if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
             std::string error;
             if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/SdlEventTranslator.h"
-#include "Engine/Platform/SdlGamepads.h"
+#include "Engine/Platform/Internal/SdlEventTranslator.h"
+#include "Engine/Platform/Internal/SdlGamepads.h"
 
 namespace engine {
 

@@ -19,7 +19,7 @@ GlTestContext& GlTestContext::Shared(int width, int height) {
         settings.vsync = false;
         settings.title = "render tests";
         c.window = SdlWindow::Create(settings, c.error);
-        if (c.window) c.renderer = GlRenderer::Create(c.error);
+        if (c.window) c.renderer = GlRenderBackend::Create(c.error);
         return c;
     }();
     return context;
