@@ -13,6 +13,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSettings.h"
@@ -125,6 +126,8 @@ void SettingsScreen::Open() {
     focus_ = 0;
     capturing_.reset();
     pointerAction_.reset();
+    openedFrame_ = engine::Time::FrameCount();
+    pressSeen_ = false;
     EnableEventSystem(false);
 }
 
@@ -369,6 +372,12 @@ void SettingsScreen::Update() {
 
 void SettingsScreen::OnGUI() {
     if (!open_) return;
+    // Only a press that began while the screen was up counts: the click (or tap) that opened
+    // it may still be released over a row, and confirms nothing.
+    const bool pressedNow = Input::GetMouseButtonDown(0) ||
+                            (Input::TouchCount() > 0 && Input::GetTouch(0).phase == engine::TouchPhase::Began);
+    if (pressedNow && engine::Time::FrameCount() != openedFrame_) pressSeen_ = true;
+    const bool pointerLive = pressSeen_;
     const auto rows = Rows();
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
@@ -427,7 +436,7 @@ void SettingsScreen::OnGUI() {
         style.normal.textColor = row.conflict ? glm::vec4(1.0f, 0.35f, 0.3f, 1.0f) : glm::vec4(0.93f, 0.9f, 0.86f, 1.0f);
         const float rowWidth = row.value.empty() ? panelWidth : panelWidth - valueWidth - arrow * 2.0f;
         const engine::Rect rect{left, y + 1.0f, rowWidth, rowHeight - 2.0f};
-        if (engine::GUI::Button(rect, row.label, style)) pointerAction_ = std::pair{static_cast<int>(i), 0};
+        if (engine::GUI::Button(rect, row.label, style) && pointerLive) pointerAction_ = std::pair{static_cast<int>(i), 0};
         if (row.value.empty()) continue;
 
         engine::GUIStyle valueStyle = style;
@@ -435,11 +444,14 @@ void SettingsScreen::OnGUI() {
         valueStyle.padding = {};
         const float x = left + rowWidth;
         if (row.change) {
-            if (engine::GUI::Button({x, y + 1.0f, arrow, rowHeight - 2.0f}, "<", valueStyle))
+            if (engine::GUI::Button({x, y + 1.0f, arrow, rowHeight - 2.0f}, "<", valueStyle) && pointerLive)
                 pointerAction_ = std::pair{static_cast<int>(i), -1};
-            if (engine::GUI::Button({x + arrow + valueWidth, y + 1.0f, arrow, rowHeight - 2.0f}, ">", valueStyle))
+            if (engine::GUI::Button({x + arrow + valueWidth, y + 1.0f, arrow, rowHeight - 2.0f}, ">", valueStyle) && pointerLive)
                 pointerAction_ = std::pair{static_cast<int>(i), +1};
         }
-        engine::GUI::Box({x + arrow, y + 1.0f, valueWidth, rowHeight - 2.0f}, row.value, valueStyle);
+        if (row.change)
+            engine::GUI::Box({x + arrow, y + 1.0f, valueWidth, rowHeight - 2.0f}, row.value, valueStyle);
+        else
+            engine::GUI::Box({x, y + 1.0f, valueWidth + arrow * 2.0f, rowHeight - 2.0f}, row.value, valueStyle);
     }
 }

@@ -92,6 +92,8 @@ private:
     bool open_ = false;
     Page page_ = Page::Main;
     int focus_ = 0;
+    std::int64_t openedFrame_ = -1;
+    bool pressSeen_ = false;  // a pointer went down since the screen opened
     std::optional<GameAction> capturing_;
     std::uint64_t appliedRevision_ = 0;
     engine::Ref<engine::EventSystem> disabledEventSystem_;
