@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // Puts the engine, its subsystems, the start-up hooks and the first scene together, then
 // runs the main loop. The real clock is paced to the target frame rate; --headless runs a
 // simulated clock as fast as it can.
@@ -59,6 +61,9 @@ private:
     std::unique_ptr<engine::UIBackend> OpenUIBackend();
     void OpenBackends();
     void PaceFrame();
+    // HRTF: the command line's --headphones, else the saved "Headphones (3D audio)" setting.
+    bool HeadphonesWanted() const;
+    void FollowHeadphonesSetting();
 
     AppOptions options_;
     std::filesystem::path executable_;
@@ -69,5 +74,7 @@ private:
     std::unique_ptr<Backends> backends_;
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
+    bool appliedHeadphones_ = true;
+    std::uint64_t settingsRevision_ = 0;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

@@ -71,7 +71,9 @@ void Captions::LateUpdate() {
         engine::AudioSource* source = w.source.Get();
         const bool playing = source && source->IsPlaying();
         const float time = playing ? source->Time() : 0.0f;
-        const bool started = playing && (!w.playing || time + 1e-4f < w.time);
+        // Played again from the start: its position fell behind where a frame of playing takes it.
+        const float expected = w.time + engine::Time::DeltaTime();
+        const bool started = playing && (!w.playing || time < expected - engine::Time::DeltaTime() * 0.5f - 1e-4f);
         w.playing = playing;
         w.time = time;
         if (started && settings.captions) effects_.push_back({Tr(w.term), now + kEffectSeconds});

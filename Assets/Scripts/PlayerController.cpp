@@ -123,11 +123,7 @@ void PlayerController::Start() {
     lastPosition = transform().Position();
 }
 
-void PlayerController::OnDestroy() {
-    if (Joystick* joystick = movementJoystick.Get(); joystick && joystickListener_)
-        joystick->OnJoystickDragged.RemoveListener(joystickListener_);
-    joystickListener_ = 0;
-}
+void PlayerController::OnDestroy() { joystickListener_.Disconnect(); }
 
 // A gamepad on a phone plays as on a desktop: the on-screen controls are hidden then.
 bool PlayerController::UsesTouch() const { return isMobile && !engine::Input::GamepadConnected(); }

@@ -2,7 +2,7 @@
 // The input state the game reads each frame: keys (down this frame, held, up this frame),
 // mouse position, motion and buttons, touches, and the named axes
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
-//   "Mouse X", "Mouse Y": this frame's mouse motion in pixels x 0.1.
+//   "Mouse X", "Mouse Y": this frame's mouse motion, kMouseAxisUnitsPerPixel units a pixel.
 // A connected gamepad's left stick adds to "Horizontal"/"Vertical" (past its dead zone, so an
 // idle pad changes nothing); its buttons and axes are read with GetButton and GetGamepadAxis.
 // Several pads act as one: a button is held while any pad holds it.
@@ -65,14 +65,28 @@ public:
     // KeyCode::None leaves that direction to the arrows. Other axis names are ignored.
     void SetAxisKeys(std::string_view axis, KeyCode positive, KeyCode negative);
 
+    // One pixel of mouse motion is one unit of "Mouse X"/"Mouse Y": with the level's look
+    // sensitivity of 0.1 degree a unit, a full turn takes 3,600 pixels, as in common
+    // first-person games.
+    static constexpr float kMouseAxisUnitsPerPixel = 1.0f;
+
     // Unknown axis names read 0.
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
 
+    // What the game asked for.
     bool CursorVisible() const { return cursorVisible_; }
     void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
     CursorLockMode CursorLock() const { return cursorLock_; }
     void SetCursorLock(CursorLockMode mode) { cursorLock_ = mode; }
+    // A full-screen overlay that is worked with the pointer (an ad with its close mark) holds
+    // the cursor free and visible while it is up, whatever the game asks meanwhile; when it
+    // lets go, the game's own state applies again.
+    void SetCursorHeldFree(bool held) { cursorHeldFree_ = held; }
+    bool CursorHeldFree() const { return cursorHeldFree_; }
+    // What the window applies: the game's state unless an overlay holds the cursor.
+    bool AppliedCursorVisible() const { return cursorHeldFree_ || cursorVisible_; }
+    CursorLockMode AppliedCursorLock() const { return cursorHeldFree_ ? CursorLockMode::None : cursorLock_; }
 
     // Forgets held keys and touches (focus lost: the key-up events never arrive).
     void ReleaseAll();
@@ -105,6 +119,7 @@ private:
     bool touchSupported_ = false;
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
+    bool cursorHeldFree_ = false;
 };
 
 // Static facade over the current InputState; reads as "nothing pressed" when there is none.

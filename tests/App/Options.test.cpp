@@ -39,7 +39,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--ad-fill-rate", "1.5"}, "--ad-fill-rate needs a number from 0 to 1, not '1.5'"},
                                            BadCase{{"--ad-fill-rate", "-0.1"}, "--ad-fill-rate needs a number from 0 to 1, not '-0.1'"},
                                            BadCase{{"--ad-fill-rate=nan"}, "--ad-fill-rate needs a number from 0 to 1, not 'nan'"},
-                                           BadCase{{"--ad-fill-rate", "half"}, "--ad-fill-rate needs a number from 0 to 1, not 'half'"}));
+                                           BadCase{{"--ad-fill-rate", "half"}, "--ad-fill-rate needs a number from 0 to 1, not 'half'"},
+                                           BadCase{{"--autoplay=eyes"}, "--autoplay takes no value or =ear, not 'eyes'"},
+                                           BadCase{{"--headphones", "yes"}, "--headphones needs on or off, not 'yes'"},
+                                           BadCase{{"--headphones"}, "option --headphones needs a value"}));
+
+TEST(Options, AutoplayByEarAndHeadphones) {
+    const AppOptions plain = ParseOptions({"--autoplay"}).options;
+    EXPECT_TRUE(plain.autoplay);
+    EXPECT_FALSE(plain.autoplayByEar);
+    EXPECT_FALSE(plain.headphones.has_value());  // the saved setting decides
+    const ParsedOptions ear = ParseOptions({"--autoplay=ear", "--headphones", "off", "--rounds", "2"});
+    ASSERT_EQ(ear.error, "");
+    EXPECT_TRUE(ear.options.autoplay);
+    EXPECT_TRUE(ear.options.autoplayByEar);
+    EXPECT_EQ(ear.options.headphones, false);
+    EXPECT_EQ(ParseOptions({"--headphones=on"}).options.headphones, true);
+}
 
 TEST(Options, AdFillRateTakesTheWholeRange) {
     EXPECT_FALSE(ParseOptions({}).options.adFillRate.has_value());
@@ -53,7 +69,8 @@ TEST(Options, AdFillRateTakesTheWholeRange) {
 TEST(Options, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--headless", "--autoplay", "--mobile", "--editor", "--seed",
-                               "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate"})
+                               "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate",
+                               "--autoplay=ear", "--headphones"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

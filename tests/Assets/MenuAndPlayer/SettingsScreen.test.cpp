@@ -163,7 +163,11 @@ TEST_F(SettingsScreenTest, KeyboardAloneChangesEverySettingAndEscapeStillQuitsTh
     FocusRow("Headphones (3D audio)");
     Press(KeyCode::Return);
     const GameSettings& s = SettingsStore::Current();
-    EXPECT_TRUE(s.captions && s.voiceDirection && s.reduceFlicker && s.showProgress && s.headphones);
+    EXPECT_TRUE(s.captions);
+    EXPECT_TRUE(s.voiceDirection);
+    EXPECT_TRUE(s.reduceFlicker);
+    EXPECT_TRUE(s.showProgress);
+    EXPECT_FALSE(s.headphones);  // on by default, turned off here
 
     // Escape is the menu's: it quits, also with the screen open.
     EXPECT_FALSE(engine::Application::QuitRequested());
