@@ -406,13 +406,13 @@ void SettingsScreen::OnGUI() {
         const float side = titleHeight * 0.9f;
         engine::GUIStyle black;
         black.normal.background = {0.0f, 0.0f, 0.0f, 1.0f};
-        engine::GUI::Box({left + panelWidth - side * 5.2f, top + titleHeight * 0.05f, side * 1.6f, side}, "", black);
-        const float level = std::pow(0.025f, 1.0f / SettingsStore::Current().brightness);
+        engine::GUI::Box({left + panelWidth - side * 6.0f, top + titleHeight * 0.05f, side * 2.4f, side}, "", black);
+        const float level = std::pow(0.012f, 1.0f / SettingsStore::Current().brightness);
         engine::GUIStyle sign;
-        sign.fontSize = static_cast<int>(side * 0.8f);
+        sign.fontSize = static_cast<int>(side * 0.5f);
         sign.alignment = engine::TextAnchor::MiddleCenter;
         sign.normal.textColor = {level, level, level, 1.0f};
-        engine::GUI::Box({left + panelWidth - side * 5.2f, top + titleHeight * 0.05f, side * 1.6f, side}, "GRELL", sign);
+        engine::GUI::Box({left + panelWidth - side * 6.0f, top + titleHeight * 0.05f, side * 2.4f, side}, "GRELL", sign);
         engine::GUIStyle hint;
         hint.fontSize = std::max(static_cast<int>(side * 0.28f), 10);
         hint.wordWrap = true;
