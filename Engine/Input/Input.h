@@ -7,7 +7,9 @@
 // idle pad changes nothing); its buttons and axes are read with GetButton and GetGamepadAxis.
 // Several pads act as one: a button is held while any pad holds it.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
-// so a whole frame sees one consistent state. The cursor's visibility and lock are state
+// so a whole frame sees one consistent state. A finger that lands and lifts within one frame
+// (a quick tap, or any tap at a low frame rate) is seen landing in that frame and lifting in
+// the next, so every reader sees its press. The cursor's visibility and lock are state
 // here; the window applies them. Main thread only.
 
 #include <array>
@@ -114,6 +116,7 @@ private:
     std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     bool padsChanged_ = false;
     std::vector<InputEvent> queued_, processing_;
+    std::vector<InputEvent> deferred_;  // the lift of a touch that landed in the same frame, for the next
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
     KeyCode right_ = KeyCode::D, left_ = KeyCode::A, forward_ = KeyCode::W, back_ = KeyCode::S;
     bool touchSupported_ = false;

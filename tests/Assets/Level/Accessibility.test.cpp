@@ -213,4 +213,20 @@ TEST_F(AccessibilityTest, ProgressShowsOnlyWithItsSettingAndTheFieldOfViewFollow
     EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "Found 2/5");
 }
 
+// Every sound of the level plays through one of the four groups the volume settings set, all
+// under Master, which the sound switch keeps to itself.
+TEST_F(AccessibilityTest, EveryLevelSoundPlaysThroughAGroupTheVolumeSettingsSet) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick(2);
+    int sources = 0;
+    for (engine::AudioSource* source : engine_->FindObjectsOfType<engine::AudioSource>(true)) {
+        const std::string& group = source->OutputAudioMixerGroup();
+        EXPECT_TRUE(group == "Audio/GameMixer/Voices" || group == "Audio/GameMixer/Effects" ||
+                    group == "Audio/GameMixer/Music" || group == "Audio/GameMixer/Ambience")
+            << source->gameObject().Path() << " plays through \"" << group << "\"";
+        ++sources;
+    }
+    EXPECT_GT(sources, 10);
+}
+
 }  // namespace
