@@ -515,7 +515,9 @@ struct GlRenderBackend::Impl {
         // With whole-pixel blocks the scene target holds exactly one texel per block, so the
         // pixelated image is that target scaled up without filtering: a blit, which the driver
         // does far faster than a full-screen shader pass (llvmpipe takes a copy path for it).
-        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
+        // A display gamma other than 1 needs the shader, so it takes the pass below.
+        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale) &&
+            RenderSettings::DisplayGamma() == 1.0f) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
             glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
