@@ -83,6 +83,24 @@ struct GameWindow::Translator {
         if (e.width > 0 && e.height > 0) engine::Screen::SetSize(e.width, e.height);
     }
     void Handle(const engine::QuitEvent&) { engine::Application::Quit(); }
+    void Handle(const engine::GamepadDeviceEvent& e) {
+        InputEvent event{e.added ? InputEvent::Kind::GamepadAdded : InputEvent::Kind::GamepadRemoved};
+        event.touchId = e.id;
+        Queue(event);
+    }
+    void Handle(const engine::GamepadButtonEvent& e) {
+        InputEvent event{e.down ? InputEvent::Kind::GamepadButtonDown : InputEvent::Kind::GamepadButtonUp};
+        event.touchId = e.id;
+        event.button = e.button;
+        Queue(event);
+    }
+    void Handle(const engine::GamepadAxisEvent& e) {
+        InputEvent event{InputEvent::Kind::GamepadAxisMotion};
+        event.touchId = e.id;
+        event.axis = e.axis;
+        event.value = e.value;
+        Queue(event);
+    }
 
     void ApplyCursor() {
         const bool visible = hooks.cursorVisible ? hooks.cursorVisible() : true;

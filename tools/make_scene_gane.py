@@ -158,9 +158,11 @@ def box(name, center, size, material, tag=None, layer=None, collider=True):
     return obj(name, center, scale=size, components=comps, tag=tag, layer=layer)
 
 
-def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0, group="Master"):
-    # Every group sits under Master, which the sound switch and the ad pause silence. The
-    # ambience group ducks while the voices group plays (Audio/GameMixer.json).
+def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0, group="Effects"):
+    """An audio source routed to one of the mixer's groups under Master ("Voices", "Effects",
+    "Music", "Ambience"), whose volumes the settings set; Master, above them all, stays the
+    sound switch's and the ad pause's. The ambience group ducks while the voices group plays
+    (Audio/GameMixer.json)."""
     c = {"type": "AudioSource", "spatialBlend": spatial, "minDistance": 1.0, "maxDistance": max_distance,
          "outputAudioMixerGroup": "Audio/GameMixer/" + group}
     if clip:
@@ -382,7 +384,9 @@ def canvas():
         ui("Title", rect((0.1, 0.65), (0.9, 0.85)), [text("", 80), localized("Paused")]),
         button("ResumeButton", rect((0.5, 0.5), (0.5, 0.5), size=(420, 110)), "Resume",
                [call("/GameManager", "PauseGame", "PauseGameControl")]),
-        button("MenuButton", rect((0.5, 0.32), (0.5, 0.32), size=(420, 110)), "Menu",
+        button("SettingsButton", rect((0.5, 0.36), (0.5, 0.36), size=(420, 110)), "Settings",
+               [call("/Settings", "SettingsScreen", "Open")]),
+        button("MenuButton", rect((0.5, 0.22), (0.5, 0.22), size=(420, 110)), "Menu",
                [call("/LevelLoader", "LoadLevel", "ExitGame")]),
     ], active=False)
 
@@ -396,6 +400,10 @@ def canvas():
         ui("TimerClock", rect((0.5, 1), (0.5, 1), (-110, -60), (72, 72)), [image("timer_clock", raycast=False)],
            active=False),
         ui("ErrorCount", rect((1, 1), (1, 1), (-90, -60), (160, 80)), [text("0/3", 52, (0.95, 0.3, 0.25, 1))]),
+        # Correct answers out of five, beside the wrong-answer count; shown by the "Show
+        # progress" setting only.
+        ui("ProgressCount", rect((1, 1), (1, 1), (-380, -60), (400, 80)),
+           [text("", 44, (0.85, 0.85, 0.8, 1), "MiddleRight")], active=False),
         ui("ErrorCross", rect((0.5, 0.5), (0.5, 0.5), size=(220, 220)),
            [image("error_cross", (0.9, 0.1, 0.1, 0.9), False)], active=False),
         ui("PauseButton", rect((1, 1), (1, 1), (-90, -160), (110, 110)),
@@ -623,7 +631,7 @@ def player():
         {"type": "CapsuleCollider", "radius": 0.3, "height": 0.8, "center": [0, 0.05, 0]},
         {"type": "PlayerController", "groundMask": ["Default", "Ground"], "surfaceAudios": surfaces,
          "defaultFootstepSounds": footsteps("default"),
-         "footstepMixerGroup": "Audio/GameMixer/Master", "runField": "/Canvas/MobileControls/RunField",
+         "footstepMixerGroup": "Audio/GameMixer/Effects", "runField": "/Canvas/MobileControls/RunField",
          "movementJoystick": "/Canvas/MobileControls/Joystick", "pcPanel": "/Canvas/PcPanel",
          "passTab": "/Canvas/PassTab", "canRun": True,
          "onMobilePlatform": [call("/Canvas/MobileControls", "", "SetActive", True)],
@@ -677,6 +685,14 @@ def scene():
         game_manager,
         obj("LevelLoader", components=[{"type": "LoadLevel"}]),
         obj("EventSystem", components=[{"type": "EventSystem"}]),
+        # The settings screen of the pause menu, and what applies the settings to the level.
+        obj("Settings", components=[{"type": "SettingsScreen", "mixer": "Audio/GameMixer",
+                                     "pauseMenu": "/PanelCanvas/PauseMenu", "playerCamera": "/Player/PlayerCamera"}]),
+        # Captions, the voice's direction marker and the progress count, each shown by its setting.
+        obj("Accessibility", components=[
+            {"type": "Captions", "gameManager": "/GameManager", "playerCamera": "/Player/PlayerCamera",
+             "growlSource": "/Grell"},
+            {"type": "ProgressCounter", "gameManager": "/GameManager", "progressText": "/Canvas/ProgressCount"}]),
         obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
             {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.3}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
@@ -692,10 +708,10 @@ def scene():
         player(),
         obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/win_sting", spatial=0.0, play=True)]),
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music")]),
         obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/lose_sting", spatial=0.0, play=True)], children=[
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music")], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         *canvas(),

@@ -147,6 +147,8 @@ def menu_scene():
                [call(menu_calls, "PlayButton", "StartLoading")]),
         button("ContinueButton", "Continue", rect(pos=(0, -164), size=(400, 84)),
                [call(menu_calls, "PlayButton", "StartSaveLoading")]),
+        button("SettingsButton", "Settings", rect(pos=(0, -268), size=(400, 84)),
+               [call("/Settings", "SettingsScreen", "Open")]),
         {
             "name": "SoundButton",
             "components": [
@@ -168,7 +170,7 @@ def menu_scene():
         loading_panel,
     ]
     # The link button's label is an address, not a translated term.
-    link_label = ui[5]["children"][0]
+    link_label = next(o for o in ui if o["name"] == "LinkButton")["children"][0]
     link_label["components"] = [stretch(), text("www", 34), shadow()]
     return {
         "generatedBy": "tools/make_scenes_menu.py",
@@ -187,6 +189,8 @@ def menu_scene():
             },
             camera(DARK),
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+            # The settings screen (drawn above the canvas when open) and what applies the settings.
+            {"name": "Settings", "components": [{"type": "SettingsScreen", "mixer": "Audio/GameMixer"}]},
             canvas(ui),
             # The ad-mediation controller: it keeps its object across loads, so the level's ad
             # scheduler finds it there; a menu loaded again brings a second one that removes itself.

@@ -10,6 +10,7 @@
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Joystick.h"
 #include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/PlayerController.h"
@@ -863,12 +864,15 @@ void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
     // without swinging.
     const float unitsPerPixel =
         mobile_ ? touchcontrols::InputFacade::LookUnitsPerPixel() : engine::InputState::kMouseAxisUnitsPerPixel;
-    const float degreesPerPixel = unitsPerPixel * (look_ ? look_->mouseSensitivity : 0.1f);
+    // The player's look settings: the sensitivity scales the turn a pixel gives, and an
+    // inverted look turns the other way up and down; a person adapts the hand to both.
+    const GameSettings& settings = SettingsStore::Current();
+    const float degreesPerPixel = unitsPerPixel * (look_ ? look_->mouseSensitivity : 0.1f) * settings.lookSensitivity;
     if (degreesPerPixel <= 0.0f) return;
     const float yaw = std::clamp(yawDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     const float pitch = std::clamp(pitchDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     // Moving the mouse up looks up, which lowers the pitch.
-    const glm::vec2 pixels = glm::vec2(yaw, -pitch) / degreesPerPixel;
+    const glm::vec2 pixels = glm::vec2(yaw, settings.invertLook ? pitch : -pitch) / degreesPerPixel;
     if (!mobile_) {
         input_->MoveMouse(pixels);
         return;

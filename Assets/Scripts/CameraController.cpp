@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Assets/Scripts/GameInput.h"
 #include "Assets/Scripts/PlayerController.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
@@ -39,8 +40,13 @@ void CameraController::Update() {
 }
 
 void CameraController::Look() {
-    const float x = touchcontrols::InputFacade::GetAxis("Mouse X") * mouseSensitivity;
-    const float y = touchcontrols::InputFacade::GetAxis("Mouse Y") * mouseSensitivity;
+    // The player's sensitivity multiplies the look's own gain; the look keys and the gamepad's
+    // right stick add their turn of this frame. At the default settings both change nothing.
+    const GameSettings& settings = SettingsStore::Current();
+    const glm::vec2 held = GameInput::HeldLook(engine::Time::DeltaTime());
+    const float x = touchcontrols::InputFacade::GetAxis("Mouse X") * mouseSensitivity * settings.lookSensitivity + held.x;
+    float y = touchcontrols::InputFacade::GetAxis("Mouse Y") * mouseSensitivity * settings.lookSensitivity + held.y;
+    if (settings.invertLook) y = -y;
     xRotation = std::clamp(xRotation - y, -maxLookAngle, maxLookAngle);
     transform().SetLocalRotation(engine::Transform::FromEuler(glm::vec3(xRotation, 0.0f, 0.0f)));
     playerBody->transform().Rotate(glm::vec3(0.0f, 1.0f, 0.0f), x, engine::Space::World);

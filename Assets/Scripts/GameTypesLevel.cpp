@@ -1,6 +1,8 @@
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/AutoPlayer.h"
+#include "Assets/Scripts/Captions.h"
 #include "Assets/Scripts/Door.h"
+#include "Assets/Scripts/ProgressCounter.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameRegistration.h"
 #include "Assets/Scripts/LightSwitcher.h"
@@ -40,5 +42,7 @@ void RegisterLevelTypes() {
     registry.AddComponent<MoveMe>("MoveMe");
     registry.AddComponent<PixelizeEffect>("PixelizeEffect");
     registry.AddComponent<AutoPlayWaypoint>("AutoPlayWaypoint");
+    registry.AddComponent<Captions>("Captions");
+    registry.AddComponent<ProgressCounter>("ProgressCounter");
     registry.AddComponent<AutoPlayer>("AutoPlayer");
 }

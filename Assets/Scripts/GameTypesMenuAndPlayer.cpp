@@ -10,6 +10,7 @@
 #include "Assets/Scripts/PlayerController.h"
 #include "Assets/Scripts/PrologueSystem.h"
 #include "Assets/Scripts/RunField.h"
+#include "Assets/Scripts/SettingsScreen.h"
 #include "Assets/Scripts/TouchField.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Packages/Outline/OutlineHighlight.h"
@@ -45,6 +46,9 @@ void RegisterMenuAndPlayerTypes() {
     registry.AddComponent<LocalizeSetting>("LocalizeSetting");
     registry.AddComponent<LocalizedText>("LocalizedText");
     registry.AddComponent<PauseGame>("PauseGame").Operation("PauseGameControl", &PauseGame::PauseGameControl);
+    registry.AddComponent<SettingsScreen>("SettingsScreen")
+        .Operation("Open", &SettingsScreen::Open)
+        .Operation("Close", &SettingsScreen::Close);
 
     outline::RegisterOutlineTypes();
 }

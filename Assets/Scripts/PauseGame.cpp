@@ -1,5 +1,6 @@
 #include "Assets/Scripts/PauseGame.h"
 
+#include "Assets/Scripts/GameInput.h"
 #include <functional>
 
 #include "Engine/Core/Fields.h"
@@ -12,7 +13,8 @@ using dorvane::VantorGames::VantorSDK;
 void PauseGame::VisitFields(engine::FieldVisitor& visitor) { visitor.Field("pauseMenu", pauseMenu); }
 
 void PauseGame::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) PauseGameControl();
+    // Escape, or the key and pad button bound to Pause.
+    if (GameInput::ActionDown(GameAction::Pause)) PauseGameControl();
 }
 
 void PauseGame::PauseGameControl() {

@@ -1,5 +1,6 @@
 #include "Assets/Scripts/PlayerController.h"
 
+#include "Assets/Scripts/GameInput.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -124,6 +125,9 @@ void PlayerController::Start() {
 
 void PlayerController::OnDestroy() { joystickListener_.Disconnect(); }
 
+// A gamepad on a phone plays as on a desktop: the on-screen controls are hidden then.
+bool PlayerController::UsesTouch() const { return isMobile && !engine::Input::GamepadConnected(); }
+
 glm::vec3 PlayerController::GroundCheckCenter() const {
     return transform().Position() + groundCheckDirection * groundCheckOffset;
 }
@@ -131,9 +135,9 @@ glm::vec3 PlayerController::GroundCheckCenter() const {
 void PlayerController::Update() {
     isGrounded = engine::Physics::CheckSphere(GroundCheckCenter(), groundCheckDistance, groundMask.value);
     ReadInput();
-    if (!isMobile) {
-        if (engine::Input::GetKeyDown(engine::KeyCode::C)) ToggleCrouch();
-        if (engine::Input::GetKeyDown(engine::KeyCode::Space)) Jump();
+    if (!UsesTouch()) {
+        if (GameInput::ActionDown(GameAction::Crouch)) ToggleCrouch();
+        if (GameInput::ActionDown(GameAction::Jump)) Jump();
     }
     PlayFootsteps();
     lastPosition = transform().Position();
@@ -141,7 +145,7 @@ void PlayerController::Update() {
 
 void PlayerController::ReadInput() {
     const engine::Transform& body = transform();
-    if (isMobile) {
+    if (UsesTouch()) {
         if (canRun && runField && runField->InRunField()) {
             // Running always goes straight ahead, whatever the stick says.
             isRunning = true;
@@ -155,7 +159,7 @@ void PlayerController::ReadInput() {
     moveDirection = body.Right() * engine::Input::GetAxisRaw("Horizontal") +
                     body.Forward() * engine::Input::GetAxisRaw("Vertical");
     if (canRun)
-        isRunning = engine::Input::GetKey(engine::KeyCode::LeftShift) || engine::Input::GetKey(engine::KeyCode::RightShift);
+        isRunning = GameInput::ActionHeld(GameAction::Run);
 }
 
 void PlayerController::FixedUpdate() {

@@ -78,6 +78,7 @@ public:
 
     // The centre of the ground-check sphere, in world space.
     glm::vec3 GroundCheckCenter() const;
+    bool UsesTouch() const;
     // The footstep clips for what is underfoot now.
     const std::vector<std::shared_ptr<const engine::AudioClip>>& FootstepSoundsForGround() const;
 

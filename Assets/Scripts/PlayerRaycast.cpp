@@ -1,5 +1,6 @@
 #include "Assets/Scripts/PlayerRaycast.h"
 
+#include "Assets/Scripts/GameInput.h"
 #include <glm/geometric.hpp>
 
 #include "Assets/Scripts/Door.h"
@@ -38,7 +39,8 @@ void PlayerRaycast::Awake() {
 
 void PlayerRaycast::Update() {
     UpdatePrompt();
-    if (!isMobile && engine::Input::GetKeyDown(engine::KeyCode::E)) Interact();
+    // A gamepad on a phone answers with its button, as on a desktop.
+    if ((!isMobile || engine::Input::GamepadConnected()) && GameInput::ActionDown(GameAction::Interact)) Interact();
 }
 
 engine::GameObject* PlayerRaycast::FindTarget() const {

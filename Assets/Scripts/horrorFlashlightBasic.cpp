@@ -1,5 +1,6 @@
 #include "Assets/Scripts/horrorFlashlightBasic.h"
 
+#include "Assets/Scripts/GameInput.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
@@ -34,11 +35,8 @@ void horrorFlashlightBasic::Start() {
 }
 
 void horrorFlashlightBasic::Update() {
-    using engine::Input;
-    using engine::KeyCode;
-    if (Input::GetKeyDown(KeyCode::F)) ToggleFlashlight();
-    isWalking = Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::A) ||
-                Input::GetKey(KeyCode::D);
+    if (GameInput::ActionDown(GameAction::Flashlight)) ToggleFlashlight();
+    isWalking = GameInput::MoveHeld();
     if (anim) anim->SetBool("walking", isWalking);
 }
 

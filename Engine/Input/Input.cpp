@@ -28,6 +28,15 @@ KeyCode MouseKey(int button) {
     }
 }
 
+// Past the dead zone the stick value is rescaled to grow from 0 again, so small pushes still
+// give slow motion instead of a jump to 0.2.
+float DeadZoned(float value) {
+    const float magnitude = std::abs(value);
+    if (magnitude <= kGamepadStickDeadZone) return 0.0f;
+    const float scaled = std::min((magnitude - kGamepadStickDeadZone) / (1.0f - kGamepadStickDeadZone), 1.0f);
+    return value < 0.0f ? -scaled : scaled;
+}
+
 float Approach(float value, float target, float maxStep) {
     if (value < target) return std::min(value + maxStep, target);
     return std::max(value - maxStep, target);
@@ -66,6 +75,10 @@ void InputState::BeginFrame() {
         touch.deltaPosition = glm::vec2(0.0f);
     }
 
+    buttonDown_.fill(false);
+    buttonUp_.fill(false);
+    padsChanged_ = false;
+
     // Lifts held back last frame go first: they came before anything queued since.
     processing_.swap(deferred_);
     processing_.insert(processing_.end(), queued_.begin(), queued_.end());
@@ -98,6 +111,36 @@ void InputState::BeginFrame() {
                 touches_.push_back(Touch{event.touchId, event.position, glm::vec2(0.0f), TouchPhase::Began});
                 landedNow.push_back(event.touchId);
                 break;
+            case InputEvent::Kind::GamepadAdded:
+                if (!FindPad(event.touchId)) {
+                    pads_.push_back(Pad{event.touchId, {}, {}});
+                    padsChanged_ = true;
+                }
+                break;
+            case InputEvent::Kind::GamepadRemoved:
+                if (FindPad(event.touchId)) {
+                    std::erase_if(pads_, [&](const Pad& pad) { return pad.id == event.touchId; });
+                    padsChanged_ = true;
+                    RecomputeButtons();
+                }
+                break;
+            case InputEvent::Kind::GamepadButtonDown:
+            case InputEvent::Kind::GamepadButtonUp:
+                if (Pad* pad = FindPad(event.touchId))
+                    SetPadButton(*pad, event.button, event.kind == InputEvent::Kind::GamepadButtonDown);
+                break;
+            case InputEvent::Kind::GamepadAxisMotion:
+                if (Pad* pad = FindPad(event.touchId)) {
+                    pad->axes[static_cast<std::size_t>(event.axis)] = std::clamp(event.value, -1.0f, 1.0f);
+                    // The triggers double as buttons, so they can be bound like one.
+                    if (event.axis == GamepadAxis::LeftTrigger || event.axis == GamepadAxis::RightTrigger) {
+                        const GamepadButton trigger = event.axis == GamepadAxis::LeftTrigger
+                                                          ? GamepadButton::LeftTrigger
+                                                          : GamepadButton::RightTrigger;
+                        SetPadButton(*pad, trigger, event.value > kGamepadTriggerPressed);
+                    }
+                }
+                break;
             case InputEvent::Kind::TouchMove:
             case InputEvent::Kind::TouchUp:
                 for (Touch& touch : touches_) {
@@ -128,6 +171,39 @@ void InputState::BeginFrame() {
     smoothVertical_ = smooth(smoothVertical_, RawVertical());
 }
 
+InputState::Pad* InputState::FindPad(std::int64_t id) {
+    for (Pad& pad : pads_)
+        if (pad.id == id) return &pad;
+    return nullptr;
+}
+
+void InputState::SetPadButton(Pad& pad, GamepadButton button, bool held) {
+    if (button == GamepadButton::None || button >= GamepadButton::Count) return;
+    pad.held[ButtonIndex(button)] = held;
+    RecomputeButtons();
+}
+
+void InputState::RecomputeButtons() {
+    for (std::size_t i = 1; i < kButtons; ++i) {
+        bool held = false;
+        for (const Pad& pad : pads_) held = held || pad.held[i];
+        if (held && !buttonHeld_[i]) buttonDown_[i] = true;
+        if (!held && buttonHeld_[i]) buttonUp_[i] = true;
+        buttonHeld_[i] = held;
+    }
+}
+
+float InputState::GetGamepadAxis(GamepadAxis axis) const {
+    // The pad pushed furthest wins, so an idle second pad does not cancel the first.
+    float value = 0.0f;
+    for (const Pad& pad : pads_) {
+        const float v = pad.axes[static_cast<std::size_t>(axis)];
+        if (std::abs(v) > std::abs(value)) value = v;
+    }
+    if (axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger) return std::clamp(value, 0.0f, 1.0f);
+    return DeadZoned(value);
+}
+
 void InputState::ReleaseAll() {
     for (std::size_t i = 0; i < kKeys; ++i)
         if (held_[i]) {
@@ -135,20 +211,37 @@ void InputState::ReleaseAll() {
             up_[i] = true;
         }
     for (Touch& touch : touches_) touch.phase = TouchPhase::Canceled;
+    for (Pad& pad : pads_) {
+        pad.held.fill(false);
+        pad.axes.fill(0.0f);
+    }
+    RecomputeButtons();
     deferred_.clear();
+}
+
+void InputState::SetAxisKeys(std::string_view axis, KeyCode positive, KeyCode negative) {
+    if (axis == "Horizontal") {
+        right_ = positive;
+        left_ = negative;
+    } else if (axis == "Vertical") {
+        forward_ = positive;
+        back_ = negative;
+    }
 }
 
 float InputState::RawHorizontal() const {
     float value = 0.0f;
-    if (GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow)) value += 1.0f;
-    if (GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow)) value -= 1.0f;
+    if (GetKey(right_) || GetKey(KeyCode::RightArrow)) value += 1.0f;
+    if (GetKey(left_) || GetKey(KeyCode::LeftArrow)) value -= 1.0f;
+    if (value == 0.0f) value = GetGamepadAxis(GamepadAxis::LeftX);
     return value;
 }
 
 float InputState::RawVertical() const {
     float value = 0.0f;
-    if (GetKey(KeyCode::W) || GetKey(KeyCode::UpArrow)) value += 1.0f;
-    if (GetKey(KeyCode::S) || GetKey(KeyCode::DownArrow)) value -= 1.0f;
+    if (GetKey(forward_) || GetKey(KeyCode::UpArrow)) value += 1.0f;
+    if (GetKey(back_) || GetKey(KeyCode::DownArrow)) value -= 1.0f;
+    if (value == 0.0f) value = GetGamepadAxis(GamepadAxis::LeftY);
     return value;
 }
 
@@ -181,6 +274,10 @@ Touch Input::GetTouch(int index) {
     return current->Touches()[static_cast<std::size_t>(index)];
 }
 bool Input::TouchSupported() { return current && current->TouchSupported(); }
+bool Input::GamepadConnected() { return current && current->GamepadConnected(); }
+bool Input::GetButton(GamepadButton button) { return current && current->GetButton(button); }
+bool Input::GetButtonDown(GamepadButton button) { return current && current->GetButtonDown(button); }
+float Input::GetGamepadAxis(GamepadAxis axis) { return current ? current->GetGamepadAxis(axis) : 0.0f; }
 
 bool Cursor::Visible() { return current ? current->CursorVisible() : true; }
 void Cursor::SetVisible(bool visible) {

@@ -3,6 +3,9 @@
 // mouse position, motion and buttons, touches, and the named axes
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
 //   "Mouse X", "Mouse Y": this frame's mouse motion, kMouseAxisUnitsPerPixel units a pixel.
+// A connected gamepad's left stick adds to "Horizontal"/"Vertical" (past its dead zone, so an
+// idle pad changes nothing); its buttons and axes are read with GetButton and GetGamepadAxis.
+// Several pads act as one: a button is held while any pad holds it.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
 // so a whole frame sees one consistent state. A finger that lands and lifts within one frame
 // (a quick tap, or any tap at a low frame rate) is seen landing in that frame and lifting in
@@ -51,6 +54,19 @@ public:
     bool TouchSupported() const { return touchSupported_; }
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
 
+    // Gamepads. Axis values have the dead zone applied (sticks) and are 0 without a pad.
+    bool GamepadConnected() const { return !pads_.empty(); }
+    bool GetButton(GamepadButton button) const { return buttonHeld_[ButtonIndex(button)]; }
+    bool GetButtonDown(GamepadButton button) const { return buttonDown_[ButtonIndex(button)]; }
+    bool GetButtonUp(GamepadButton button) const { return buttonUp_[ButtonIndex(button)]; }
+    float GetGamepadAxis(GamepadAxis axis) const;
+    // True in the frame a pad was connected or the last one disconnected.
+    bool GamepadsChanged() const { return padsChanged_; }
+
+    // The keys of "Horizontal" (D, A) or "Vertical" (W, S) besides the arrows, which stay;
+    // KeyCode::None leaves that direction to the arrows. Other axis names are ignored.
+    void SetAxisKeys(std::string_view axis, KeyCode positive, KeyCode negative);
+
     // One pixel of mouse motion is one unit of "Mouse X"/"Mouse Y": with the level's look
     // sensitivity of 0.1 degree a unit, a full turn takes 3,600 pixels, as in common
     // first-person games.
@@ -79,6 +95,15 @@ public:
 
 private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t ButtonIndex(GamepadButton button) { return static_cast<std::size_t>(button); }
+    struct Pad {
+        std::int64_t id = 0;
+        std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> held{};
+        std::array<float, static_cast<std::size_t>(GamepadAxis::Count)> axes{};
+    };
+    Pad* FindPad(std::int64_t id);
+    void SetPadButton(Pad& pad, GamepadButton button, bool held);
+    void RecomputeButtons();
     float RawHorizontal() const;
     float RawVertical() const;
 
@@ -86,9 +111,14 @@ private:
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scrollDelta_{0.0f};
     std::vector<Touch> touches_;
+    static constexpr std::size_t kButtons = static_cast<std::size_t>(GamepadButton::Count);
+    std::vector<Pad> pads_;
+    std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
+    bool padsChanged_ = false;
     std::vector<InputEvent> queued_, processing_;
     std::vector<InputEvent> deferred_;  // the lift of a touch that landed in the same frame, for the next
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
+    KeyCode right_ = KeyCode::D, left_ = KeyCode::A, forward_ = KeyCode::W, back_ = KeyCode::S;
     bool touchSupported_ = false;
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
@@ -110,6 +140,10 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
     static bool TouchSupported();
+    static bool GamepadConnected();
+    static bool GetButton(GamepadButton button);
+    static bool GetButtonDown(GamepadButton button);
+    static float GetGamepadAxis(GamepadAxis axis);
 };
 
 class Cursor {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "Engine/Input/Gamepad.h"
 #include "Engine/Platform/KeyCode.h"
 
 namespace engine {
@@ -60,7 +61,27 @@ struct ResizeEvent {
 
 struct QuitEvent {};
 
+// A game controller came or went; `id` stays the same for the pad while it is connected.
+struct GamepadDeviceEvent {
+    std::int64_t id = 0;
+    bool added = false;
+};
+
+struct GamepadButtonEvent {
+    std::int64_t id = 0;
+    GamepadButton button = GamepadButton::None;
+    bool down = false;
+};
+
+// Sticks -1..1 with y up (pushed away from the player is positive); triggers 0..1.
+struct GamepadAxisEvent {
+    std::int64_t id = 0;
+    GamepadAxis axis = GamepadAxis::LeftX;
+    float value = 0.0f;
+};
+
 using PlatformEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent,
-                                   TouchEvent, FocusEvent, MinimizeEvent, ResizeEvent, QuitEvent>;
+                                   TouchEvent, FocusEvent, MinimizeEvent, ResizeEvent, QuitEvent,
+                                   GamepadDeviceEvent, GamepadButtonEvent, GamepadAxisEvent>;
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Internal/SdlEventTranslator.h"
+#include "Engine/Platform/Internal/SdlGamepads.h"
 
 namespace engine {
 
@@ -13,8 +14,10 @@ struct SdlWindow::Impl {
     bool vsync = false;
     bool cursorVisible = true;
     bool cursorLocked = false;
+    std::unique_ptr<SdlGamepads> gamepads;
 
     ~Impl() {
+        gamepads.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -67,6 +70,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
+    impl->gamepads = std::make_unique<SdlGamepads>();
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
     window->SetVSync(settings.vsync);
     return window;
@@ -100,6 +104,10 @@ void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            if (auto device = impl_->gamepads->HandleDeviceEvent(event)) events.push_back(*device);
+            continue;
+        }
         const PixelSize size = DrawableSize();
         if (auto translated = TranslateSdlEvent(event, size.width, size.height))
             events.push_back(*translated);

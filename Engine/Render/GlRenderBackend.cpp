@@ -18,6 +18,7 @@
 #include "Engine/Render/Internal/GlResourceCache.h"
 #include "Engine/Render/Internal/ShaderSources.h"
 #include "Engine/Render/LightSelection.h"
+#include "Engine/Render/RenderSettings.h"
 
 namespace engine {
 namespace {
@@ -93,9 +94,10 @@ struct OutlineProgram {
 
 struct ImageProgram {
     GLuint id = 0;
-    GLint pixelSize = -1, sourceScale = -1;
+    GLint pixelSize = -1, sourceScale = -1, gamma = -1;
     void Locate() {
         pixelSize = glGetUniformLocation(id, "uPixelSize");
+        gamma = glGetUniformLocation(id, "uGamma");
         sourceScale = glGetUniformLocation(id, "uSourceScale");
         glUseProgram(id);
         glUniform1i(glGetUniformLocation(id, "uImage"), kUnitImage);
@@ -513,7 +515,9 @@ struct GlRenderBackend::Impl {
         // With whole-pixel blocks the scene target holds exactly one texel per block, so the
         // pixelated image is that target scaled up without filtering: a blit, which the driver
         // does far faster than a full-screen shader pass (llvmpipe takes a copy path for it).
-        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
+        // A display gamma other than 1 needs the shader, so it takes the pass below.
+        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale) &&
+            RenderSettings::DisplayGamma() == 1.0f) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
             glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
@@ -528,6 +532,7 @@ struct GlRenderBackend::Impl {
         } else {
             glUseProgram(copy.id);
         }
+        glUniform1f(pixelated ? pixelate.gamma : copy.gamma, RenderSettings::DisplayGamma());
         glActiveTexture(GL_TEXTURE0 + kUnitImage);
         glBindTexture(GL_TEXTURE_2D, sceneColor);
         glBindVertexArray(emptyVertexArray);

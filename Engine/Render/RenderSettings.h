@@ -24,6 +24,12 @@ public:
     static FogSettings& Fog();
     static void SetFog(const FogSettings& fog);
     static void Reset();
+
+    // The gamma the final image pass applies to every pixel (out = in^(1/gamma)): above 1
+    // lifts the dark parts, 1 (the default) copies the image unchanged. A player setting, not
+    // a scene's, so Reset leaves it; values outside 0.1..10 are held at those ends.
+    static float DisplayGamma();
+    static void SetDisplayGamma(float gamma);
 };
 
 }  // namespace engine

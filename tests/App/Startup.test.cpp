@@ -1,6 +1,7 @@
 // Runs the real executable, as a player or a script would.
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -32,8 +33,32 @@ ProcessResult RunGrell(const std::string& arguments) {
 class StartupTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    std::string DataDir() const { return "--data-dir '" + folder.Path().string() + "'"; }
+    // The saves and the settings both in the test's folder, so the user's own stay out of it.
+    std::string DataDir() const {
+        return "--data-dir '" + folder.Path().string() + "' --config-dir '" + (folder.Path() / "config").string() + "'";
+    }
+    void WriteSettings(const std::string& json) const {
+        std::filesystem::create_directories(folder.Path() / "config");
+        std::ofstream(folder.Path() / "config" / "settings.json") << json;
+    }
 };
+
+// The built-in player plays through the same look path as a person, so it has to adapt its
+// hand to the player's look settings; it still wins with each of them.
+class AutoplayLookSettingsTest : public StartupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoplayLookSettingsTest, TheBuiltInPlayerWinsWithTheseLookSettings) {
+    WriteSettings(GetParam());
+    ProcessResult run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Settings file"), std::string::npos) << run.output;  // read without a warning
+}
+
+INSTANTIATE_TEST_SUITE_P(InvertedSlowAndFast, AutoplayLookSettingsTest,
+                         ::testing::Values(R"({"invertLook": true})", R"({"lookSensitivity": 0.25})",
+                                           R"({"lookSensitivity": 4})",
+                                           R"({"lookSensitivity": 0.25, "invertLook": true})"));
 
 TEST_F(StartupTest, HeadlessFramesExitZero) {
     ProcessResult run = RunGrell("--headless --frames 3 --scene LoopProof " + DataDir());

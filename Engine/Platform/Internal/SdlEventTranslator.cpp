@@ -31,6 +31,48 @@ std::optional<PlatformEvent> FromWindowEvent(const SDL_WindowEvent& e, int drawa
 
 }  // namespace
 
+GamepadButton GamepadButtonFromSdl(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+    default: return GamepadButton::None;
+    }
+}
+
+std::optional<GamepadAxis> GamepadAxisFromSdl(Uint8 axis) {
+    switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
+    default: return std::nullopt;
+    }
+}
+
+float GamepadAxisValueFromSdl(GamepadAxis axis, Sint16 value) {
+    // The negative range is one step longer; dividing each half by its own length makes both
+    // ends exactly -1 and 1.
+    float v = value < 0 ? static_cast<float>(value) / 32768.0f : static_cast<float>(value) / 32767.0f;
+    if (axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger) return v < 0.0f ? 0.0f : v;
+    if (axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY) v = -v;
+    return v;
+}
+
 std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawableWidth,
                                                int drawableHeight) {
     switch (event.type) {
@@ -71,6 +113,18 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawa
                                                               : TouchEventPhase::Move;
         return TouchEvent{phase, static_cast<std::int64_t>(event.tfinger.fingerId), event.tfinger.x,
                           event.tfinger.y, event.tfinger.dx, event.tfinger.dy};
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: return GamepadDeviceEvent{event.cdevice.which, false};
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const GamepadButton button = GamepadButtonFromSdl(event.cbutton.button);
+        if (button == GamepadButton::None) return std::nullopt;
+        return GamepadButtonEvent{event.cbutton.which, button, event.type == SDL_CONTROLLERBUTTONDOWN};
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const auto axis = GamepadAxisFromSdl(event.caxis.axis);
+        if (!axis) return std::nullopt;
+        return GamepadAxisEvent{event.caxis.which, *axis, GamepadAxisValueFromSdl(*axis, event.caxis.value)};
     }
     case SDL_WINDOWEVENT: return FromWindowEvent(event.window, drawableWidth, drawableHeight);
     default: return std::nullopt;

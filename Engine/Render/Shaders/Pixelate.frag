@@ -4,11 +4,14 @@
 uniform sampler2D uImage;
 uniform float uPixelSize;
 uniform float uSourceScale;
+uniform float uGamma;  // the player's display gamma, as in the plain copy
 layout(location = 0) out vec4 fragColor;
 void main() {
     float size = max(uPixelSize, 1.0);
     ivec2 extent = textureSize(uImage, 0);
     vec2 block = floor(floor(gl_FragCoord.xy) / size);
     ivec2 texel = ivec2(floor((block * size + floor(size * 0.5)) * uSourceScale));
-    fragColor = texelFetch(uImage, min(texel, extent - 1), 0);
+    vec4 colour = texelFetch(uImage, min(texel, extent - 1), 0);
+    if (uGamma != 1.0) colour.rgb = pow(max(colour.rgb, vec3(0.0)), vec3(1.0 / uGamma));
+    fragColor = colour;
 }

@@ -1,0 +1,136 @@
+#include "Assets/Scripts/Captions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "Assets/Scripts/Door.h"
+#include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/LocalizationService.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/GUI.h"
+
+namespace {
+
+std::string Tr(const std::string& term) {
+    try {
+        if (auto text = LocalizationService::Manager().TryGetTranslation(term); text && !text->empty()) return *text;
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+std::string ClipTerm(const engine::AudioClip& clip) {
+    const std::string& name = clip.Name();
+    const auto slash = name.find_last_of('/');
+    return "Caption " + (slash == std::string::npos ? name : name.substr(slash + 1));
+}
+
+}  // namespace
+
+void Captions::VisitFields(engine::FieldVisitor& visitor) {
+    visitor.Field("gameManager", gameManager);
+    visitor.Field("playerCamera", playerCamera);
+    visitor.Field("growlSource", growlSource);
+}
+
+glm::vec2 Captions::MarkerFor(float bearingDegrees, float width, float height) {
+    // On an ellipse just inside the screen edge: ahead is the top, behind the bottom.
+    const float radians = glm::radians(bearingDegrees);
+    const float margin = std::min(width, height) * 0.06f;
+    const float rx = width * 0.5f - margin, ry = height * 0.5f - margin;
+    return {width * 0.5f + std::sin(radians) * rx, height * 0.5f - std::cos(radians) * ry};
+}
+
+void Captions::Watch() {
+    watching_ = true;
+    if (GameManager* manager = gameManager.Get())
+        for (const auto& door : manager->doors)
+            if (door && door->asource) watched_.push_back({door->asource, "Caption door"});
+    if (growlSource) watched_.push_back({growlSource, "Caption growl"});
+}
+
+void Captions::LateUpdate() {
+    if (!watching_) Watch();
+    const GameSettings& settings = SettingsStore::Current();
+    const float now = engine::Time::GameTime();
+    lines_.clear();
+    markerShown_ = false;
+
+    // Effects are watched always, so that a caption turned on mid-round starts with the next one.
+    for (Watched& w : watched_) {
+        engine::AudioSource* source = w.source.Get();
+        const bool playing = source && source->IsPlaying();
+        const float time = playing ? source->Time() : 0.0f;
+        // Played again from the start: its position fell behind where a frame of playing takes it.
+        const float expected = w.time + engine::Time::DeltaTime();
+        const bool started = playing && (!w.playing || time < expected - engine::Time::DeltaTime() * 0.5f - 1e-4f);
+        w.playing = playing;
+        w.time = time;
+        if (started && settings.captions) effects_.push_back({Tr(w.term), now + kEffectSeconds});
+    }
+    std::erase_if(effects_, [now](const Effect& e) { return e.until <= now || e.text.empty(); });
+    if (!settings.captions && !settings.voiceDirection) {
+        effects_.clear();
+        return;
+    }
+    if (settings.captions)
+        for (const Effect& e : effects_) lines_.push_back(e.text);
+
+    GameManager* manager = gameManager.Get();
+    engine::AudioSource* voice = manager ? manager->currentAudioSource.Get() : nullptr;
+    if (!voice || !voice->IsPlaying() || !manager->isGameActive) return;
+    if (settings.captions && voice->Clip()) {
+        const std::string line = Tr(ClipTerm(*voice->Clip()));
+        if (!line.empty()) lines_.push_back(Tr("Voice") + ": " + line);
+    }
+    if (settings.voiceDirection && playerCamera) {
+        const engine::Transform& view = playerCamera->transform();
+        const glm::vec3 toVoice = voice->gameObject().transform().Position() - view.Position();
+        const glm::vec3 local = glm::inverse(view.Rotation()) * toVoice;
+        if (glm::length(glm::vec2(local.x, local.z)) > 1e-4f) {
+            const float bearing = glm::degrees(std::atan2(local.x, local.z));
+            marker_ = MarkerFor(bearing, static_cast<float>(engine::Screen::Width()),
+                                static_cast<float>(engine::Screen::Height()));
+            markerShown_ = true;
+        }
+    }
+}
+
+void Captions::OnGUI() {
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    const float scale = std::max(std::min(width / 1280.0f, height / 720.0f), 0.5f);
+    if (!lines_.empty()) {
+        engine::GUIStyle style;
+        style.fontSize = static_cast<int>(30.0f * scale);
+        style.alignment = engine::TextAnchor::MiddleCenter;
+        style.normal.textColor = {0.97f, 0.95f, 0.9f, 1.0f};
+        style.normal.background = {0.0f, 0.0f, 0.0f, 0.7f};
+        const float lineHeight = 44.0f * scale;
+        const float boxWidth = std::min(width * 0.9f, 1000.0f * scale);
+        float y = height - 40.0f * scale - lineHeight * static_cast<float>(lines_.size());
+        for (const std::string& line : lines_) {
+            engine::GUI::Box({(width - boxWidth) * 0.5f, y, boxWidth, lineHeight - 4.0f}, line, style);
+            y += lineHeight;
+        }
+    }
+    if (markerShown_) {
+        const float side = 26.0f * scale;
+        engine::GUIStyle marker;
+        marker.normal.background = {0.9f, 0.2f, 0.15f, 0.75f};
+        engine::GUI::Box({marker_.x - side * 0.5f, marker_.y - side * 0.5f, side, side}, "", marker);
+        engine::GUIStyle dot;
+        dot.normal.background = {1.0f, 0.9f, 0.8f, 0.9f};
+        engine::GUI::Box({marker_.x - side * 0.2f, marker_.y - side * 0.2f, side * 0.4f, side * 0.4f}, "", dot);
+    }
+}

@@ -1,0 +1,232 @@
+// The level with the player's accessibility settings: captions and their timing against the
+// voice clip, the voice's direction marker, lamps that fade instead of strobing, the progress
+// count and the field of view. Each default leaves the level as it plays without settings.
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Assets/Scripts/Captions.h"
+#include "Assets/Scripts/Door.h"
+#include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/GameSettings.h"
+#include "Assets/Scripts/LightSwitcher.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneFile.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/UI/Text.h"
+#include "tests/Assets/Level/LevelFixture.h"
+
+namespace {
+
+class AccessibilityTest : public grell::testing::LevelFixture {
+protected:
+    AccessibilityTest() { SettingsStore::Reload(); }
+    ~AccessibilityTest() override { SettingsStore::Reload(); }
+
+    void Use(const std::function<void(GameSettings&)>& edit) {
+        GameSettings s = SettingsStore::Current();
+        edit(s);
+        SettingsStore::Set(s);
+    }
+    GameManager* LoadGane() {
+        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
+        engine_->LoadSceneNow("Gane");
+        Tick(2);
+        manager = engine_->FindObjectOfType<GameManager>();
+        captions = engine_->FindObjectOfType<Captions>();
+        return manager;
+    }
+    // Starts the round and runs until the first voice plays.
+    void StartRound() {
+        manager->StartGame();
+        for (int i = 0; i < 60 * 40 && !(manager->currentAudioSource && manager->currentAudioSource->IsPlaying()); ++i)
+            Tick();
+        ASSERT_TRUE(manager->currentAudioSource && manager->currentAudioSource->IsPlaying());
+    }
+    bool ShowsVoiceLine() const {
+        return std::any_of(captions->Lines().begin(), captions->Lines().end(),
+                           [](const std::string& line) { return line.rfind("Voice: ", 0) == 0; });
+    }
+
+    GameManager* manager = nullptr;
+    Captions* captions = nullptr;
+};
+
+TEST_F(AccessibilityTest, TheVoiceCaptionShowsExactlyWhileItsClipPlays) {
+    Use([](GameSettings& s) { s.captions = true; });
+    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(captions, nullptr);
+    StartRound();
+    engine::AudioSource* voice = manager->currentAudioSource.Get();
+    const float clipLength = voice->Clip()->Length();
+    ASSERT_GT(clipLength, 0.5f);
+
+    // Two plays of the voice: the caption comes and goes with the clip, within the frame the
+    // audio engine takes to report the clip's end, and stays away during the 5 s pause.
+    int plays = 0, framesShown = 0, mismatches = 0;
+    bool wasShown = false;
+    for (int frame = 0; frame < 60 * 20 && plays < 2; ++frame) {
+        Tick();
+        const bool playing = voice->IsPlaying();
+        const bool shown = ShowsVoiceLine();
+        if (shown != playing) ++mismatches;
+        if (shown) ++framesShown;
+        if (wasShown && !shown) ++plays;
+        wasShown = shown;
+    }
+    EXPECT_LE(mismatches, 2 * plays);
+    EXPECT_EQ(plays, 2);
+    EXPECT_NEAR(framesShown / 60.0f, 2.0f * clipLength, 3.0f / 60.0f);
+    // Speaker and line, in the current language.
+    for (int frame = 0; frame < 60 * 10 && !ShowsVoiceLine(); ++frame) Tick();
+    ASSERT_TRUE(ShowsVoiceLine());
+    EXPECT_EQ(captions->Lines().back(), "Voice: Find me... I am here.");
+}
+
+TEST_F(AccessibilityTest, ADoorSlamGetsAShortCaptionAndNothingIsCaptionedWithCaptionsOff) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick();
+    Door* door = manager->doors.front().Get();
+    door->OpenDoor();
+    Tick();
+    EXPECT_TRUE(captions->Lines().empty());  // the default: no captions at all
+
+    Use([](GameSettings& s) { s.captions = true; });
+    door->OpenDoor();
+    Tick();
+    ASSERT_EQ(captions->Lines().size(), 1u);
+    EXPECT_EQ(captions->Lines()[0], "[door slams]");
+    RunFor(Captions::kEffectSeconds - 0.2);
+    EXPECT_EQ(captions->Lines().size(), 1u);
+    RunFor(0.4);
+    EXPECT_TRUE(captions->Lines().empty());
+}
+
+TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
+    struct Case {
+        float bearing;
+        glm::vec2 expected;  // fractions of a 1280x720 screen, origin top left
+    };
+    const Case cases[] = {{0, {0.5f, 0.0f}}, {90, {1.0f, 0.5f}}, {180, {0.5f, 1.0f}}, {-90, {0.0f, 0.5f}}};
+    for (const Case& c : cases) {
+        const glm::vec2 at = Captions::MarkerFor(c.bearing, 1280, 720);
+        EXPECT_NEAR(at.x / 1280.0f, c.expected.x, 0.07f) << c.bearing;
+        EXPECT_NEAR(at.y / 720.0f, c.expected.y, 0.07f) << c.bearing;
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, 1280.0f);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_LT(at.y, 720.0f);
+    }
+
+    Use([](GameSettings& s) { s.voiceDirection = true; });
+    ASSERT_NE(LoadGane(), nullptr);
+    StartRound();
+    Tick();
+    ASSERT_TRUE(captions->MarkerShown());
+    EXPECT_TRUE(captions->Lines().empty());  // the marker needs no captions
+    // Turned to face the voice, the marker is at the top; turned away, at the bottom.
+    engine::Transform& body = engine_->FindGameObject("Player")->transform();
+    const glm::vec3 toVoice = manager->currentAudioSource->gameObject().transform().Position() - body.Position();
+    const float yaw = glm::degrees(std::atan2(toVoice.x, toVoice.z));
+    body.SetRotation(engine::Transform::FromEuler(glm::vec3(0, yaw, 0)));
+    Tick();
+    ASSERT_TRUE(captions->MarkerShown());
+    EXPECT_LT(captions->MarkerPosition().y, 720.0f * 0.2f);
+    body.SetRotation(engine::Transform::FromEuler(glm::vec3(0, yaw + 180.0f, 0)));
+    Tick();
+    ASSERT_TRUE(captions->MarkerShown());
+    EXPECT_GT(captions->MarkerPosition().y, 720.0f * 0.8f);
+}
+
+// The effective light of every lamp, sampled each frame over a round of flicker: with reduce
+// flicker on no lamp moves by more than the set fraction of its full intensity in one frame,
+// while without it the strobe is a full step.
+double LargestStepOverARound(GameManager& manager, int frames, double& lowestLevel,
+                             const std::function<void()>& tick) {
+    std::map<LightSwitcher*, float> full, last;
+    for (const auto& lamp : manager.lightSwitchers) {
+        auto* light = lamp->light->GetComponent<engine::Light>();
+        full[lamp.Get()] = light->intensity;
+        last[lamp.Get()] = light->intensity;
+    }
+    double largest = 0.0;
+    lowestLevel = 1.0;
+    for (int frame = 0; frame < frames; ++frame) {
+        tick();
+        for (const auto& lamp : manager.lightSwitchers) {
+            auto* light = lamp->light->GetComponent<engine::Light>();
+            const float shown = lamp->light->ActiveInHierarchy() ? light->intensity : 0.0f;
+            largest = std::max(largest, std::abs(shown - last[lamp.Get()]) / static_cast<double>(full[lamp.Get()]));
+            lowestLevel = std::min(lowestLevel, static_cast<double>(shown / full[lamp.Get()]));
+            last[lamp.Get()] = shown;
+        }
+    }
+    return largest;
+}
+
+TEST_F(AccessibilityTest, WithReduceFlickerNoLampChangesByMoreThanTheSetFractionPerFrame) {
+    Use([](GameSettings& s) { s.reduceFlicker = true; });
+    ASSERT_NE(LoadGane(), nullptr);
+    StartRound();
+    double lowest = 1.0;
+    const double largest = LargestStepOverARound(*manager, 60 * 55, lowest, [this] { Tick(); });
+    EXPECT_LE(largest, LightSwitcher::kMaxStepPerFrame + 1e-4);
+    EXPECT_LT(lowest, 0.6) << "the flicker dimmed no lamp at all in the round";
+}
+
+TEST_F(AccessibilityTest, WithoutReduceFlickerTheLampsStillSwitchAtOnce) {
+    ASSERT_NE(LoadGane(), nullptr);
+    StartRound();
+    double lowest = 1.0;
+    const double largest = LargestStepOverARound(*manager, 60 * 55, lowest, [this] { Tick(); });
+    EXPECT_GE(largest, 0.99);
+}
+
+TEST_F(AccessibilityTest, ProgressShowsOnlyWithItsSettingAndTheFieldOfViewFollowsTheSetting) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick();
+    engine::GameObject* progress = Find("ProgressCount");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->ActiveSelf());
+    auto* camera = Find("PlayerCamera")->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 65.0f);  // the level's own, by default
+
+    Use([](GameSettings& s) {
+        s.showProgress = true;
+        s.fieldOfView = 90.0f;
+    });
+    Tick();
+    EXPECT_TRUE(progress->ActiveSelf());
+    EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "Found 0/5");
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 90.0f);
+    manager->correctAnswers = 2;
+    Tick();
+    EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "Found 2/5");
+}
+
+// Every sound of the level plays through one of the four groups the volume settings set, all
+// under Master, which the sound switch keeps to itself.
+TEST_F(AccessibilityTest, EveryLevelSoundPlaysThroughAGroupTheVolumeSettingsSet) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick(2);
+    int sources = 0;
+    for (engine::AudioSource* source : engine_->FindObjectsOfType<engine::AudioSource>(true)) {
+        const std::string& group = source->OutputAudioMixerGroup();
+        EXPECT_TRUE(group == "Audio/GameMixer/Voices" || group == "Audio/GameMixer/Effects" ||
+                    group == "Audio/GameMixer/Music" || group == "Audio/GameMixer/Ambience")
+            << source->gameObject().Path() << " plays through \"" << group << "\"";
+        ++sources;
+    }
+    EXPECT_GT(sources, 10);
+}
+
+}  // namespace
