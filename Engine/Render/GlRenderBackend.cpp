@@ -92,10 +92,13 @@ struct OutlineProgram {
 
 struct ImageProgram {
     GLuint id = 0;
-    GLint pixelSize = -1, sourceScale = -1;
+    GLint pixelSize = -1, sourceScale = -1, vignette = -1, grain = -1, grainSeed = -1;
     void Locate() {
         pixelSize = glGetUniformLocation(id, "uPixelSize");
         sourceScale = glGetUniformLocation(id, "uSourceScale");
+        vignette = glGetUniformLocation(id, "uVignette");
+        grain = glGetUniformLocation(id, "uGrain");
+        grainSeed = glGetUniformLocation(id, "uGrainSeed");
         glUseProgram(id);
         glUniform1i(glGetUniformLocation(id, "uImage"), kUnitImage);
     }
@@ -423,6 +426,11 @@ struct GlRenderBackend::Impl {
             glUseProgram(pixelate.id);
             glUniform1f(pixelate.pixelSize, frame.imageEffect->GetFloat("_PixelSize"));
             glUniform1f(pixelate.sourceScale, 1.0f / static_cast<float>(sceneScale));
+            const Material& effect = *frame.imageEffect;
+            auto optional = [&effect](std::string_view name) { return effect.HasProperty(name) ? effect.GetFloat(name) : 0.0f; };
+            glUniform1f(pixelate.vignette, optional("_Vignette"));
+            glUniform1f(pixelate.grain, optional("_Grain"));
+            glUniform1f(pixelate.grainSeed, optional("_GrainSeed"));
         } else {
             glUseProgram(copy.id);
         }
