@@ -31,10 +31,11 @@ void main() {
         colour.rgb *= 1.0 - uVignette * smoothstep(0.35, 1.0, length(q) * 1.25);
     }
     if (uGrain > 0.0) {
-        // Stronger in the dark, where film grain shows most, and never below black.
+        // Film grain rides on the picture: faint in the blacks (where plain noise would grey
+        // them), fuller in the mid-tones; never below black.
         float luma = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
         float n = Hash(block) - 0.5;
-        colour.rgb = max(colour.rgb + n * uGrain * (1.5 - luma), vec3(0.0));
+        colour.rgb = max(colour.rgb + n * uGrain * (0.3 + 1.4 * min(luma, 0.5)), vec3(0.0));
     }
     fragColor = colour;
 }
