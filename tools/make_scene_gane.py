@@ -604,6 +604,7 @@ def house():
         obj("VoiceDressing", children=dressing),
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
+        obj("Sounds", children=house_sounds()),
     ])
 
 
@@ -623,6 +624,30 @@ DECALS = [
 def decals():
     return [obj(f"{name}{i}", position, rotation=[0, yaw, 0], scale=[size, size, 1],
                 components=[mesh("Quad", name, False)]) for i, (name, position, yaw, size) in enumerate(DECALS)]
+
+
+# Room tones: (room, clip, centre x, z, volume). Quiet 3D loops in the ambience group, heard
+# within a few metres, so the voice stays well above them; the kitchen hums with its fridge.
+ROOM_TONES = [
+    ("Hall", "roomtone_air", 0.0, 8.0, 0.35),
+    ("Living", "roomtone_air", 6.0, 4.0, 0.3),
+    ("Kitchen", "roomtone_kitchen", 9.2, 9.0, 0.35),
+    ("Bedroom", "roomtone_air", -6.0, 4.0, 0.3),
+    ("Study", "roomtone_air", -6.0, 12.0, 0.3),
+]
+# Where the house creaks: under the floors and in the corners, at ankle or ceiling height.
+CREAK_SPOTS = [[0, 0.1, 3], [0, 2.9, 12], [6, 0.1, 6], [7, 0.1, 14], [-6, 0.1, 2], [-7, 2.9, 12], [0, 0.1, 17.5]]
+
+
+def house_sounds():
+    tones = [obj(f"RoomTone{room}", (x, 1.2, z), components=[
+        sound(f"Sounds/Ambience/{clip}", max_distance=7, loop=True, play=True, volume=volume, group="Ambience")])
+        for room, clip, x, z, volume in ROOM_TONES]
+    creaks = obj("Creaks", tuple(CREAK_SPOTS[0]), components=[
+        sound(None, max_distance=15, volume=0.5, group="Ambience"),
+        {"type": "HouseCreaks", "clips": [f"Sounds/Ambience/creak_{v}" for v in (1, 2, 3)], "spots": CREAK_SPOTS,
+         "minInterval": 9, "maxInterval": 24}])
+    return tones + [creaks]
 
 
 # Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to

@@ -185,6 +185,10 @@ def menu_scene():
                 ],
             },
             camera(DARK),
+            # The theme: a slow drone under a music-box line, looping, through the music group.
+            {"name": "MenuMusic", "components": [
+                {"type": "AudioSource", "clip": "Sounds/Music/menu_theme", "spatialBlend": 0, "loop": True,
+                 "playOnAwake": True, "volume": 0.7, "outputAudioMixerGroup": "Audio/GameMixer/Music"}]},
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             canvas(ui),
             # The ad-mediation controller: it keeps its object across loads, so the level's ad
