@@ -156,6 +156,35 @@ TEST_F(GlRenderBackendTest, VignetteAndGrainKeepBlocksWholeAndTheCentreUnchanged
     EXPECT_NE(next.pixels, grainy.pixels) << "another seed, another grain";
 }
 
+// Items whose bounds are out of view are left out and change nothing in the picture; a point
+// light lights a surface whose bounds its range reaches even when the surface's centre is far
+// beyond that range (the floor is 8 m wide, the light reaches 1.2 m, near its edge).
+TEST_F(GlRenderBackendTest, OutOfViewItemsAreSkippedAndPointLightsReachWhatTheirRangeTouches) {
+    const ImageData plain = RenderAndCapture(scene.frame);
+    EXPECT_EQ(renderer->LastFrameStats().culledItems, 0);
+    DrawItem behind = scene.Box();
+    behind.model = glm::translate(glm::mat4(1.0f), scene.frame.camera.position + glm::vec3(0, 0, 3));
+    scene.frame.items.push_back(behind);
+    const ImageData withHidden = RenderAndCapture(scene.frame);
+    EXPECT_EQ(renderer->LastFrameStats().culledItems, 1);
+    EXPECT_EQ(withHidden.pixels, plain.pixels);
+    scene.frame.items.pop_back();
+
+    const glm::vec3 corner{-2.5f, 0.0f, 1.0f};
+    const float darkBefore = Brightness(plain, Pixel(corner), 1);
+    LightData point;
+    point.type = LightType::Point;
+    point.position = corner + glm::vec3(0, 0.5f, 0);
+    point.range = 1.2f;
+    point.intensity = 3.0f;
+    scene.frame.lights.push_back(point);
+    const ImageData lit = RenderAndCapture(scene.frame);
+    EXPECT_GT(Brightness(lit, Pixel(corner), 1), darkBefore + 40.0f);
+    // The box, 3 m away, is out of the light's reach: it looks as it did.
+    EXPECT_NEAR(Brightness(lit, Pixel(scene.boxCentre + glm::vec3(0, 0.3f, 0)), 1),
+                Brightness(plain, Pixel(scene.boxCentre + glm::vec3(0, 0.3f, 0)), 1), 1.0f);
+}
+
 TEST_F(GlRenderBackendTest, OutlineSurroundsOnlyTheHighlightedObject) {
     const glm::u8vec4 magenta{255, 0, 255, 255};
     auto outlinePixels = [&](const ImageData& image, int& outside) {
