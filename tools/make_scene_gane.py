@@ -47,7 +47,10 @@ def write_json(path, data):
 def textured(texture, color=(1, 1, 1), tiling=1.0):
     """A lit material box-mapped with one of tools/make_textures.sh's textures, `tiling`
     repeats per metre; `color` tints it."""
-    return {"color": list(color) + [1], "mainTexture": "Textures/" + texture, "floats": {"_BoxTiling": tiling}}
+    # Hard texels from the nearest mipmap: the look of the pixelated scene, and a quarter of
+    # the sampling work of trilinear filtering on a software renderer.
+    return {"color": list(color) + [1], "mainTexture": "Textures/" + texture, "mainTextureFilter": "pointMipmapped",
+            "floats": {"_BoxTiling": tiling}}
 
 
 def decal(texture):
