@@ -581,10 +581,18 @@ def house():
     # 0.3 long and 0.09 thick (the primitive is 2 high and 1 across), and its collider is the
     # primitive's own box, so the prompt shows wherever the drawn flashlight is aimed at.
     shelf_x, shelf_z, shelf_h = -1.0, 3.2, 0.9
-    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.045, shelf_z), rotation=[0, 0, 90],
+    # It looks like a flashlight: a wider head with a pale lens at one end and a switch on the
+    # body (children in the pickup's own units; they go with it when it is taken). It rests on
+    # its head, and the collider is widened to the head so that it covers all that is drawn.
+    head_d = 0.13 / 0.09
+    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.065, shelf_z), rotation=[0, 0, 90],
                      scale=[0.09, 0.15, 0.09], tag="flashlight", layer="Interactable", components=[
-                         {"type": "BoxCollider", "size": [1, 2, 1]},
-                         mesh("Cylinder", "Metal"), FURNITURE], children=[])
+                         {"type": "BoxCollider", "size": [round(head_d, 4), 2, round(head_d, 4)]},
+                         mesh("Cylinder", "Metal"), FURNITURE], children=[
+        obj("Head", (0, 0.82, 0), scale=[round(head_d, 4), 0.18, round(head_d, 4)], components=[mesh("Cylinder", "Metal")]),
+        obj("Lens", (0, 0.995, 0), scale=[1.2, 0.005, 1.2], components=[mesh("Cylinder", "Porcelain", False)]),
+        obj("Switch", (0, 0.1, 0.5), scale=[0.3, 0.25, 0.15], components=[mesh("Box", "Ink", False)]),
+    ])
     flash_stand = table("FlashlightShelf", shelf_x, shelf_z, 0.5, 0.4, shelf_h)
 
     decorations = [

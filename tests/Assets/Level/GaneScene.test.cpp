@@ -140,7 +140,8 @@ TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItG
     auto* renderer = pickup->GetComponent<engine::MeshRenderer>();
     auto* collider = pickup->GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(renderer && collider);
-    const engine::Bounds drawn = renderer->WorldBounds();
+    engine::Bounds drawn = renderer->WorldBounds();
+    for (auto* part : pickup->GetComponentsInChildren<engine::MeshRenderer>()) drawn.Encapsulate(part->WorldBounds());
     const engine::Bounds solid = ColliderBounds(*collider);
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << "axis " << axis;
