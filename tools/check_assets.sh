@@ -27,6 +27,12 @@ sounds=(
     "Resources/Sounds/Ambience/drone_loop.ogg         7.99 8.01 0.3 1.0"
     "Resources/Sounds/Ambience/grell_growl.ogg        1.5 3.0 0.5 1.0"
     "Resources/Sounds/Ambience/grell_stop.ogg         0.5 1.5 0.5 1.0"
+    "Resources/Sounds/Ambience/roomtone_air.ogg       7.99 8.01 0.15 0.35"
+    "Resources/Sounds/Ambience/roomtone_kitchen.ogg   7.99 8.01 0.15 0.35"
+    "Resources/Sounds/Ambience/creak_1.ogg            1.1 1.3 0.3 0.7"
+    "Resources/Sounds/Ambience/creak_2.ogg            1.1 1.3 0.3 0.7"
+    "Resources/Sounds/Ambience/creak_3.ogg            1.1 1.3 0.3 0.7"
+    "Resources/Sounds/Music/menu_theme.ogg            15.99 16.01 0.45 0.8"
     "Resources/Sounds/Props/door_open.ogg             0.8 1.5 0.5 1.0"
     "Resources/Sounds/Props/door_close.ogg            0.4 0.8 0.5 1.0"
     "Resources/Sounds/Props/light_switch.ogg          0.05 0.2 0.5 1.0"
@@ -85,18 +91,19 @@ for entry in "${sounds[@]}"; do
     in_range "$peak" "$plo" "$phi" && ok || fail "$rel peaks at $peak, want $plo..$phi"
 done
 
-# The drone must loop seamlessly: the step from its last sample back to its
-# first may be no bigger than the largest step inside it.
-drone="$root/Assets/Resources/Sounds/Ambience/drone_loop.ogg"
-if [ -f "$drone" ]; then
-    if sox "$drone" -t raw -e floating-point -b 32 - 2>/dev/null | python3 -c '
+# The loops must loop seamlessly: the step from the last sample back to the first may be no
+# bigger than the largest step inside.
+for loop in Ambience/drone_loop Ambience/roomtone_air Ambience/roomtone_kitchen Music/menu_theme; do
+    f="$root/Assets/Resources/Sounds/$loop.ogg"
+    [ -f "$f" ] || continue
+    if sox "$f" -t raw -e floating-point -b 32 - 2>/dev/null | python3 -c '
 import struct, sys
 raw = sys.stdin.buffer.read()
 x = struct.unpack("<%df" % (len(raw) // 4), raw)
 inner = max(abs(x[i + 1] - x[i]) for i in range(len(x) - 1))
 seam = abs(x[0] - x[-1])
-sys.exit(0 if len(x) > 0 and seam <= inner else 1)'; then ok; else fail "drone_loop.ogg jumps at its loop point"; fi
-fi
+sys.exit(0 if len(x) > 0 and seam <= inner else 1)'; then ok; else fail "$loop.ogg jumps at its loop point"; fi
+done
 
 for entry in "${images[@]}"; do
     read -r rel w h alpha <<<"$entry"

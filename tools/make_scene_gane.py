@@ -47,7 +47,10 @@ def write_json(path, data):
 def textured(texture, color=(1, 1, 1), tiling=1.0):
     """A lit material box-mapped with one of tools/make_textures.sh's textures, `tiling`
     repeats per metre; `color` tints it."""
-    return {"color": list(color) + [1], "mainTexture": "Textures/" + texture, "floats": {"_BoxTiling": tiling}}
+    # Hard texels from the nearest mipmap: the look of the pixelated scene, and a quarter of
+    # the sampling work of trilinear filtering on a software renderer.
+    return {"color": list(color) + [1], "mainTexture": "Textures/" + texture, "mainTextureFilter": "pointMipmapped",
+            "floats": {"_BoxTiling": tiling}}
 
 
 def decal(texture):
@@ -68,6 +71,8 @@ MATERIALS = {
     "Fabric": textured("fabric", (1.0, 1.0, 1.0), 2.0),
     "Metal": textured("metal", (0.7, 0.7, 0.72), 2.0),
     "Porcelain": textured("porcelain", (1.0, 1.0, 1.0), 2.0),
+    "Brass": textured("metal", (1.0, 0.72, 0.32), 3.0),
+    "Ink": {"color": [0.035, 0.03, 0.028, 1]},
     "DecalStain": decal("decal_stain"),
     "DecalScratches": decal("decal_scratches"),
     "DecalHandprint": decal("decal_handprint"),
@@ -245,18 +250,53 @@ def lamp(name, x, z, room_path):
     ])
 
 
-def voice(name, position, shape, material, size):
+def part(name, shape, material, offset, dims, axis="y"):
+    """A drawn part from a primitive, placed by its centre `offset` and its drawn extents.
+
+    Boxes and spheres take dims (x, y, z); cylinders and capsules (2 high as primitives) take
+    (diameter, length) and lie along `axis`. Returns the object and its box (min, max)."""
+    rotation = None
+    if shape in ("Cylinder", "Capsule"):
+        d, length = dims
+        scale = [d, length / 2, d]
+        extent = {"y": (d, length, d), "x": (length, d, d), "z": (d, d, length)}[axis]
+        rotation = {"y": None, "x": [0, 0, 90], "z": [90, 0, 0]}[axis]
+    else:
+        scale = list(dims)
+        extent = tuple(dims)
+    lo = tuple(o - e / 2 for o, e in zip(offset, extent))
+    hi = tuple(o + e / 2 for o, e in zip(offset, extent))
+    return obj(name, offset, rotation=rotation, scale=[round(v, 4) for v in scale],
+               components=[mesh(shape, material, False)]), lo, hi
+
+
+def voice(name, position, shape, material, size, details=()):
     """A voice object: tag "soundgrell", 3D voice source, glowing eyes that appear at 25 s.
 
     The round shows the object's children at 25 s and hides them after a correct answer, so
-    the children are the hint alone; the object draws its own mesh and keeps its collider,
+    the children are the hint alone; the object draws its own body and keeps its collider,
     scaled to its size. The hint undoes that scale, so the eyes keep their size.
+
+    `details` (part() arguments, offsets from the body's centre) make it look like what it is.
+    They cannot be children, so they are drawn by a sibling "<name>Dressing" at the same place
+    (the voice object never moves), and the voice's collider is widened to their joint box so
+    that it still covers everything drawn. Returns (voice object, dressing).
     """
     sx, sy, sz = size
     # Cylinders and capsules are 2 high as primitives, so they are drawn 2 x size high: the
     # collider covers what is drawn.
     tall = 2.0 if shape in ("Capsule", "Cylinder") else 1.0
     ly = sy
+    lo, hi = [-sx / 2, -sy * tall / 2, -sz / 2], [sx / 2, sy * tall / 2, sz / 2]
+    parts = []
+    for d in details:
+        o, plo, phi = part(*d)
+        parts.append(o)
+        lo = [min(a, b) for a, b in zip(lo, plo)]
+        hi = [max(a, b) for a, b in zip(hi, phi)]
+    scale = (sx, ly, sz)
+    centre = [round((a + b) / 2 / k, 4) for a, b, k in zip(lo, hi, scale)]
+    extent = [round((b - a) / k, 4) for a, b, k in zip(lo, hi, scale)]
     eyes = obj("Eyes", (0, (sy * 0.5 + 0.12) / ly, 0), scale=[round(1 / sx, 4), round(1 / ly, 4), round(1 / sz, 4)],
                active=False, children=[
         obj("EyeL", (-0.07, 0, 0), scale=[0.05, 0.05, 0.05], components=[mesh("Sphere", "EyeGlow", False)]),
@@ -264,13 +304,17 @@ def voice(name, position, shape, material, size):
         obj("Glow", (0, 0, 0.1), components=[{"type": "Light", "color": [1, 0.1, 0.05, 1], "intensity": 0.8,
                                               "range": 2.5}]),
     ])
-    return obj(name, position, scale=[sx, ly, sz], tag="soundgrell", layer="Interactable", components=[
+    collider = {"type": "BoxCollider", "size": extent}
+    if any(abs(c) > 1e-6 for c in centre):
+        collider["center"] = centre
+    voice_object = obj(name, position, scale=[sx, ly, sz], tag="soundgrell", layer="Interactable", components=[
         mesh(shape, material),
-        {"type": "BoxCollider", "size": [1, tall, 1]},
+        collider,
         sound("Sounds/Voices/voice_default", max_distance=25, group="Voices"),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
         FURNITURE,
     ], children=[eyes])
+    return voice_object, obj(name + "Dressing", position, children=parts)
 
 
 def door_hinged(name, hinge, width, yaw, open_angle):
@@ -479,14 +523,60 @@ def house():
         ("LampLiving", 9.3, 0.7), ("LampKitchen", 2.7, 15.3), ("LampBedroom", -2.7, 0.7),
         ("LampStudy", -2.7, 15.3), ("LampHall", -1.5, 9.0)]]
 
-    voices = [
-        voice("Doll", (8.0, 0.97, 4.0), "Capsule", "Porcelain", (0.2, 0.35, 0.2)),
-        voice("Radio", (8.8, 1.07, 14.0), "Box", "WoodDark", (0.4, 0.25, 0.2)),
-        voice("MusicBox", (-8.0, 0.68, 1.6), "Box", "Wood", (0.25, 0.2, 0.2)),
-        voice("Skull", (-8.0, 0.92, 10.0), "Sphere", "Porcelain", (0.22, 0.26, 0.24)),
-        voice("Jar", (5.5, 0.9, 10.2), "Cylinder", "Porcelain", (0.22, 0.14, 0.22)),
-        voice("Clock", (1.55, 1.02, 7.0), "Box", "WoodDark", (0.25, 0.35, 0.15)),
+    # Each voice object's body is its own mesh; the parts after it are its dressing (see voice()).
+    # Fronts face where the player first sees them from (the waypoints' views).
+    voiced = [
+        # a porcelain doll: dress, head, arms, dark eyes and hair
+        voice("Doll", (8.0, 0.855, 4.0), "Cylinder", "Fabric", (0.16, 0.075, 0.12), [
+            ("Head", "Sphere", "Porcelain", (0, 0.16, 0), (0.12, 0.12, 0.12)),
+            ("Hair", "Sphere", "WoodDark", (0, 0.185, 0.012), (0.125, 0.08, 0.115)),
+            ("EyeL", "Sphere", "Ink", (-0.022, 0.165, -0.055), (0.02, 0.02, 0.015)),
+            ("EyeR", "Sphere", "Ink", (0.022, 0.165, -0.055), (0.02, 0.02, 0.015)),
+            ("Torso", "Capsule", "Fabric", (0, 0.08, 0), (0.1, 0.14)),
+            ("ArmL", "Capsule", "Porcelain", (-0.07, 0.05, 0), (0.035, 0.12)),
+            ("ArmR", "Capsule", "Porcelain", (0.07, 0.05, 0), (0.035, 0.12)),
+        ]),
+        # a cabinet radio: cloth grille, cream dial, two knobs, a carrying bar
+        voice("Radio", (8.8, 1.055, 14.0), "Box", "WoodDark", (0.4, 0.25, 0.2), [
+            ("Grille", "Cylinder", "Fabric", (-0.08, 0.0, -0.102), (0.16, 0.006), "z"),
+            ("Dial", "Box", "Porcelain", (0.1, 0.045, -0.102), (0.12, 0.05, 0.006)),
+            ("Needle", "Box", "Ink", (0.09, 0.045, -0.106), (0.006, 0.04, 0.004)),
+            ("KnobL", "Cylinder", "Brass", (0.065, -0.06, -0.11), (0.04, 0.02), "z"),
+            ("KnobR", "Cylinder", "Brass", (0.135, -0.06, -0.11), (0.04, 0.02), "z"),
+            ("Bar", "Box", "Brass", (0, 0.135, 0), (0.26, 0.02, 0.03)),
+        ]),
+        # a music box: dark lid, brass trim and crank, a tiny dancer on top
+        voice("MusicBox", (-8.0, 0.68, 1.6), "Box", "Wood", (0.25, 0.2, 0.2), [
+            ("Lid", "Box", "WoodDark", (0, 0.115, 0), (0.27, 0.03, 0.22)),
+            ("Trim", "Box", "Brass", (0, -0.05, 0), (0.255, 0.02, 0.205)),
+            ("Crank", "Cylinder", "Brass", (0.145, 0, 0), (0.025, 0.04), "x"),
+            ("Handle", "Box", "Brass", (0.17, 0.02, 0), (0.012, 0.05, 0.012)),
+            ("Dancer", "Capsule", "Porcelain", (0, 0.165, 0), (0.03, 0.07)),
+        ]),
+        # a skull: dark sockets and nose, a jaw below
+        voice("Skull", (-8.0, 0.9, 10.0), "Sphere", "Porcelain", (0.22, 0.24, 0.22), [
+            ("SocketL", "Sphere", "Ink", (0.092, 0.02, -0.045), (0.05, 0.05, 0.05)),
+            ("SocketR", "Sphere", "Ink", (0.092, 0.02, 0.045), (0.05, 0.05, 0.05)),
+            ("Nose", "Sphere", "Ink", (0.105, -0.03, 0), (0.025, 0.03, 0.025)),
+            ("Jaw", "Box", "Porcelain", (0.045, -0.095, 0), (0.12, 0.05, 0.13)),
+            ("Teeth", "Box", "Porcelain", (0.105, -0.07, 0), (0.01, 0.02, 0.09)),
+        ]),
+        # a jar: metal lid and a paper label
+        voice("Jar", (5.5, 0.92, 10.2), "Cylinder", "Porcelain", (0.22, 0.14, 0.22), [
+            ("Lid", "Cylinder", "Metal", (0, 0.15, 0), (0.23, 0.03)),
+            ("Label", "Cylinder", "Fabric", (0, -0.01, 0), (0.225, 0.1)),
+        ]),
+        # a mantel clock: white face with hands, brass pendulum window, a cap on top
+        voice("Clock", (1.55, 1.005, 7.0), "Box", "WoodDark", (0.15, 0.35, 0.25), [
+            ("Face", "Cylinder", "Porcelain", (-0.078, 0.06, 0), (0.18, 0.006), "x"),
+            ("HourHand", "Box", "Ink", (-0.083, 0.075, 0.012), (0.004, 0.012, 0.045)),
+            ("MinuteHand", "Box", "Ink", (-0.084, 0.09, 0), (0.004, 0.065, 0.01)),
+            ("Pendulum", "Box", "Brass", (-0.078, -0.1, 0), (0.006, 0.1, 0.09)),
+            ("Cap", "Box", "Wood", (0, 0.19, 0), (0.19, 0.03, 0.29)),
+        ]),
     ]
+    voices = [v for v, _ in voiced]
+    dressing = [d for _, d in voiced]
 
     doors = [
         door_hinged("FrontDoor", (-1, 0, 0), 2.0, 0, 90),
@@ -499,10 +589,18 @@ def house():
     # 0.3 long and 0.09 thick (the primitive is 2 high and 1 across), and its collider is the
     # primitive's own box, so the prompt shows wherever the drawn flashlight is aimed at.
     shelf_x, shelf_z, shelf_h = -1.0, 3.2, 0.9
-    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.045, shelf_z), rotation=[0, 0, 90],
+    # It looks like a flashlight: a wider head with a pale lens at one end and a switch on the
+    # body (children in the pickup's own units; they go with it when it is taken). It rests on
+    # its head, and the collider is widened to the head so that it covers all that is drawn.
+    head_d = 0.13 / 0.09
+    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.065, shelf_z), rotation=[0, 0, 90],
                      scale=[0.09, 0.15, 0.09], tag="flashlight", layer="Interactable", components=[
-                         {"type": "BoxCollider", "size": [1, 2, 1]},
-                         mesh("Cylinder", "Metal"), FURNITURE], children=[])
+                         {"type": "BoxCollider", "size": [round(head_d, 4), 2, round(head_d, 4)]},
+                         mesh("Cylinder", "Metal"), FURNITURE], children=[
+        obj("Head", (0, 0.82, 0), scale=[round(head_d, 4), 0.18, round(head_d, 4)], components=[mesh("Cylinder", "Metal")]),
+        obj("Lens", (0, 0.995, 0), scale=[1.2, 0.005, 1.2], components=[mesh("Cylinder", "Porcelain", False)]),
+        obj("Switch", (0, 0.1, 0.5), scale=[0.3, 0.25, 0.15], components=[mesh("Box", "Ink", False)]),
+    ])
     flash_stand = table("FlashlightShelf", shelf_x, shelf_z, 0.5, 0.4, shelf_h)
 
     decorations = [
@@ -522,8 +620,10 @@ def house():
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
         obj("Voices", children=voices),
+        obj("VoiceDressing", children=dressing),
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
+        obj("Sounds", children=house_sounds()),
     ])
 
 
@@ -543,6 +643,30 @@ DECALS = [
 def decals():
     return [obj(f"{name}{i}", position, rotation=[0, yaw, 0], scale=[size, size, 1],
                 components=[mesh("Quad", name, False)]) for i, (name, position, yaw, size) in enumerate(DECALS)]
+
+
+# Room tones: (room, clip, centre x, z, volume). Quiet 3D loops in the ambience group, heard
+# within a few metres, so the voice stays well above them; the kitchen hums with its fridge.
+ROOM_TONES = [
+    ("Hall", "roomtone_air", 0.0, 8.0, 0.35),
+    ("Living", "roomtone_air", 6.0, 4.0, 0.3),
+    ("Kitchen", "roomtone_kitchen", 9.2, 9.0, 0.35),
+    ("Bedroom", "roomtone_air", -6.0, 4.0, 0.3),
+    ("Study", "roomtone_air", -6.0, 12.0, 0.3),
+]
+# Where the house creaks: under the floors and in the corners, at ankle or ceiling height.
+CREAK_SPOTS = [[0, 0.1, 3], [0, 2.9, 12], [6, 0.1, 6], [7, 0.1, 14], [-6, 0.1, 2], [-7, 2.9, 12], [0, 0.1, 17.5]]
+
+
+def house_sounds():
+    tones = [obj(f"RoomTone{room}", (x, 1.2, z), components=[
+        sound(f"Sounds/Ambience/{clip}", max_distance=7, loop=True, play=True, volume=volume, group="Ambience")])
+        for room, clip, x, z, volume in ROOM_TONES]
+    creaks = obj("Creaks", tuple(CREAK_SPOTS[0]), components=[
+        sound(None, max_distance=15, volume=0.5, group="Ambience"),
+        {"type": "HouseCreaks", "clips": [f"Sounds/Ambience/creak_{v}" for v in (1, 2, 3)], "spots": CREAK_SPOTS,
+         "minInterval": 9, "maxInterval": 24}])
+    return tones + [creaks]
 
 
 # Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to
@@ -678,7 +802,7 @@ def scene():
         {"type": "LocalizeSetting"},
         # Dark is not black: a low blue ambient and the moon let a room's shape read without a
         # lamp; the fog is lit by the light around it (darker away from the lamps).
-        {"type": "SceneSettings", "ambientColor": [0.085, 0.09, 0.125, 1], "fog": True,
+        {"type": "SceneSettings", "ambientColor": [0.11, 0.115, 0.155, 1], "fog": True,
          "fogColor": [0.026, 0.03, 0.042, 1], "fogDensity": 0.075},
     ])
     return {"generatedBy": "tools/make_scene_gane.py", "objects": [

@@ -188,6 +188,10 @@ def menu_scene():
                 ],
             },
             camera(DARK),
+            # The theme: a slow drone under a music-box line, looping, through the music group.
+            {"name": "MenuMusic", "components": [
+                {"type": "AudioSource", "clip": "Sounds/Music/menu_theme", "spatialBlend": 0, "loop": True,
+                 "playOnAwake": True, "volume": 0.7, "outputAudioMixerGroup": "Audio/GameMixer/Music"}]},
             {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
             # The settings screen (drawn above the canvas when open) and what applies the settings.
             {"name": "Settings", "components": [{"type": "SettingsScreen", "mixer": "Audio/GameMixer"}]},

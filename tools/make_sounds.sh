@@ -132,6 +132,25 @@ synth growlstop "$work/gstop.wav" 23
 encode "$work/gstop.wav" "$snd/Ambience/grell_stop.ogg" -3 1.1 0.2 \
     overdrive 5 reverb 40 50 60 100 0
 
+# Room tones loop like the drone (periodic by construction, no fades) and sit low: they are
+# ambience under the voice. The kitchen's is its fridge.
+synth roomtone_air "$work/rt_air.wav" 24
+encode "$work/rt_air.wav" "$snd/Ambience/roomtone_air.ogg" -12 - 0
+synth roomtone_kitchen "$work/rt_kitchen.wav" 25
+encode "$work/rt_kitchen.wav" "$snd/Ambience/roomtone_kitchen.ogg" -12 - 0
+# Floorboards and beams settling, heard now and then somewhere in the house.
+for v in 1 2 3; do
+    synth floorcreak "$work/fc.wav" $((26 + v))
+    encode "$work/fc.wav" "$snd/Ambience/creak_${v}.ogg" -6 1.2 0.2 \
+        pitch $((-500 - 150 * v)) lowpass 2500 reverb 40 50 70 100 5
+done
+
+echo "music"
+# The menu's theme: a 16 s loop, periodic by construction like the drone.
+mkdir -p "$snd/Music"
+synth menumusic "$work/menu.wav" 51
+encode "$work/menu.wav" "$snd/Music/menu_theme.ogg" -4 - 0
+
 echo "prologue"
 synth wind "$work/wind.wav" 31
 encode "$work/wind.wav" "$snd/Prologue/prologue_1_wind.ogg" -4 - 0 \

@@ -56,7 +56,7 @@ im -size ${S}x${S} xc:'#7a6850' \
     -draw "polygon 112,-24 118,-12 112,0 106,-12" \
     "$work/wp.png"
 im "$work/wp.png" \( "$work/grime.png" +level 72%,100% \) -compose multiply -composite \
-    \( "$work/stain.png" -threshold 62% -blur 0x3 -negate +level 60%,100% \) -compose multiply -composite \
+    \( "$work/stain.png" -threshold 62% -blur 0x3 -negate +level 80%,100% \) -compose multiply -composite \
     "$work/wp2.png"
 finish "$work/wp2.png" "$out/wallpaper.png"
 

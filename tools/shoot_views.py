@@ -24,7 +24,8 @@ VIEWS = {
     "hall": (0.0, 1.5, 0.0, 5.0, [], False),
     "bedroom_dark": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], False),
     "bedroom_flashlight": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], True),
-    "kitchen": (4.2, 11.4, 62.0, 12.0, [], False),
+    "kitchen": (6.9, 12.3, 52.0, 16.0, [], False),
+    "study_skull": (-6.4, 11.0, -120.0, 22.0, [], True),
     "outdoors": (3.0, -9.0, -12.0, 2.0, [], False),
 }
 
@@ -37,6 +38,16 @@ def find(objects, path):
     raise KeyError(path)
 
 
+def find_named(objects, name):
+    for o in objects:
+        if o["name"] == name:
+            return o
+        found = find_named(o.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
 def variant(scene, view):
     x, z, yaw, pitch, lamps_off, flashlight = VIEWS[view]
     objects = scene["objects"]
@@ -44,11 +55,15 @@ def variant(scene, view):
     player["position"][0], player["position"][2] = x, z
     player["rotation"] = [0, yaw, 0]
     find(objects, "Player/PlayerCamera")["rotation"] = [pitch, 0, 0]
-    # The round shows the start panel when the level begins: keep it, but clear and empty.
-    panel = find(objects, "Canvas/StartPanel")
-    panel["components"][1]["color"] = [0, 0, 0, 0]
-    for child in panel.get("children", []):
-        child["active"] = False
+    # The round shows the start panel when the level begins: hide the canvas it is drawn on.
+    canvas = find_named(objects, "PanelCanvas")
+    if canvas:
+        canvas["active"] = False
+    else:
+        panel = find_named(objects, "StartPanel")
+        panel["components"][1]["color"] = [0, 0, 0, 0]
+        for child in panel.get("children", []):
+            child["active"] = False
     for lamp in lamps_off:
         find(objects, f"House/Lamps/{lamp}/Bulb")["active"] = False
         shade = find(objects, f"House/Lamps/{lamp}/Shade")

@@ -534,11 +534,88 @@ def lose(rng):
     return fade(out[:n], 0.0, 0.25)
 
 
+def circular_noise(rng, seconds, cutoff, passes=2):
+    """Low-passed noise that loops: the filter runs over the loop twice and the second pass
+    is kept, its state at the start being its state at the end."""
+    noise = white(rng, seconds)
+    for _ in range(passes):
+        f = Biquad().lowpass(cutoff)
+        f.run(noise)
+        noise = f.run(noise)
+    return noise
+
+
+def add_circular(dst, src, start):
+    """Mix src into the loop dst from sample start, wrapping its tail round to the start."""
+    n = len(dst)
+    for i, x in enumerate(src):
+        dst[(start + i) % n] += x
+
+
+def menu_music(rng):
+    """The menu's theme, exactly 16 s and periodic: a slow A-minor drone (every partial a
+    whole number of cycles in 16 s) and a music-box melody whose last tail wraps round."""
+    seconds = 16.0
+    n = int(seconds * RATE)
+    out = [0.0] * n
+    for f, a, trem in [(55.0, 0.8, 0.0625), (82.5, 0.45, 0.125), (110.0, 0.35, 0.1875),
+                       (130.8125, 0.18, 0.0625), (164.8125, 0.12, 0.125)]:
+        p0, t0 = rng.uniform(0.0, TAU), rng.uniform(0.0, TAU)
+        w, wt = TAU * f / RATE, TAU * trem / RATE
+        for i in range(n):
+            out[i] += a * math.sin(w * i + p0) * (0.6 + 0.4 * math.sin(wt * i + t0))
+    bed = circular_noise(rng, seconds, 240.0)
+    for i in range(n):
+        out[i] += 1.2 * bed[i]
+    # (time s, note Hz, level): A4 C5 E5 D5 | C5 B4 G#4 A4, a slow falling line
+    melody = [(0.5, 440.0, 1.0), (2.0, 523.25, 0.8), (3.5, 659.25, 0.9), (5.5, 587.33, 0.7),
+              (8.5, 523.25, 0.8), (10.0, 493.88, 0.7), (11.5, 415.3, 0.9), (13.5, 440.0, 1.0)]
+    for t, f, level in melody:
+        # a tine: fundamental, a bright partial and a touch of detune, ringing for 2.4 s
+        note = decaying_sine(f, 2.4, 0.7)
+        bright = decaying_sine(f * 3.0, 2.4, 0.25)
+        beat = decaying_sine(f * 1.003, 2.4, 0.9)
+        tine = [0.5 * level * (a + 0.25 * b + 0.3 * c) for a, b, c in zip(note, bright, beat)]
+        add_circular(out, tine, int(t * RATE))
+    return out
+
+
+def roomtone(rng, cutoff, hums):
+    """A room's tone, exactly 8 s and periodic: circular noise at `cutoff` and hum partials
+    (Hz, level), each a multiple of 1/8 Hz."""
+    seconds = 8.0
+    n = int(seconds * RATE)
+    out = circular_noise(rng, seconds, cutoff)
+    out = [2.0 * x for x in out]
+    for f, a in hums:
+        p0 = rng.uniform(0.0, TAU)
+        w = TAU * f / RATE
+        for i in range(n):
+            out[i] += a * math.sin(w * i + p0)
+    return out
+
+
+def roomtone_air(rng):
+    """Still air in an old house: a dull rumble and the faintest high hiss."""
+    return roomtone(rng, 320.0, [(47.125, 0.05)])
+
+
+def roomtone_kitchen(rng):
+    """The kitchen: the fridge's hum and its buzz over the air."""
+    return roomtone(rng, 500.0, [(50.0, 0.12), (100.0, 0.08), (150.0, 0.03), (250.0, 0.015)])
+
+
+def floorcreak(rng):
+    """A floorboard giving under weight, ~0.9 s: a slower, lower stick-slip than a hinge."""
+    return [0.8 * x for x in creak(rng)]
+
+
 RECIPES = {
     "creak": creak, "slam": slam, "switch": switch, "flashclick": flashclick,
     "uiclick": uiclick, "heartbeat": heartbeat, "wind": wind, "scream": scream,
     "knock": knock, "drone": drone, "growl": growl, "growlstop": growlstop,
-    "win": win, "lose": lose,
+    "win": win, "lose": lose, "menumusic": menu_music, "roomtone_air": roomtone_air,
+    "roomtone_kitchen": roomtone_kitchen, "floorcreak": floorcreak,
 }
 
 

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameRegistration.h"
 #include "Assets/Scripts/LightSwitcher.h"
+#include "Assets/Scripts/HouseCreaks.h"
 #include "Assets/Scripts/MoveMe.h"
 #include "Assets/Scripts/PixelizeEffect.h"
 #include "Assets/Scripts/PlayerRaycast.h"
@@ -40,6 +41,7 @@ void RegisterLevelTypes() {
         .Operation("StopGrellSound", &SoundGrell::StopGrellSound);
     registry.AddComponent<RotateMe>("RotateMe");
     registry.AddComponent<MoveMe>("MoveMe");
+    registry.AddComponent<HouseCreaks>("HouseCreaks");
     registry.AddComponent<PixelizeEffect>("PixelizeEffect");
     registry.AddComponent<AutoPlayWaypoint>("AutoPlayWaypoint");
     registry.AddComponent<Captions>("Captions");

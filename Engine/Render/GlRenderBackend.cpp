@@ -94,11 +94,14 @@ struct OutlineProgram {
 
 struct ImageProgram {
     GLuint id = 0;
-    GLint pixelSize = -1, sourceScale = -1, gamma = -1;
+    GLint pixelSize = -1, sourceScale = -1, gamma = -1, vignette = -1, grain = -1, grainSeed = -1;
     void Locate() {
         pixelSize = glGetUniformLocation(id, "uPixelSize");
         gamma = glGetUniformLocation(id, "uGamma");
         sourceScale = glGetUniformLocation(id, "uSourceScale");
+        vignette = glGetUniformLocation(id, "uVignette");
+        grain = glGetUniformLocation(id, "uGrain");
+        grainSeed = glGetUniformLocation(id, "uGrainSeed");
         glUseProgram(id);
         glUniform1i(glGetUniformLocation(id, "uImage"), kUnitImage);
     }
@@ -515,9 +518,13 @@ struct GlRenderBackend::Impl {
         // With whole-pixel blocks the scene target holds exactly one texel per block, so the
         // pixelated image is that target scaled up without filtering: a blit, which the driver
         // does far faster than a full-screen shader pass (llvmpipe takes a copy path for it).
-        // A display gamma other than 1 needs the shader, so it takes the pass below.
-        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale) &&
-            RenderSettings::DisplayGamma() == 1.0f) {
+        // A vignette, grain or a display gamma other than 1 needs the shader pass below.
+        auto optional = [&frame](std::string_view name) {
+            return frame.imageEffect->HasProperty(name) ? frame.imageEffect->GetFloat(name) : 0.0f;
+        };
+        const bool finished = pixelated && (optional("_Vignette") > 0.0f || optional("_Grain") > 0.0f ||
+                                            RenderSettings::DisplayGamma() != 1.0f);
+        if (pixelated && !finished && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
             glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
@@ -529,6 +536,9 @@ struct GlRenderBackend::Impl {
             glUseProgram(pixelate.id);
             glUniform1f(pixelate.pixelSize, frame.imageEffect->GetFloat("_PixelSize"));
             glUniform1f(pixelate.sourceScale, 1.0f / static_cast<float>(sceneScale));
+            glUniform1f(pixelate.vignette, optional("_Vignette"));
+            glUniform1f(pixelate.grain, optional("_Grain"));
+            glUniform1f(pixelate.grainSeed, optional("_GrainSeed"));
         } else {
             glUseProgram(copy.id);
         }

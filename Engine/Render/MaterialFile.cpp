@@ -65,7 +65,14 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
             if (!value.is_string()) Fail(source, "field \"mainTexture\": expected a texture path, found " + DescribeJson(value) + ".");
             auto texture = Resources::Load<Texture>(value.get<std::string>());
             if (!texture) Fail(source, "field \"mainTexture\": no texture \"" + value.get<std::string>() + "\" under Assets/Resources.");
+            // "pointMipmapped": the texture (shared by every material that names it) is
+            // sampled at its nearest texel and mipmap level.
+            if (root.value("mainTextureFilter", std::string()) == "pointMipmapped")
+                texture->SetSampler({FilterMode::PointMipmapped, texture->Sampler().wrap});
             material.SetMainTexture(std::move(texture));
+        } else if (key == "mainTextureFilter") {
+            if (!value.is_string() || value.get<std::string>() != "pointMipmapped")
+                Fail(source, "field \"mainTextureFilter\": expected \"pointMipmapped\", found " + DescribeJson(value) + ".");
         } else if (key == "keywords") {
             if (!value.is_array()) Fail(source, "field \"keywords\": expected a list of keywords, found " + DescribeJson(value) + ".");
             for (const json& keyword : value) {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear, Trilinear };
+// PointMipmapped: the nearest texel of the nearest mipmap level, the cheapest sampling that
+// does not shimmer when minified (a pixelated scene wants hard texels anyway).
+enum class FilterMode { Point, Bilinear, Trilinear, PointMipmapped };
 enum class WrapMode { Repeat, Clamp };
 
 struct SamplerSettings {

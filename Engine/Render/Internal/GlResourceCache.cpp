@@ -108,10 +108,11 @@ void GlResourceCache::Upload(const Texture& texture, GpuTexture& gpu) {
                     flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     const SamplerSettings& s = texture.Sampler();
-    const bool mips = s.filter == FilterMode::Trilinear;
+    const bool point = s.filter == FilterMode::Point || s.filter == FilterMode::PointMipmapped;
+    const bool mips = s.filter == FilterMode::Trilinear || s.filter == FilterMode::PointMipmapped;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint mag = s.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+    const GLint mag = point ? GL_NEAREST : GL_LINEAR;
+    const GLint min = !mips ? mag : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     const GLint wrap = s.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -97,6 +97,34 @@ engine::Bounds ColliderBounds(const engine::BoxCollider& collider) {
     return local.Transformed(collider.transform().LocalToWorldMatrix());
 }
 
+// Each voice object is dressed as what it is by a sibling "<name>Dressing" (its children are
+// the hint alone): the dressing draws several parts, none solid, and the voice's collider is
+// the box around its body and all of them, so every aim at what is drawn finds the voice.
+TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDrawn) {
+    GameManager* manager = LoadGane();
+    ASSERT_NE(manager, nullptr);
+    for (const auto& voice : manager->audioGrellObjects) {
+        ASSERT_TRUE(voice);
+        const std::string name = voice->Name();
+        engine::GameObject* dressing = engine_->FindGameObject(name + "Dressing");
+        ASSERT_NE(dressing, nullptr) << name;
+        EXPECT_NE(dressing->transform().Parent(), &voice->transform()) << name << ": the dressing would hide as a hint";
+        EXPECT_TRUE(dressing->GetComponentsInChildren<engine::Collider>(true).empty()) << name;
+        auto* body = voice->GetComponent<engine::MeshRenderer>();
+        auto* collider = voice->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(body && collider) << name;
+        engine::Bounds drawn = body->WorldBounds();
+        const auto parts = dressing->GetComponentsInChildren<engine::MeshRenderer>();
+        EXPECT_GE(parts.size(), 2u) << name;
+        for (auto* part : parts) drawn.Encapsulate(part->WorldBounds());
+        const engine::Bounds solid = ColliderBounds(*collider);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << name << " axis " << axis;
+            EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.01f) << name << " axis " << axis;
+        }
+    }
+}
+
 // A new player stands at the spawn looking ahead: the flashlight must be in view there, and
 // aiming anywhere at what is drawn must give its prompt.
 TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItGivesItsPrompt) {
@@ -112,7 +140,8 @@ TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItG
     auto* renderer = pickup->GetComponent<engine::MeshRenderer>();
     auto* collider = pickup->GetComponent<engine::BoxCollider>();
     ASSERT_TRUE(renderer && collider);
-    const engine::Bounds drawn = renderer->WorldBounds();
+    engine::Bounds drawn = renderer->WorldBounds();
+    for (auto* part : pickup->GetComponentsInChildren<engine::MeshRenderer>()) drawn.Encapsulate(part->WorldBounds());
     const engine::Bounds solid = ColliderBounds(*collider);
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << "axis " << axis;

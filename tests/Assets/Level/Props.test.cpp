@@ -7,6 +7,7 @@
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/LightSwitcher.h"
 #include "Assets/Scripts/MoveMe.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PixelizeEffect.h"
 #include "Assets/Scripts/RotateMe.h"
 #include "Engine/Audio/AudioSource.h"
@@ -162,6 +163,33 @@ TEST_F(PropsTest, PixelizeEffectSetsPixelSizeOnItsMaterial) {
     engine::RenderImage image(*effect->cam, frame);
     effect->OnRenderImage(image);
     EXPECT_FLOAT_EQ(effect->pixelizeMaterial->GetFloat("_PixelSize"), 6.0f);
+}
+
+TEST_F(PropsTest, PixelizeEffectDropsVignetteAndGrainUnderReduceFlicker) {
+    Build(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"},
+        {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "vignette": 0.5, "grain": 0.04}]}]})");
+    Tick(2);
+    auto* effect = Find("Cam")->GetComponent<PixelizeEffect>();
+    ASSERT_TRUE(effect->cam);
+    engine::RenderFrame frame;
+    engine::RenderImage image(*effect->cam, frame);
+    const engine::Material& m = *effect->pixelizeMaterial;
+    const GameSettings saved = SettingsStore::Current();
+    GameSettings calm = saved;
+    calm.reduceFlicker = false;
+    SettingsStore::Set(calm);
+    effect->OnRenderImage(image);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Vignette"), 0.5f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Grain"), 0.04f);
+    const float seed = m.GetFloat("_GrainSeed");
+    effect->OnRenderImage(image);
+    EXPECT_NE(m.GetFloat("_GrainSeed"), seed) << "the grain must change from frame to frame";
+    calm.reduceFlicker = true;
+    SettingsStore::Set(calm);
+    effect->OnRenderImage(image);
+    EXPECT_EQ(m.GetFloat("_Vignette"), 0.0f);
+    EXPECT_EQ(m.GetFloat("_Grain"), 0.0f);
+    SettingsStore::Set(saved);
 }
 
 }  // namespace

@@ -121,6 +121,41 @@ TEST_F(GlRenderBackendTest, PixelatePassMakesEveryBlockOneColour) {
     EXPECT_GT(Brightness(image, Pixel(scene.litPoint), 0), Brightness(image, Pixel(scene.shadowPoint), 0) + 40.0f);
 }
 
+TEST_F(GlRenderBackendTest, VignetteAndGrainKeepBlocksWholeAndTheCentreUnchanged) {
+    // A flat grey picture shows both plainly.
+    scene.frame.items.clear();
+    scene.frame.lights.clear();
+    scene.frame.camera.clearColor = {0.5f, 0.5f, 0.5f, 1};
+    scene.frame.imageEffect = &scene.pixelate;
+    const ImageData plain = RenderAndCapture(scene.frame);
+    const glm::ivec2 centre{kWidth / 2, kHeight / 2}, corner{2, 2};
+    scene.pixelate.SetFloat("_Vignette", 0.6f);
+    const ImageData vignetted = RenderAndCapture(scene.frame, "vignette.png");
+    EXPECT_TRUE(BlocksUniform(vignetted, 4));
+    EXPECT_NEAR(Brightness(vignetted, centre, 0), Brightness(plain, centre, 0), 2.0f);
+    EXPECT_LT(Brightness(vignetted, corner, 0), Brightness(plain, corner, 0) - 30.0f);
+
+    scene.pixelate.SetFloat("_Vignette", 0.0f);
+    scene.pixelate.SetFloat("_Grain", 0.08f);
+    scene.pixelate.SetFloat("_GrainSeed", 1.0f);
+    const ImageData grainy = RenderAndCapture(scene.frame, "grain.png");
+    EXPECT_TRUE(BlocksUniform(grainy, 4));
+    int changed = 0;
+    double sum = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const float b = Brightness(grainy, {x, y}, 0);
+            changed += std::abs(b - Brightness(plain, {x, y}, 0)) > 1.5f;
+            sum += b;
+        }
+    const int blocks = (kWidth / 4) * (kHeight / 4);
+    EXPECT_GT(changed, blocks / 2) << "grain must touch most blocks";
+    EXPECT_NEAR(sum / blocks, Brightness(plain, centre, 0), 3.0) << "grain must not shift the level";
+    scene.pixelate.SetFloat("_GrainSeed", 2.0f);
+    const ImageData next = RenderAndCapture(scene.frame);
+    EXPECT_NE(next.pixels, grainy.pixels) << "another seed, another grain";
+}
+
 // Items whose bounds are out of view are left out and change nothing in the picture; a point
 // light lights a surface whose bounds its range reaches even when the surface's centre is far
 // beyond that range (the floor is 8 m wide, the light reaches 1.2 m, near its edge).

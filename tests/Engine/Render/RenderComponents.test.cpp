@@ -211,6 +211,15 @@ TEST_F(RenderComponents, MaterialAssetsLoadThroughResources) {
     EXPECT_EQ(lamp.Color(), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(lamp.GetColor("_EmissionColor"), glm::vec4(1, 1, 0.5f, 1));
     EXPECT_TRUE(lamp.IsKeywordEnabled("_EMISSION"));
+
+    // The filter is set on the texture as it is loaded.
+    for (const char* json : {R"({"$type": "Material", "mainTexture": "Textures/tiles", "mainTextureFilter": "pointMipmapped"})",
+                             R"({"$type": "Material", "mainTextureFilter": "pointMipmapped", "mainTexture": "Textures/tiles"})"}) {
+        Resources::ClearCache();  // a fresh texture each time, its filter as loaded
+        const Material tiled = ParseMaterialJson(json, "tiles.json");
+        ASSERT_NE(tiled.TexturePointer("_MainTex"), nullptr) << json;
+        EXPECT_EQ(tiled.TexturePointer("_MainTex")->Sampler().filter, FilterMode::PointMipmapped) << json;
+    }
 }
 
 TEST(MaterialFile, RefusesWhatItCannotUse) {
@@ -228,6 +237,7 @@ TEST(MaterialFile, RefusesWhatItCannotUse) {
         {R"({"$type": "Material", "emissionColor": [1, -1e39, 0]})", "field \"emissionColor\""},
         {R"({"$type": "Material", "mainTexture": "Engine/NoSuchTexture"})", "no texture \"Engine/NoSuchTexture\""},
         {R"({"$type": "Material", "colour": [1, 1, 1]})", "unknown field \"colour\""},
+        {R"({"$type": "Material", "mainTextureFilter": "blurry"})", "field \"mainTextureFilter\""},
         {"{not json", "not valid JSON"},
     };
     for (const Case& c : cases) {
