@@ -160,21 +160,21 @@ GameApp* Game(std::string& error) {
 
 void BM_EngineGaneLevel(benchmark::State& state) {
     std::string error;
-    GameApp* app = Game(error);
-    if (!app) {
+    GameApp* game = Game(error);
+    if (!game) {
         state.SkipWithError(("the game did not start: " + error).c_str());
         return;
     }
-    MakeCurrent(app->window().window());
+    MakeCurrent(game->window().window());
     for (int i = 0; i < 3; ++i) {
-        app->engine().Tick();
-        app->window().Present();
+        game->engine().Tick();
+        game->window().Present();
     }
     const long before = allocations.load();
     const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
-        app->engine().Tick();
-        app->window().Present();
+        game->engine().Tick();
+        game->window().Present();
     }
     state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -151,7 +151,7 @@ TEST_P(FullscreenAdOverThePauseMenu, LeavesTheMenuOpenAndTheTimeStopped) {
 INSTANTIATE_TEST_SUITE_P(Ads, FullscreenAdOverThePauseMenu,
                          ::testing::Values(PausedAdCase{"TabKeysAd", &AdController::showinters},
                                            PausedAdCase{"SchedulersAd", &AdController::ShowInterstitial}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct SoundSwitchCase {
     const char* name;

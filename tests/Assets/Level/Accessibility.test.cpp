@@ -85,7 +85,7 @@ TEST_F(AccessibilityTest, TheVoiceCaptionShowsExactlyWhileItsClipPlays) {
     }
     EXPECT_LE(mismatches, 2 * plays);
     EXPECT_EQ(plays, 2);
-    EXPECT_NEAR(framesShown / 60.0f, 2.0f * clipLength, 3.0f / 60.0f);
+    EXPECT_NEAR(static_cast<float>(framesShown) / 60.0f, 2.0f * clipLength, 3.0f / 60.0f);
     // Speaker and line, in the current language.
     for (int frame = 0; frame < 60 * 10 && !ShowsVoiceLine(); ++frame) Tick();
     ASSERT_TRUE(ShowsVoiceLine());

@@ -112,7 +112,7 @@ TEST_P(PausedLookTest, NoLookTurnsTheViewWhilePaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PausedLookTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "Touch" : "Mouse"); });
+                         [](const auto& testInfo) { return std::string(testInfo.param ? "Touch" : "Mouse"); });
 
 struct ScreenCase {
     const char* name;
