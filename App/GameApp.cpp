@@ -21,6 +21,7 @@
 #include "Engine/Core/StartupHooks.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
+#include "Engine/Platform/DeviceFacts.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/Render/GlRenderer.h"
@@ -30,6 +31,7 @@
 #include "Engine/UI/ImGuiBackend.h"
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/UISubsystem.h"
+#include "Runtime/Master/VantorSDK.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +74,7 @@ fs::path GameApp::FindAssets(const AppOptions& options, const fs::path& executab
 }
 
 void GameApp::ConfigureApplication() {
-    engine::ApplicationConfig config = engine::Application::DetectDefaults();
+    engine::ApplicationConfig config = engine::DecideDevice(engine::ReadDeviceFacts(), engine::Application::DetectDefaults());
     config.isEditor = options_.editor;
     if (options_.editor)
         config.platform = engine::RuntimePlatform::LinuxEditor;
@@ -99,11 +101,36 @@ GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
 
+void GameApp::SaveForLeaving() {
+    // The SDK's containers first (they write into the store), then the store's pending
+    // transaction, so nothing waits for the end of a frame that may never come.
+    using dorvane::VantorGames::VantorSDK;
+    if (VantorSDK::IsInitialized()) VantorSDK::Prefs()->Save();
+    if (prefs_) prefs_->Commit();
+}
+
+void GameApp::ApplyScreenFacts() {
+    // The interface's scale and its insets: what the command line says, else what the display
+    // and the device report (an unknown density keeps the interface at its reference scale).
+    engine::Screen::SetDpi(options_.dpi.value_or(backends_->window->window().DisplayDpi()));
+    engine::ScreenInsets insets = engine::ReadDeviceFacts().safeInsets;
+    if (options_.safeArea)
+        insets = {options_.safeArea->left, options_.safeArea->top, options_.safeArea->right, options_.safeArea->bottom};
+    engine::Screen::SetSafeInsets(insets);
+}
+
 void GameApp::OpenBackends() {
     Backends& b = *backends_;
     if (!options_.headless) {
         std::string error;
-        b.window = GameWindow::OpenSdl(error);
+        engine::WindowSettings settings;
+        if (options_.window) {
+            settings.width = options_.window->width;
+            settings.height = options_.window->height;
+        }
+        settings.fullscreen = options_.fullscreen;
+        settings.gles = options_.gles;
+        b.window = GameWindow::OpenSdl(settings, error);
         if (b.window) {
             b.renderer = engine::GlRenderer::Create(error);
             if (!b.renderer) b.window.reset();
@@ -112,7 +139,8 @@ void GameApp::OpenBackends() {
     }
     b.display = static_cast<bool>(b.window);
     if (!b.display) {
-        b.window = GameWindow::OpenNull();
+        b.window = options_.window ? GameWindow::OpenNull(options_.window->width, options_.window->height)
+                                   : GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderer>();
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
@@ -151,6 +179,7 @@ void GameApp::Start() {
     engine::Random::InitState(seed);
 
     OpenBackends();
+    ApplyScreenFacts();
     bool simulated = !backends_->display;
     engine::EngineOptions engineOptions;
     if (simulated)
@@ -167,7 +196,12 @@ void GameApp::Start() {
                       GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
                                              [input] { input->ReleaseAll(); },
                                              [input] { return input->CursorVisible(); },
-                                             [input] { return input->CursorLock() == engine::CursorLockMode::Locked; }},
+                                             [input] { return input->CursorLock() == engine::CursorLockMode::Locked; },
+                                             [this] { SaveForLeaving(); },
+                                             [] {
+                                                 const std::size_t dropped = engine::Resources::ReleaseUnused();
+                                                 engine::Log::Info("Low memory: released " + std::to_string(dropped) + " cached assets.");
+                                             }},
                       engine::Application::IsMobilePlatform());
     engine_->AddSubsystem(b.window.get());
     engine_->AddSubsystem(input_.get());

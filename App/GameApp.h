@@ -54,6 +54,8 @@ private:
     void ConfigureApplication();
     std::unique_ptr<engine::UIBackend> OpenUIBackend();
     void OpenBackends();
+    void ApplyScreenFacts();
+    void SaveForLeaving();
     void PaceFrame();
 
     AppOptions options_;
