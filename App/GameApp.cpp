@@ -134,6 +134,8 @@ void GameApp::OpenBackends() {
         if (b.window) {
             b.renderer = engine::GlRenderer::Create(error);
             if (!b.renderer) b.window.reset();
+            else if (auto* sdl = dynamic_cast<engine::SdlWindow*>(&b.window->window()))
+                engine::Log::Info("Graphics: " + sdl->GraphicsDescription() + ".");
         }
         if (!b.window) engine::Log::Warning("Window: " + error + "; running headless.");
     }
@@ -155,6 +157,7 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             engine::ImGuiBackendSettings settings;
             settings.window = sdl->NativeWindowHandle();
             settings.glContext = sdl->NativeGlContext();
+            settings.gles = sdl->IsGles();
             auto* gl = dynamic_cast<engine::GlRenderer*>(b.renderer.get());
             if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
             std::string error;
@@ -180,7 +183,8 @@ void GameApp::Start() {
 
     OpenBackends();
     ApplyScreenFacts();
-    bool simulated = !backends_->display;
+    simulatedClock_ = !backends_->display || options_.steppedClock;
+    const bool simulated = simulatedClock_;
     engine::EngineOptions engineOptions;
     if (simulated)
         engineOptions.clock = std::make_unique<engine::SimulatedClock>();
@@ -242,8 +246,8 @@ void GameApp::Start() {
 
 void GameApp::PaceFrame() {
     int target = engine::Application::TargetFrameRate();
-    // Without a display the clock is simulated: there is nothing to pace against.
-    if (!backends_->display || target <= 0) return;
+    // A simulated clock (no display, or --stepped-clock) has nothing to pace against.
+    if (simulatedClock_ || target <= 0) return;
     double now = engine_->clock().Now();
     double period = 1.0 / target;
     if (nextFrameDeadline_ <= 0.0 || now - nextFrameDeadline_ > period) nextFrameDeadline_ = now;

@@ -67,5 +67,6 @@ private:
     std::unique_ptr<Backends> backends_;
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
+    bool simulatedClock_ = false;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

@@ -56,6 +56,7 @@ std::string UsageText() {
            "  --assets DIR        read the game's data from DIR instead of next to the program\n"
            "  --ad-fill-rate X    chance from 0 to 1 that a simulated ad load fills (soak and fault runs)\n"
            "  --gles              draw through an OpenGL ES 3.0 context, as on a phone\n"
+           "  --stepped-clock     advance time by 1/60 s per frame, as fast as it draws (repeatable runs)\n"
            "  --window WxH        open a window of W by H (for example 2340x1080)\n"
            "  --fullscreen        fill the screen (F11 toggles)\n"
            "  --dpi N             the screen's pixels per inch, for the interface's scale\n"
@@ -104,6 +105,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         else if (name == "--mobile") ok = flag(o.mobile);
         else if (name == "--editor") ok = flag(o.editor);
         else if (name == "--gles") ok = flag(o.gles);
+        else if (name == "--stepped-clock") ok = flag(o.steppedClock);
         else if (name == "--fullscreen") ok = flag(o.fullscreen);
         else if (name == "--window") {
             WindowShape shape;

@@ -36,6 +36,7 @@ struct AppOptions {
     std::optional<std::string> assets;
     std::optional<double> adFillRate;  // 0..1: overrides the simulated ad networks' fill rate
     bool gles = false;                 // draw through an OpenGL ES 3.0 context, as on a phone
+    bool steppedClock = false;         // 1/60 s per frame with a window too: repeatable pictures
     bool fullscreen = false;
     std::optional<WindowShape> window;  // --window WxH, screen coordinates
     std::optional<float> dpi;           // pixels per inch of the screen, instead of what the display reports

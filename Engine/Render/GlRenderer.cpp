@@ -114,6 +114,7 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 
 struct GlRenderer::Impl {
     GlRendererSettings settings;
+    GlDialect dialect = GlDialect::Desktop33;
     SurfaceProgram surface;
     ShadowProgram shadow;
     OutlineProgram outline;
@@ -145,11 +146,11 @@ struct GlRenderer::Impl {
 
     bool Build(std::string& error) {
         using namespace shaders;
-        surface.id = BuildProgram(k_Surface_vert, k_Surface_frag, "surface", error);
-        shadow.id = surface.id ? BuildProgram(k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
-        outline.id = shadow.id ? BuildProgram(k_Outline_vert, k_Outline_frag, "outline", error) : 0;
-        copy.id = outline.id ? BuildProgram(k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
-        pixelate.id = copy.id ? BuildProgram(k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
+        surface.id = BuildProgram(dialect, k_Surface_vert, k_Surface_frag, "surface", error);
+        shadow.id = surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
+        outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
+        copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
+        pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
         if (!pixelate.id) return false;
         surface.Locate();
         shadow.Locate();
@@ -480,6 +481,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const GlRende
     auto impl = std::make_unique<Impl>();
     impl->settings = settings;
     impl->settings.shadowMapSize = std::max(settings.shadowMapSize, 16);
+    impl->dialect = CurrentGlDialect();
     if (!impl->Build(error)) return nullptr;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
@@ -487,6 +489,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, const GlRende
 void GlRenderer::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
 const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
+
+bool GlRenderer::IsGles() const { return impl_->dialect == GlDialect::Es30; }
 
 std::uintptr_t GlRenderer::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
 

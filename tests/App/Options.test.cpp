@@ -77,7 +77,7 @@ TEST(Options, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--headless", "--autoplay", "--mobile", "--editor", "--seed",
                                "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate",
-                               "--gles", "--window", "--fullscreen", "--dpi", "--safe-area"})
+                               "--gles", "--stepped-clock", "--window", "--fullscreen", "--dpi", "--safe-area"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
