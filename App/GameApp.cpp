@@ -24,8 +24,8 @@
 #include "Engine/Platform/DeviceFacts.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Prefs/KeyValueStore.h"
-#include "Engine/Render/GlRenderer.h"
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Platform/SdlWindow.h"
 #include "Engine/UI/ImGuiBackend.h"
@@ -86,6 +86,7 @@ void GameApp::ConfigureApplication() {
         config.systemLanguage = language;
     }
     if (options_.dataDir) config.dataDir = *options_.dataDir;
+    if (options_.configDir) config.configDir = *options_.configDir;
     engine::Application::Configure(config);
     engine::Application::ResetQuit();
 }
@@ -96,6 +97,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
     else
         extraSubsystems_.push_back(subsystem);
 }
+
+void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
 
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
@@ -132,7 +135,7 @@ void GameApp::OpenBackends() {
         settings.gles = options_.gles;
         b.window = GameWindow::OpenSdl(settings, error);
         if (b.window) {
-            b.renderer = engine::GlRenderer::Create(error);
+            b.renderer = engine::GlRenderBackend::Create(error);
             if (!b.renderer) b.window.reset();
             else if (auto* sdl = dynamic_cast<engine::SdlWindow*>(&b.window->window()))
                 engine::Log::Info("Graphics: " + sdl->GraphicsDescription() + ".");
@@ -143,10 +146,10 @@ void GameApp::OpenBackends() {
     if (!b.display) {
         b.window = options_.window ? GameWindow::OpenNull(options_.window->width, options_.window->height)
                                    : GameWindow::OpenNull();
-        b.renderer = std::make_unique<engine::NullRenderer>();
+        b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display) b.audio = engine::OpenALAudioBackend::Open();
+    if (b.display && !b.audio) b.audio = engine::OpenALAudioBackend::Open();
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -158,7 +161,7 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             settings.window = sdl->NativeWindowHandle();
             settings.glContext = sdl->NativeGlContext();
             settings.gles = sdl->IsGles();
-            auto* gl = dynamic_cast<engine::GlRenderer*>(b.renderer.get());
+            auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
             if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
             std::string error;
             if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;

@@ -10,6 +10,7 @@
 #include "App/Options.h"
 
 namespace engine {
+class AudioBackend;
 class Engine;
 class UIBackend;
 class EngineSubsystem;
@@ -40,6 +41,9 @@ public:
     // render), in the order given, so its GUI pass comes after the scene is drawn; called
     // later it joins at once.
     void AddSubsystem(engine::EngineSubsystem* subsystem);
+    // Plays the game through `backend` instead of the device (or the null twin when headless),
+    // e.g. a loopback device whose mix a test reads. Call before Start.
+    void UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend);
     // Valid after Start: the window (a null one when headless) and the renderer.
     GameWindow& window();
     engine::RenderBackend& renderBackend();

@@ -50,6 +50,7 @@ std::string UsageText() {
            "  --language NAME     system language (a name such as Russian, or a locale such as uk_UA)\n"
            "  --scene NAME        start in this scene instead of the menu\n"
            "  --data-dir DIR      keep saves in DIR instead of the user's data folder\n"
+           "  --config-dir DIR    keep settings in DIR instead of the user's configuration folder\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame to FILE (PNG)\n"
            "  --log-file FILE     also write the log to FILE\n"
@@ -148,6 +149,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if ((ok = value(text))) o.scene = text;
         } else if (name == "--data-dir") {
             if ((ok = value(text))) o.dataDir = text;
+        } else if (name == "--config-dir") {
+            if ((ok = value(text))) o.configDir = text;
         } else if (name == "--screenshot") {
             if ((ok = value(text))) o.screenshot = text;
         } else if (name == "--log-file") {

@@ -29,6 +29,7 @@ struct AppOptions {
     std::optional<std::string> language;
     std::optional<std::string> scene;
     std::optional<std::string> dataDir;
+    std::optional<std::string> configDir;
     std::optional<long long> frames;
     std::optional<int> rounds;
     std::optional<std::string> screenshot;

@@ -112,12 +112,14 @@ void AdController::InitializeInterstitialAds() {
     if (!interstitialHandlersSubscribed_) {
         interstitialHandlersSubscribed_ = true;
         lumen::InterstitialEvents& events = Sdk().Interstitial;
-        events.OnAdLoadedEvent.Subscribe(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+        events.OnAdLoadedEvent.Subscribe(Guarded(this, [](AdController& c, const std::string& unit, const lumen::AdInfo&) {
             engine::Log::Info("Interstitial loaded");
+            c.interstitialLoadsUnderWay_.erase(unit);
             c.interstitialRetryAttempt = 0;
         }));
         events.OnAdLoadFailedEvent.Subscribe(
-            Guarded(this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error) {
+            Guarded(this, [](AdController& c, const std::string& unit, const lumen::ErrorInfo& error) {
+                c.interstitialLoadsUnderWay_.erase(unit);
                 ++c.interstitialRetryAttempt;
                 const float delay = RetryDelay(c.interstitialRetryAttempt);
                 engine::Log::Info("Interstitial failed to load with error code: " + CodeName(error));
@@ -138,12 +140,25 @@ void AdController::InitializeInterstitialAds() {
     LoadInterstitial();
 }
 
-void AdController::LoadInterstitial() { Sdk().LoadInterstitial(_adUnitId); }
+void AdController::LoadInterstitial() {
+    interstitialLoadsUnderWay_.insert(_adUnitId);
+    Sdk().LoadInterstitial(_adUnitId);
+}
 
 void AdController::setMidInterAdUnitId(std::string adUnit) { _adUnitId = std::move(adUnit); }
 
 void AdController::ShowInterstitial() {
-    if (Sdk().IsInterstitialReady(_adUnitId)) Sdk().ShowInterstitial(_adUnitId);
+    if (Sdk().IsInterstitialReady(_adUnitId)) {
+        Sdk().ShowInterstitial(_adUnitId);
+        return;
+    }
+    // Loads start only for the unit current at set-up, a dismissal, a display failure or a
+    // retry; once the scheduler has rotated to a unit none of those loaded, nothing would ever
+    // be ready again. A missing load starts here, unless one is under way or a retry is
+    // waiting out its back-off (so the retry rule still paces failing loads).
+    if (!Sdk().IsInitialized() || !interstitialHandlersSubscribed_) return;
+    if (interstitialLoadsUnderWay_.count(_adUnitId) != 0 || IsInvoking("LoadInterstitial")) return;
+    LoadInterstitial();
 }
 
 void AdController::showinters() { Sdk().ShowInterstitial(InterstitialAdUnitId); }

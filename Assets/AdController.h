@@ -9,7 +9,9 @@
 // before it touches the SDK. Every SDK event handler runs on the main thread, from the SDK's
 // pump; a handler of a destroyed controller does nothing.
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -36,7 +38,9 @@ public:
     static AdController* Instance();
 
     void setMidInterAdUnitId(std::string adUnit);
-    // Shows the interstitial of `_adUnitId` when the SDK has one ready; otherwise nothing.
+    // Shows the interstitial of `_adUnitId` when the SDK has one ready. Otherwise, once the SDK
+    // is initialised, starts a load of that unit when none is under way and no retry is
+    // waiting; it shows nothing itself.
     void ShowInterstitial();
     // Shows at once, leaving "nothing loaded" to the SDK.
     void showinters();
@@ -70,6 +74,8 @@ private:
 
     std::string InterstitialAdUnitId;
     int interstitialRetryAttempt = 0;
+    // Units asked to load whose loaded or load-failed event has not arrived yet.
+    std::set<std::string, std::less<>> interstitialLoadsUnderWay_;
     int rewardedRetryAttempt = 0;
     static engine::Ref<AdController> instance;
     // Set on a second controller, whose object is on its way out: it does nothing more.

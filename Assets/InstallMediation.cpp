@@ -7,9 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Resources.h"
 #include "Packages/Mediation/Lumen.h"
-#ifdef GRELL_MEDIATION_UI
 #include "Packages/Mediation/UiAdPresenter.h"
-#endif
 
 namespace {
 
@@ -20,10 +18,7 @@ void NotifyFocus(bool hasFocus) {
 }
 
 std::unique_ptr<lumen::IAdPresenter> MakePresenter(bool autoplay) {
-#ifdef GRELL_MEDIATION_UI
     if (!autoplay) return std::make_unique<lumen::UiAdPresenter>(NotifyFocus);
-#endif
-    (void)autoplay;
     auto headless = std::make_unique<lumen::HeadlessPresenter>(1.0);
     headless->SetFocusHandler(NotifyFocus);
     return headless;

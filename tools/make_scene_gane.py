@@ -219,21 +219,30 @@ def lamp(name, x, z, room_path):
 
 
 def voice(name, position, shape, material, size):
-    """A voice object: tag "soundgrell", 3D voice source, glowing eyes that appear at 25 s."""
-    eyes = obj("Eyes", (0, size[1] * 0.5 + 0.12, 0), active=False, children=[
+    """A voice object: tag "soundgrell", 3D voice source, glowing eyes that appear at 25 s.
+
+    The round shows the object's children at 25 s and hides them after a correct answer, so
+    the children are the hint alone; the object draws its own mesh and keeps its collider,
+    scaled to its size. The hint undoes that scale, so the eyes keep their size.
+    """
+    sx, sy, sz = size
+    # Cylinders and capsules are 2 high as primitives, so they are drawn 2 x size high: the
+    # collider covers what is drawn.
+    tall = 2.0 if shape in ("Capsule", "Cylinder") else 1.0
+    ly = sy
+    eyes = obj("Eyes", (0, (sy * 0.5 + 0.12) / ly, 0), scale=[round(1 / sx, 4), round(1 / ly, 4), round(1 / sz, 4)],
+               active=False, children=[
         obj("EyeL", (-0.07, 0, 0), scale=[0.05, 0.05, 0.05], components=[mesh("Sphere", "EyeGlow", False)]),
         obj("EyeR", (0.07, 0, 0), scale=[0.05, 0.05, 0.05], components=[mesh("Sphere", "EyeGlow", False)]),
         obj("Glow", (0, 0, 0.1), components=[{"type": "Light", "color": [1, 0.1, 0.05, 1], "intensity": 0.8,
                                               "range": 2.5}]),
     ])
-    return obj(name, position, tag="soundgrell", layer="Interactable", components=[
-        {"type": "BoxCollider", "size": list(size)},
+    return obj(name, position, scale=[sx, ly, sz], tag="soundgrell", layer="Interactable", components=[
+        mesh(shape, material),
+        {"type": "BoxCollider", "size": [1, tall, 1]},
         sound("Sounds/Voices/voice_default", max_distance=25),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
-    ], children=[
-        obj("Body", (0, 0, 0), scale=list(size), components=[mesh(shape, material)]),
-        eyes,
-    ])
+    ], children=[eyes])
 
 
 def door_hinged(name, hinge, width, yaw, open_angle):
@@ -433,11 +442,16 @@ def house():
         door_sliding("AlcoveDoor", (-9.3, 0, 13.0), 90, 1.4),
     ]
 
-    flashlight = obj("FlashlightPickup", (-1.5, 0.95, 2.0), rotation=[0, 0, 90], tag="flashlight",
-                     layer="Interactable", components=[
-                         {"type": "BoxCollider", "size": [0.12, 0.3, 0.12]},
+    # The flashlight lies on a low shelf ahead and to the left of the spawn, in view from the
+    # first frame and within reach (3 m) of the look ray. It is a cylinder lying along x,
+    # 0.3 long and 0.09 thick (the primitive is 2 high and 1 across), and its collider is the
+    # primitive's own box, so the prompt shows wherever the drawn flashlight is aimed at.
+    shelf_x, shelf_z, shelf_h = -1.0, 3.2, 0.9
+    flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.045, shelf_z), rotation=[0, 0, 90],
+                     scale=[0.09, 0.15, 0.09], tag="flashlight", layer="Interactable", components=[
+                         {"type": "BoxCollider", "size": [1, 2, 1]},
                          mesh("Cylinder", "Metal")], children=[])
-    flash_stand = table("FlashlightShelf", -1.5, 2.0, 0.5, 0.4, 0.9)
+    flash_stand = table("FlashlightShelf", shelf_x, shelf_z, 0.5, 0.4, shelf_h)
 
     decorations = [
         obj("HangingMobile", (0, 2.4, 4.0), components=[{"type": "RotateMe"}], children=[
@@ -520,7 +534,8 @@ def player():
         {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
         {"type": "CapsuleCollider", "radius": 0.3, "height": 0.8, "center": [0, 0.05, 0]},
         {"type": "PlayerController", "groundMask": ["Default", "Ground"], "surfaceAudios": surfaces,
-         "defaultFootstepSounds": footsteps("default"), "runField": "/Canvas/MobileControls/RunField",
+         "defaultFootstepSounds": footsteps("default"),
+         "footstepMixerGroup": "Audio/GameMixer/Master", "runField": "/Canvas/MobileControls/RunField",
          "movementJoystick": "/Canvas/MobileControls/Joystick", "pcPanel": "/Canvas/PcPanel",
          "passTab": "/Canvas/PassTab", "canRun": True,
          "onMobilePlatform": [call("/Canvas/MobileControls", "", "SetActive", True)],

@@ -110,6 +110,7 @@ void AutoPlayer::VisitFields(engine::FieldVisitor& v) {
     v.Field("rounds", rounds);
     v.Field("roundTimeLimit", roundTimeLimit);
     v.Field("stepTimeLimit", stepTimeLimit);
+    v.Field("soundOff", soundOff);
 }
 
 void AutoPlayer::Start() {
@@ -143,6 +144,7 @@ engine::Routine AutoPlayer::Play() {
 
 engine::Routine AutoPlayer::PlayMenu() {
     stage_ = "menu";
+    if (soundOff && dorvane::VantorGames::VantorSDK::Prefs()->GetBool("sound", true)) co_await ClickButton("ToggleSound");
     co_await ClickButton("StartLoading");
     co_await ClickButton("LoadLevel1");
     co_await WaitFor([] { return Scene() != "Menu"; }, "leaving the menu");

@@ -50,6 +50,9 @@ public:
     float roundTimeLimit = 900.0f;
     // Unscaled seconds any single wait (a button, a scene, a voice reached) may take.
     float stepTimeLimit = 180.0f;
+    // Switches the sound off with the menu's sound button before starting, as a player who
+    // plays muted does (the switch outlives the new game's erasing of the saved preferences).
+    bool soundOff = false;
 
     // Creates the player on an object kept across scene loads; the app calls it for --autoplay.
     static void InstallAutoPlayer(int rounds);

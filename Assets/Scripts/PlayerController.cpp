@@ -10,9 +10,9 @@
 // The physics headers come first: they bring the render library's engine::Image, which must
 // be declared before the UI's engine::Image that Joystick.h names, or it reads ambiguous.
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Engine/Physics/Terrain.h"
+#include "Engine/Render/Terrain.h"
 #include "Assets/Scripts/Joystick.h"
 #include "Assets/Scripts/RunField.h"
 #include "Engine/Audio/AudioClip.h"
@@ -23,9 +23,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Engine/Physics/Terrain.h"
+#include "Engine/Render/Terrain.h"
 #include "Runtime/Master/VantorSDK.h"
 
 using dorvane::VantorGames::VantorSDK;
@@ -86,6 +86,7 @@ void PlayerController::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("defaultFootstepSounds", defaultFootstepSounds);
     visitor.Field("footstepInterval", footstepInterval);
     visitor.Field("footstepVolume", footstepVolume);
+    visitor.Field("footstepMixerGroup", footstepMixerGroup);
     visitor.Field("onMobilePlatform", onMobilePlatform);
     visitor.Field("onPCPlatform", onPCPlatform);
     visitor.Field("runField", runField);
@@ -113,6 +114,7 @@ void PlayerController::Start() {
     auto* source = gameObject().AddComponent<engine::AudioSource>();
     source->SetSpatialBlend(1.0f);
     source->SetVolume(footstepVolume);
+    source->SetOutputAudioMixerGroup(footstepMixerGroup);
     audioSource = source;
 
     if (Joystick* joystick = movementJoystick.Get())

@@ -8,11 +8,13 @@
 // own layer stays out of the mask).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Assets/Scripts/GameMixer.h"
 #include "Assets/Scripts/SurfaceAudioData.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/EventList.h"
@@ -46,6 +48,9 @@ public:
     std::vector<std::shared_ptr<const engine::AudioClip>> defaultFootstepSounds;
     float footstepInterval = 0.5f;  // seconds between walking steps (half while running)
     float footstepVolume = 1.0f;
+    // Mixer group of the footstep source, "<mixer asset>/<group>": the one the scene's sources
+    // use, so that the sound switch (which attenuates the master group) silences the steps too.
+    std::string footstepMixerGroup = kGameMixerMasterGroup;
     engine::EventList onMobilePlatform;
     engine::EventList onPCPlatform;
     bool isMobile = false;

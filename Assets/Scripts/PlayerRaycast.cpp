@@ -11,7 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"

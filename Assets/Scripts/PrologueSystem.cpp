@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Assets/Scripts/GameMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
@@ -50,7 +51,10 @@ void PrologueSystem::VisitFields(engine::FieldVisitor& visitor) {
 
 void PrologueSystem::Start() {
     engine::AudioSource* source = GetComponent<engine::AudioSource>();
-    if (!source) source = gameObject().AddComponent<engine::AudioSource>();
+    if (!source) {
+        source = gameObject().AddComponent<engine::AudioSource>();
+        source->SetOutputAudioMixerGroup(kGameMixerMasterGroup);
+    }
     audioSource = source;
 
     for (const auto& slide : listPrologue)

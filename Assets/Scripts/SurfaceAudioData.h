@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Physics/TerrainData.h"
+#include "Engine/Render/TerrainData.h"
 
 namespace engine {
 class AudioClip;

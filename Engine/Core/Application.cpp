@@ -126,6 +126,11 @@ fs::path Application::StateDataPath() {
     return dir.empty() ? XdgFolder("XDG_STATE_HOME", ".local/state") : dir;
 }
 
+fs::path Application::ConfigDataPath() {
+    const fs::path& dir = State().config.configDir;
+    return dir.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : dir;
+}
+
 void Application::Quit() { State().quit = true; }
 bool Application::QuitRequested() { return State().quit; }
 void Application::ResetQuit() {

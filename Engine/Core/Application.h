@@ -2,7 +2,7 @@
 // Facts about the running application and the few process-wide switches the game uses:
 // authoring host (--editor), mobile behaviour (--mobile, or a mobile build), platform, device
 // model, system language, quitting, the browser, target frame rate, real-time shadows,
-// the screen size and the user's data folders.
+// the screen size and the user's data, state and configuration folders.
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +47,7 @@ struct ApplicationConfig {
     engine::SystemLanguage systemLanguage = engine::SystemLanguage::English;
     std::filesystem::path dataDir;   // saves; empty: the user's data folder
     std::filesystem::path stateDir;  // logs; empty: the user's state folder
+    std::filesystem::path configDir; // settings; empty: the user's configuration folder
 };
 
 class Application {
@@ -64,6 +65,8 @@ public:
     static engine::SystemLanguage SystemLanguage() { return Config().systemLanguage; }
     static std::filesystem::path PersistentDataPath();
     static std::filesystem::path StateDataPath();
+    // The user's configuration folder ($XDG_CONFIG_HOME/grell, else ~/.config/grell).
+    static std::filesystem::path ConfigDataPath();
     static std::filesystem::path StreamingAssetsPath();
 
     static void Quit();

@@ -4,9 +4,9 @@
 
 namespace engine {
 namespace {
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n{};
+std::array<std::string, LayerCount>& Names() {
+    static std::array<std::string, LayerCount> names = [] {
+        std::array<std::string, LayerCount> n{};
         n[0] = "Default";
         n[1] = "TransparentFX";
         n[2] = "Ignore Raycast";
@@ -19,15 +19,15 @@ std::array<std::string, 32>& Names() {
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    for (int i = 0; i < 32; ++i)
+    for (int i = 0; i < LayerCount; ++i)
         if (!Names()[i].empty() && Names()[i] == name) return i;
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string LayerMask::LayerToName(int layer) { return IsValidLayer(layer) ? Names()[layer] : std::string(); }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
+    if (IsValidLayer(layer)) Names()[layer] = std::move(name);
 }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -1,6 +1,10 @@
 #include "Engine/Net/WebRequest.h"
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
+
+#include <cctype>
 
 #include <curl/curl.h>
 
@@ -12,11 +16,34 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Sink {
+    std::vector<std::byte>* data;
+    std::size_t maxBytes;
+    bool overCap = false;
+};
+
 std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* target) {
-    auto& data = *static_cast<std::vector<std::byte>*>(target);
+    auto& sink = *static_cast<Sink*>(target);
+    const std::size_t length = size * count;
+    // A server that sends no length (or lies about it) is stopped here; returning short ends
+    // the transfer.
+    if (length > sink.maxBytes - sink.data->size()) {
+        sink.overCap = true;
+        return 0;
+    }
     const auto* begin = reinterpret_cast<const std::byte*>(bytes);
-    data.insert(data.end(), begin, begin + size * count);
-    return size * count;
+    sink.data->insert(sink.data->end(), begin, begin + length);
+    return length;
+}
+
+bool IsWebAddress(std::string_view url) {
+    const auto starts = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
 }
 
 int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -36,8 +63,19 @@ std::string_view WebRequestResultName(WebRequestResult result) {
     return "Unknown";
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestLimits limits) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), {}, limits));
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetFile(const std::string& path, WebRequestLimits limits) {
+    return std::shared_ptr<WebRequest>(new WebRequest(FileUrl(path), path, limits));
+}
+
+void WebRequest::Fail(std::string reason) {
+    result_ = WebRequestResult::ConnectionError;
+    error_ = std::move(reason);
+    data_.clear();
+    done_.store(true, std::memory_order_release);
 }
 
 WebRequest::~WebRequest() {
@@ -53,20 +91,38 @@ void WebRequest::Send() {
 }
 
 void WebRequest::Run() {
+    const bool local = !localPath_.empty();
+    if (local) {
+        // A device or FIFO would be read for ever or block; only a regular file is a file here.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(localPath_, error)) {
+            Fail(std::filesystem::exists(localPath_, error) ? "Not a regular file: " + localPath_ + "."
+                                                             : "No such file: " + localPath_ + ".");
+            return;
+        }
+    } else if (!IsWebAddress(url_)) {
+        Fail("Only http:// and https:// addresses are fetched.");
+        return;
+    }
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
-        result_ = WebRequestResult::ConnectionError;
-        error_ = "The transfer could not be set up.";
-        done_.store(true, std::memory_order_release);
+        Fail("The transfer could not be set up.");
         return;
     }
     char reason[CURL_ERROR_SIZE] = {};
+    Sink sink{&data_, limits_.maxBodyBytes};
+    const char* protocols = local ? "file" : "http,https";
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, local ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &data_);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel_);
@@ -75,11 +131,15 @@ void WebRequest::Run() {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &responseCode_);
     curl_easy_cleanup(curl);
 
+    if (sink.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+        Fail("The body is larger than " + std::to_string(limits_.maxBodyBytes) + " bytes.");
+        return;
+    }
     if (code != CURLE_OK) {
-        result_ = WebRequestResult::ConnectionError;
-        error_ = reason[0] != '\0' ? reason : curl_easy_strerror(code);
-        data_.clear();
-    } else if (responseCode_ >= 400) {
+        Fail(reason[0] != '\0' ? reason : curl_easy_strerror(code));
+        return;
+    }
+    if (responseCode_ >= 400) {
         result_ = WebRequestResult::ProtocolError;
         error_ = "HTTP status " + std::to_string(responseCode_) + ".";
     } else {

@@ -1,6 +1,9 @@
 #pragma once
-// A download by address (http://, https://, file://) that runs on its own worker thread and is
-// polled from the main thread: start it with Send(), wait until IsDone() (a routine's
+// A download by address that runs on its own worker thread and is polled from the main thread.
+// Get() takes http:// and https:// addresses only (redirects too); GetFile() reads one regular
+// local file. Every request ends by itself: a body over the size cap or a transfer longer than
+// the timeout fails as a connection error, so a silent server or an endless file cannot keep
+// it running or fill memory. Usage: start it with Send(), wait until IsDone() (a routine's
 // WaitUntil), then read the result. Nothing is handed over until the transfer ended, so reads
 // on the main thread never race the worker. Destroying a request in flight cancels the
 // transfer and waits for the worker to stop.
@@ -12,6 +15,7 @@
 //   if (request->Result() == engine::WebRequestResult::Success) Use(request->Data());
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -23,16 +27,27 @@ namespace engine {
 enum class WebRequestResult {
     InProgress,           // not sent, or still running
     Success,
-    ConnectionError,      // no answer: host not found, refused, a missing file, cancelled
+    ConnectionError,      // no answer: host not found, refused, a missing file, cancelled, a scheme
+                          // not allowed, a body over the cap, the timeout
     ProtocolError,        // the server answered with an HTTP status of 400 or more
     DataProcessingError,  // the bytes arrived but could not be turned into what was asked for
 };
 
 std::string_view WebRequestResultName(WebRequestResult result);
 
+// What one request may take: at most `maxBodyBytes` of body and `timeout` from start to end
+// (connecting included).
+struct WebRequestLimits {
+    std::size_t maxBodyBytes = std::size_t{32} << 20;
+    std::chrono::milliseconds timeout{30'000};
+};
+
 class WebRequest {
 public:
-    static std::shared_ptr<WebRequest> Get(std::string url);
+    // An http:// or https:// address; any other scheme fails at Send() as a connection error.
+    static std::shared_ptr<WebRequest> Get(std::string url, WebRequestLimits limits = {});
+    // One local file, which must be a regular file (a device, FIFO or folder fails).
+    static std::shared_ptr<WebRequest> GetFile(const std::string& path, WebRequestLimits limits = {});
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -52,14 +67,18 @@ public:
     // Lets a caller that post-processes the body report that step's failure the same way.
     void MarkDataProcessingError(std::string reason);
 
-    // A file:// address for a local path.
+    // A file:// address for a local path (what GetFile() sends).
     static std::string FileUrl(const std::string& path);
 
 private:
-    explicit WebRequest(std::string url) : url_(std::move(url)) {}
+    WebRequest(std::string url, std::string localPath, WebRequestLimits limits)
+        : url_(std::move(url)), localPath_(std::move(localPath)), limits_(limits) {}
     void Run();
+    void Fail(std::string reason);
 
     std::string url_;
+    std::string localPath_;  // set for GetFile only
+    WebRequestLimits limits_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> done_{false};

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Engine/Physics/Layers.h"
+#include "Engine/Core/Layers.h"
 
 namespace engine {
 

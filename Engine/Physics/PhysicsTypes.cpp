@@ -1,15 +1,12 @@
 #include "Engine/Physics/PhysicsTypes.h"
 
-#include "Engine/Core/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Physics/Terrain.h"
 #include "Engine/Physics/TerrainCollider.h"
-#include "Engine/Physics/TerrainDataFile.h"
 
 namespace engine {
 
@@ -20,8 +17,6 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.AddComponent<CapsuleCollider>("CapsuleCollider");
     registry.AddComponent<MeshCollider>("MeshCollider");
     registry.AddComponent<TerrainCollider>("TerrainCollider");
-    registry.AddComponent<Terrain>("Terrain");
-    Resources::RegisterLoader<TerrainData>({".json"}, LoadTerrainDataFile);
 }
 
 }  // namespace engine

@@ -9,10 +9,10 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Physics/Bullet/BodyRecord.h"
-#include "Engine/Physics/Bullet/BulletShape.h"
-#include "Engine/Physics/Bullet/Convert.h"
-#include "Engine/Physics/Bullet/QueryCallbacks.h"
+#include "Engine/Physics/Internal/BodyRecord.h"
+#include "Engine/Physics/Internal/BulletShape.h"
+#include "Engine/Physics/Internal/Convert.h"
+#include "Engine/Physics/Internal/QueryCallbacks.h"
 
 namespace engine {
 

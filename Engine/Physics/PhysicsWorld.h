@@ -16,11 +16,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/Core/Layers.h"
 #include "Engine/Physics/BodyDesc.h"
 #include "Engine/Physics/BodyId.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Physics/ForceMode.h"
-#include "Engine/Physics/Layers.h"
 #include "Engine/Physics/QueryHits.h"
 
 namespace engine {

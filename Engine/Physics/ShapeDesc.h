@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Physics/TerrainData.h"
+#include "Engine/Render/TerrainData.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Physics/Terrain.h"
+#include "Engine/Render/Terrain.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/SdlEventTranslator.h"
+#include "Engine/Platform/Internal/SdlEventTranslator.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The renderer interface the engine drives once per frame. GlRenderer draws with OpenGL;
-// NullRenderer is the headless twin that draws nothing but keeps the same contract.
+// The renderer interface the engine drives once per frame. GlRenderBackend draws with OpenGL;
+// NullRenderBackend is the headless twin that draws nothing but keeps the same contract.
 
 #include <cstdint>
 #include <string>

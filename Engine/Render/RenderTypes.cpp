@@ -8,6 +8,8 @@
 #include "Engine/Render/MeshFile.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SceneSettings.h"
+#include "Engine/Render/Terrain.h"
+#include "Engine/Render/TerrainDataFile.h"
 #include "Engine/Render/Texture.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.AddComponent<Camera>("Camera");
     registry.AddComponent<Light>("Light");
     registry.AddComponent<SceneSettings>("SceneSettings");
+    registry.AddComponent<Terrain>("Terrain");
 
     Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& file) {
         return Texture::FromFile(file.string());
@@ -25,6 +28,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         return std::make_shared<Mesh>(LoadMeshFile(file.string()));
     });
     Resources::RegisterLoader<Material>({".json"}, LoadMaterialFile);
+    Resources::RegisterLoader<TerrainData>({".json"}, LoadTerrainDataFile);
 }
 
 }  // namespace engine

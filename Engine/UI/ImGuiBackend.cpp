@@ -18,7 +18,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
-#include "Engine/UI/ImGuiGlRenderer.h"
+#include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
 namespace engine {
 namespace {

@@ -25,7 +25,7 @@ class Texture;
 struct ImGuiBackendSettings {
     void* window = nullptr;     // SDL_Window*, see SdlWindow::NativeWindowHandle
     void* glContext = nullptr;  // SDL_GLContext, see SdlWindow::NativeGlContext
-    // The GL texture name of a texture (GlRenderer::NativeTextureHandle). Without it images
+    // The GL texture name of a texture (GlRenderBackend::NativeTextureHandle). Without it images
     // are drawn as plain rectangles of their colour.
     std::function<std::uintptr_t(const Texture&)> textureHandle;
     int defaultFontSize = 14;   // loaded up front, pixels

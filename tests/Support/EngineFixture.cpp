@@ -32,6 +32,7 @@ EngineFixture::EngineFixture() {
     engine::ApplicationConfig config;
     config.dataDir = data.Path() / "data";
     config.stateDir = data.Path() / "state";
+    config.configDir = data.Path() / "config";
     engine::Application::Configure(config);
     engine::Application::ResetQuit();
     engine::Resources::SetAssetsRoot(SourceAssets());

@@ -1,7 +1,7 @@
 # Writes the GLSL files into one C++ source as raw strings, so the shaders ship inside the
 # binary (no asset lookup on Android) yet stay editable as plain files.
 # Usage: cmake -DOUTPUT=<file.cpp> -DINPUTS="a.vert;b.frag" -P EmbedShaders.cmake
-set(content "// Generated from Engine/Render/Shaders by EmbedShaders.cmake; edit the .glsl/.vert/.frag files.\n#include \"Engine/Render/ShaderSources.h\"\n\nnamespace engine::shaders {\n")
+set(content "// Generated from Engine/Render/Shaders by EmbedShaders.cmake; edit the .glsl/.vert/.frag files.\n#include \"Engine/Render/Internal/ShaderSources.h\"\n\nnamespace engine::shaders {\n")
 foreach(input IN LISTS INPUTS)
   get_filename_component(name ${input} NAME)
   string(REGEX REPLACE "[^A-Za-z0-9]" "_" symbol ${name})

@@ -57,7 +57,7 @@ engine::Routine HostRemoteBundles::LoadBundle(std::shared_ptr<Bundle> bundle, st
                                               std::function<void()> onError) {
     const std::string tag = bundle->bundleTag;
     Message("Loading bundle " + tag + ".");
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(bundleURL);
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(bundleURL, requestLimits);
     bundle->request = request;
     request->Send();
     // A named wait, not a temporary in the co_await: GCC 12 destroys such temporaries twice.

@@ -1,5 +1,6 @@
 #pragma once
-// Asset bundles fetched by address (engine::WebRequest, any of http://, https://, file://) and
+// Asset bundles fetched by address (engine::WebRequest: http:// and https:// only, each request
+// under RequestLimits(): a body cap and a total timeout, which end as a connection error) and
 // kept by tag. A loaded tag answers at once from the buffer ("Return existing bundle <tag>
 // from buffer."); a tag still loading refuses further requests ("Bundle <tag> is in progress
 // of loading.", error) without answering them; a new tag starts a loading routine on the event
@@ -13,13 +14,11 @@
 #include <string_view>
 
 #include "Engine/Core/Routine.h"
+#include "Engine/Net/WebRequest.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/CoreInterfaces/IEventDispatcher.h"
 #include "Runtime/Interfaces/Remote/IRemoteBundles.h"
 
-namespace engine {
-class WebRequest;
-}
 
 namespace dorvane::VantorGames::HostModules {
 
@@ -48,6 +47,11 @@ public:
     // The entry of a tag, or null.
     const Bundle* Find(std::string_view bundleTag) const;
 
+    // What each later request may take (body size, total time); the defaults of
+    // engine::WebRequestLimits until set.
+    const engine::WebRequestLimits& RequestLimits() const noexcept { return requestLimits; }
+    void SetRequestLimits(engine::WebRequestLimits limits) noexcept { requestLimits = limits; }
+
 private:
     engine::Routine LoadBundle(std::shared_ptr<Bundle> bundle, std::string bundleURL,
                                std::function<void(CoreInterfaces::AssetBundleRef)> onSuccess, std::function<void()> onError);
@@ -56,6 +60,7 @@ private:
 
     std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
     std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher;
+    engine::WebRequestLimits requestLimits;
     std::map<std::string, std::shared_ptr<Bundle>, std::less<>> bundles;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Audio/AudioClipLoader.h"
@@ -31,6 +33,23 @@ bool Matches(HostRemoteStreaming::AudioType type, const std::vector<std::byte>& 
         case HostRemoteStreaming::AudioType::UNKNOWN: return true;
     }
     return true;
+}
+
+// The file `relativePath` names inside `folder`, or empty when it would lie outside: an absolute
+// path, a ".." that climbs out, or a link that resolves elsewhere.
+std::filesystem::path InsideFolder(const std::filesystem::path& folder, std::string_view relativePath) {
+    const std::filesystem::path relative(relativePath);
+    if (relative.empty() || relative.has_root_path() || relative.has_root_name()) return {};
+    for (const auto& part : relative.lexically_normal())
+        if (part == "..") return {};
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+    if (error) return {};
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(root / relative, error);
+    if (error) return {};
+    const std::filesystem::path inside = resolved.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == ".." || inside == ".") return {};
+    return resolved;
 }
 
 const char* FailureText(engine::WebRequestResult result) {
@@ -102,9 +121,17 @@ engine::Routine HostRemoteStreaming::LoadAudioClip(std::shared_ptr<StreamingAudi
                                                    std::function<void()> onError) {
     const std::string path = entry->filePath;
     Message("Loading AudioClip " + path + ".");
-    const std::string fullPath = (engine::Application::StreamingAssetsPath() / path).string();
+    const std::filesystem::path fullPath = InsideFolder(engine::Application::StreamingAssetsPath(), path);
+    if (fullPath.empty()) {
+        // Refused without a read: a name from outside must not reach files beyond the folder.
+        Error("AudioClip " + path + " returned connection error.");
+        if (const auto found = audioClipDictionary.find(path); found != audioClipDictionary.end() && found->second == entry)
+            audioClipDictionary.erase(found);
+        if (onError) onError();
+        co_return;
+    }
     const AudioType type = AudioTypeOf(path);
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(engine::WebRequest::FileUrl(fullPath));
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::GetFile(fullPath.string(), requestLimits);
     request->Send();
     // A named wait, not a temporary in the co_await: GCC 12 destroys such temporaries twice.
     engine::WebRequest* pending = request.get();

@@ -1,6 +1,8 @@
 #pragma once
 // Files of the application's streaming-assets folder (engine::Application::StreamingAssetsPath),
-// fetched through engine::WebRequest as file:// addresses. Only audio clips are served: they
+// fetched through engine::WebRequest as local files. A path that is absolute or leads out of the
+// folder (through "..", or a link inside it that points elsewhere) is refused: its load fails
+// without reading anything. Each read stays under RequestLimits() (a size cap). Only audio clips are served: they
 // are kept by path, with the same buffer rules as HostRemoteBundles (a loaded path answers from
 // the buffer, a loading one refuses, a failed one is dropped so a later request retries). The
 // audio format follows the extension, compared without regard to case (".ogg", ".wav",
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "Engine/Core/Routine.h"
+#include "Engine/Net/WebRequest.h"
 #include "Runtime/CoreInterfaces/IEventAggregator.h"
 #include "Runtime/CoreInterfaces/IEventDispatcher.h"
 #include "Runtime/Interfaces/Remote/IRemoteStreaming.h"
@@ -52,6 +55,11 @@ public:
 
     const StreamingAudioClip* Find(std::string_view filePath) const;
 
+    // What each later request may take (body size, total time); the defaults of
+    // engine::WebRequestLimits until set.
+    const engine::WebRequestLimits& RequestLimits() const noexcept { return requestLimits; }
+    void SetRequestLimits(engine::WebRequestLimits limits) noexcept { requestLimits = limits; }
+
 private:
     engine::Routine LoadAudioClip(std::shared_ptr<StreamingAudioClip> entry,
                                   std::function<void(CoreInterfaces::AudioClipRef)> onSuccess, std::function<void()> onError);
@@ -60,6 +68,7 @@ private:
 
     std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;
     std::shared_ptr<CoreInterfaces::IEventDispatcher> eventDispatcher;
+    engine::WebRequestLimits requestLimits;
     std::map<std::string, std::shared_ptr<StreamingAudioClip>, std::less<>> audioClipDictionary;
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
 
 namespace grell::bench {
 
 struct OffscreenGl {
     std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::GlRenderer> renderer;
+    std::unique_ptr<engine::GlRenderBackend> renderer;
     std::string error;  // why there is no renderer, when there is none
 };
 
@@ -24,7 +24,7 @@ inline OffscreenGl OpenOffscreenGl() {
     engine::WindowSettings settings;
     settings.vsync = false;
     context.window = engine::SdlWindow::Create(settings, context.error);
-    if (context.window) context.renderer = engine::GlRenderer::Create(context.error, engine::GlRendererSettings{512});
+    if (context.window) context.renderer = engine::GlRenderBackend::Create(context.error, engine::GlRenderBackendSettings{512});
     return context;
 }
 

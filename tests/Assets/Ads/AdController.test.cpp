@@ -208,6 +208,52 @@ TEST_F(AdControllerTest, RetryAndReloadUseTheCurrentUnitAndSuccessResetsTheBacko
     EXPECT_NEAR(failures[3].gameTime - failures[2].gameTime, 2.0, 2.5 * kFrame);
 }
 
+// The scheduler's rotation can make `_adUnitId` a unit that no load was started for; the show
+// then starts that unit's load (once, however often it is asked), and shows it the next time.
+TEST_F(AdControllerTest, ShowInterstitialLoadsARotatedUnitThatNothingLoaded) {
+    const std::string rotated = "cccccccccccccccc";
+    InstallLumen("AlwaysFills");
+    AdController* controller = MakeController();
+    RunFor(1.5);  // initialised, the first unit loaded
+    ASSERT_EQ(EventsOf("Interstitial", "loaded").size(), 1u);
+
+    controller->setMidInterAdUnitId(rotated);
+    controller->ShowInterstitial();
+    controller->ShowInterstitial();  // the load is under way: no second one
+    EXPECT_FALSE(headless()->Fullscreen().has_value());
+    RunFor(1.5);
+    const auto loads = EventsOf("Interstitial", "loaded");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[1].adUnitId, rotated);
+
+    controller->ShowInterstitial();
+    ASSERT_TRUE(headless()->Fullscreen().has_value());
+    EXPECT_EQ(headless()->Fullscreen()->AdUnitIdentifier, rotated);
+}
+
+// A unit that fails keeps the back-off: shows asked while its retry waits start nothing more.
+TEST_F(AdControllerTest, ShowInterstitialKeepsTheRetryRuleForAFailingUnit) {
+    const std::string never = "aaaaaaaaaaaaaaaa";
+    InstallLumen("FillsByUnit", nullptr, 0.5);
+    AdController* controller = MakeController([](AdController& c) { c._adUnitId = "bbbbbbbbbbbbbbbb"; });
+    RunFor(1.0);
+    ASSERT_EQ(EventsOf("Interstitial", "loaded").size(), 1u);
+
+    controller->setMidInterAdUnitId(never);
+    controller->ShowInterstitial();  // starts the load of a, which fails
+    RunFor(0.5);
+    ASSERT_EQ(EventsOf("Interstitial", "loadFailed").size(), 1u);
+    for (int i = 0; i < 10; ++i) {
+        controller->ShowInterstitial();
+        RunFor(0.1);
+    }
+    EXPECT_EQ(EventsOf("Interstitial", "loadFailed").size(), 1u) << "the 2 s retry is still waiting";
+    RunFor(1.5);
+    const auto failures = EventsOf("Interstitial", "loadFailed");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NEAR(failures[1].gameTime - failures[0].gameTime, 2.0, 2.5 * kFrame);
+}
+
 struct DisplayFailureCase {
     const char* format;
     const char* failureText;

@@ -1,16 +1,69 @@
 // The level scene loads with every field known and runs.
 
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/AutoPlayWaypoint.h"
+#include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/PlayerRaycast.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Bounds.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/Text.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
 
-class GaneSceneTest : public grell::testing::LevelFixture {};
+class GaneSceneTest : public grell::testing::LevelFixture {
+protected:
+    GameManager* LoadGane() {
+        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
+        engine_->LoadSceneNow("Gane");
+        Tick(2);
+        return engine_->FindObjectOfType<GameManager>();
+    }
+};
+
+bool DrawnInHierarchy(engine::GameObject& object) {
+    for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>())
+        if (renderer->Enabled() && renderer->gameObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
+// The round shows a voice object's children at 25 s and hides them after a correct answer:
+// they are the hint alone. The object itself must stay drawn and solid throughout, or an
+// answered object vanishes while its prompt and collider stay behind.
+TEST_F(GaneSceneTest, EveryVoiceObjectStaysDrawnAndSolidWhenTheRoundHidesItsChildren) {
+    GameManager* manager = LoadGane();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->audioGrellObjects.empty());
+    for (const auto& voice : manager->audioGrellObjects) {
+        ASSERT_TRUE(voice);
+        const std::string name = voice->Name();
+        auto* collider = voice->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr) << name;
+        for (engine::Transform* child : voice->transform().Children()) {
+            EXPECT_FALSE(child->gameObject().ActiveSelf()) << name << ": the hint " << child->gameObject().Name()
+                                                           << " shows before 25 s";
+            EXPECT_TRUE(child->gameObject().GetComponentsInChildren<engine::Collider>(true).empty())
+                << name << ": the hint " << child->gameObject().Name() << " is solid";
+        }
+        EXPECT_TRUE(DrawnInHierarchy(*voice)) << name << " before the round";
+        for (engine::Transform* child : voice->transform().Children()) child->gameObject().SetActive(true);
+        EXPECT_TRUE(DrawnInHierarchy(*voice)) << name << " with its hint (25 s left)";
+        for (engine::Transform* child : voice->transform().Children()) child->gameObject().SetActive(false);
+        EXPECT_TRUE(DrawnInHierarchy(*voice)) << name << " after a correct answer";
+        EXPECT_TRUE(collider->Enabled() && voice->ActiveInHierarchy()) << name;
+    }
+}
 
 TEST_F(GaneSceneTest, LoadsAndRunsAFewFrames) {
     engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
@@ -28,6 +81,66 @@ TEST_F(GaneSceneTest, LoadsAndRunsAFewFrames) {
         EXPECT_FALSE(AutoPlayWaypoint::PathTo(*spawn, *voice).empty()) << voice->Name();
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "errors while loading";
+}
+
+// The world box of a box collider, from its local box through the object's transform.
+engine::Bounds ColliderBounds(const engine::BoxCollider& collider) {
+    engine::Bounds local;
+    local.Encapsulate(collider.Center() - collider.Size() * 0.5f);
+    local.Encapsulate(collider.Center() + collider.Size() * 0.5f);
+    return local.Transformed(collider.transform().LocalToWorldMatrix());
+}
+
+// A new player stands at the spawn looking ahead: the flashlight must be in view there, and
+// aiming anywhere at what is drawn must give its prompt.
+TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItGivesItsPrompt) {
+    ASSERT_NE(LoadGane(), nullptr);
+    engine::GameObject* pickup = engine_->FindGameObject("FlashlightPickup");
+    engine::GameObject* body = engine_->FindGameObject("Player");
+    ASSERT_TRUE(pickup && body);
+    auto* camera = body->GetComponentInChildren<CameraController>(true);
+    auto* raycast = body->GetComponentInChildren<PlayerRaycast>(true);
+    ASSERT_TRUE(camera && raycast);
+    EXPECT_EQ(pickup->Tag(), "flashlight");
+
+    auto* renderer = pickup->GetComponent<engine::MeshRenderer>();
+    auto* collider = pickup->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(renderer && collider);
+    const engine::Bounds drawn = renderer->WorldBounds();
+    const engine::Bounds solid = ColliderBounds(*collider);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << "axis " << axis;
+        EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.01f) << "axis " << axis;
+    }
+    const glm::vec3 size = drawn.Size();
+    EXPECT_LT(std::max({size.x, size.y, size.z}), 0.4f) << "flashlight-sized";
+    EXPECT_GT(std::max({size.x, size.y, size.z}), 0.15f) << "flashlight-sized";
+
+    const glm::vec3 eye = camera->transform().Position();
+    const glm::vec3 forward = body->transform().Forward();
+    const glm::vec3 toPickup = drawn.Center() - eye;
+    const float ahead = std::atan2(toPickup.x * forward.z - toPickup.z * forward.x,
+                                   toPickup.x * forward.x + toPickup.z * forward.z);
+    EXPECT_LT(std::abs(ahead) * 180.0f / glm::pi<float>(), 40.0f) << "in view from the spawn without turning";
+    EXPECT_LT(glm::length(toPickup), raycast->raycastDistance) << "within reach from the spawn";
+
+    auto aimAt = [&](glm::vec3 point) {
+        const glm::vec3 d = point - camera->transform().Position();
+        const float yaw = std::atan2(d.x, d.z) * 180.0f / glm::pi<float>();
+        const float pitch = -std::atan2(d.y, std::hypot(d.x, d.z)) * 180.0f / glm::pi<float>();
+        body->transform().SetEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
+        camera->xRotation = pitch;
+        camera->transform().SetLocalEulerAngles(glm::vec3(pitch, 0.0f, 0.0f));
+        Tick(2);
+        return raycast->interactText->text();
+    };
+    // The middle and points along the long axis, towards both ends.
+    const int longAxis = size.x >= size.z ? (size.x >= size.y ? 0 : 1) : (size.z >= size.y ? 2 : 1);
+    for (float along : {0.0f, -0.35f, 0.35f}) {
+        glm::vec3 point = drawn.Center();
+        point[longAxis] += along * size[longAxis];
+        EXPECT_EQ(aimAt(point), "Flashlight") << "aiming " << along << " along the flashlight";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "tests/Assets/MenuAndPlayer/MenuAndPlayerFixture.h"
@@ -145,6 +148,27 @@ TEST_F(PlayerControllerTest, WalkingStepsComeEveryHalfSecondRunningEveryQuarter)
         EXPECT_GT(run[i] - run[i - 1], 0.25f);
         EXPECT_LT(run[i] - run[i - 1], 0.25f + 2.0f / 60.0f);
     }
+}
+
+// The sound switch works on the mixer's master group: a footstep source outside it would be
+// heard with sound off.
+TEST_F(PlayerControllerTest, FootstepsPlayThroughTheMasterGroupSoTheSoundSwitchSilencesThem) {
+    Start(PlayerScene());
+    ASSERT_TRUE(player->audioSource);
+    EXPECT_EQ(player->audioSource->OutputAudioMixerGroup(), "Audio/GameMixer/Master");
+    auto mixer = engine::Resources::Load<engine::AudioMixer>("Audio/GameMixer");
+    ASSERT_TRUE(mixer);
+    scripted.KeyDown(engine::KeyCode::W);
+
+    ASSERT_TRUE(mixer->SetFloat("MasterVolume", -80.0f));
+    const std::vector<float> off = FootstepTimes(1.2);
+    ASSERT_FALSE(off.empty());
+    for (const auto& step : audio().OneShots()) EXPECT_EQ(step.gain, 0.0f) << "sound off: " << step.clip;
+
+    ASSERT_TRUE(mixer->SetFloat("MasterVolume", 0.0f));
+    const std::vector<float> on = FootstepTimes(1.2);
+    ASSERT_FALSE(on.empty());
+    for (const auto& step : audio().OneShots()) EXPECT_GT(step.gain, 0.01f) << "sound on: " << step.clip;
 }
 
 TEST_F(PlayerControllerTest, NoStepsWhileCrouchingStandingStillOrAirborne) {

@@ -65,6 +65,7 @@ TEST_F(PrologueSystemTest, SetUpHidesSlidesAndCaptionsKeepingTheirColourAndAddsA
     auto* prologue = Find("Prologue")->GetComponent<PrologueSystem>();
     ASSERT_TRUE(prologue->audioSource);
     EXPECT_EQ(prologue->audioSource.Get(), Find("Prologue")->GetComponent<engine::AudioSource>());
+    EXPECT_EQ(prologue->audioSource->OutputAudioMixerGroup(), "Audio/GameMixer/Master") << "silenced by the sound switch";
 }
 
 // Timeline of three slides, two captions and one sound (60 frames a second):

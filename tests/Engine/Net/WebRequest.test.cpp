@@ -1,14 +1,20 @@
 // Transfers on the worker thread, polled from the main thread: a local file arrives whole, a
-// missing one is a connection error, and a request dropped in flight does not hang.
+// missing one is a connection error, and a request dropped in flight does not hang. Addresses
+// other than http(s) are refused (also behind a redirect), special files are not read, and a
+// body over the cap or a server that never answers ends the request as a failure.
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Net/WebRequest.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/LocalHttpServer.h"
 
 namespace {
 
@@ -21,7 +27,7 @@ TEST(WebRequest, ReadsALocalFileThroughAFileUrl) {
     grell::testing::TempFolder folder;
     const auto path = folder.Path() / "a file with spaces.bin";
     std::ofstream(path, std::ios::binary) << std::string("\0\x01payload", 9);
-    auto request = engine::WebRequest::Get(engine::WebRequest::FileUrl(path.string()));
+    auto request = engine::WebRequest::GetFile(path.string());
     EXPECT_EQ(request->Result(), engine::WebRequestResult::InProgress);
     request->Send();
     request->Send();  // once only
@@ -33,7 +39,7 @@ TEST(WebRequest, ReadsALocalFileThroughAFileUrl) {
 
 TEST(WebRequest, AMissingFileIsAConnectionErrorWithAReason) {
     grell::testing::TempFolder folder;
-    auto request = engine::WebRequest::Get(engine::WebRequest::FileUrl((folder.Path() / "missing").string()));
+    auto request = engine::WebRequest::GetFile((folder.Path() / "missing").string());
     request->Send();
     ASSERT_TRUE(WaitDone(*request));
     EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError);
@@ -51,6 +57,69 @@ TEST(WebRequest, DroppingARequestInFlightCancelsIt) {
     request->Send();
     request.reset();
     SUCCEED();  // reaching here means the destructor joined the worker
+}
+
+using Server = grell::testing::LocalHttpServer;
+
+TEST(WebRequest, FetchesAnHttpBodyAndFollowsAnHttpRedirect) {
+    Server server([](const std::string& path) {
+        if (path == "/moved") return Server::Reply::Redirect("/body");
+        return Server::Reply::Body("hello");
+    });
+    auto request = engine::WebRequest::Get(server.Url("/moved"));
+    request->Send();
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_EQ(request->Result(), engine::WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(request->Data().size(), 5u);
+}
+
+TEST(WebRequest, OnlyHttpAndHttpsAddressesAreFetched) {
+    grell::testing::TempFolder folder;
+    const auto secret = folder.Path() / "secret";
+    std::ofstream(secret) << "secret";
+    Server server([&](const std::string&) { return Server::Reply::Redirect(engine::WebRequest::FileUrl(secret.string())); });
+    for (const std::string& url : {engine::WebRequest::FileUrl(secret.string()), std::string("dict://127.0.0.1:9/x"),
+                                  std::string("gopher://127.0.0.1:9/x"), std::string("ftp://127.0.0.1:9/x"),
+                                  std::string("-http://x"), server.Url("/to-a-file")}) {
+        auto request = engine::WebRequest::Get(url);
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request)) << url;
+        EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError) << url;
+        EXPECT_TRUE(request->Data().empty()) << url;
+    }
+}
+
+TEST(WebRequest, ABodyOverTheCapFailsWithoutBeingKept) {
+    Server server([](const std::string&) { return Server::Reply::Body(std::string(64 * 1024, 'x'), 64); });
+    auto request = engine::WebRequest::Get(server.Url("/big"), {.maxBodyBytes = 1 << 20});
+    request->Send();
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError);
+    EXPECT_NE(request->Error().find("larger than"), std::string::npos) << request->Error();
+    EXPECT_TRUE(request->Data().empty());
+}
+
+TEST(WebRequest, ASilentServerEndsInATimeout) {
+    Server server([](const std::string&) { return Server::Reply::Silent(); });
+    auto request = engine::WebRequest::Get(server.Url("/silent"), {.timeout = std::chrono::milliseconds(300)});
+    request->Send();
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError);
+}
+
+TEST(WebRequest, ALocalRequestReadsOnlyRegularFiles) {
+    grell::testing::TempFolder folder;
+    const auto fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder.Path() / "zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const auto& path : {fifo, zero, folder.Path()}) {
+        auto request = engine::WebRequest::GetFile(path.string());
+        request->Send();
+        ASSERT_TRUE(WaitDone(*request)) << path;
+        EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError) << path;
+        EXPECT_NE(request->Error().find("Not a regular file"), std::string::npos) << request->Error();
+    }
 }
 
 }  // namespace

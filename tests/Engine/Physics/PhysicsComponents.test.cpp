@@ -7,14 +7,15 @@
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Physics/Terrain.h"
 #include "Engine/Physics/TerrainCollider.h"
-#include "Engine/Physics/TerrainDataFile.h"
+#include "Engine/Render/RenderTypes.h"
+#include "Engine/Render/Terrain.h"
+#include "Engine/Render/TerrainDataFile.h"
 #include "tests/Support/EngineFixture.h"
 
 namespace engine {
@@ -185,6 +186,7 @@ TEST_F(PhysicsComponents, TerrainPaintMapLookupFollowsTheTerrainObject) {
 // terrain's heights, not the empty data of a terrain that has not woken yet.
 TEST_F(PhysicsComponents, ATerrainColliderListedBeforeItsTerrainCollides) {
     RegisterPhysicsTypes(TypeRegistry::Instance());
+    RegisterRenderTypes(TypeRegistry::Instance());
     SceneFile::BuildFromText(*engine_, R"({"objects": [{"name": "Yard", "position": [-40, 0, -40], "components": [
         {"type": "TerrainCollider"}, {"type": "Terrain", "terrainData": "Terrain/Yard"}]}]})");
     GameObject* yard = GameObject::Find("Yard");

@@ -1,4 +1,4 @@
-#include "Engine/Platform/SdlEventTranslator.h"
+#include "Engine/Platform/Internal/SdlEventTranslator.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ GlTestContext& GlTestContext::Shared(int width, int height) {
         settings.gles = true;  // the same tests, on the context a phone gives
 #endif
         c.window = SdlWindow::Create(settings, c.error);
-        if (c.window) c.renderer = GlRenderer::Create(c.error);
+        if (c.window) c.renderer = GlRenderBackend::Create(c.error);
 #ifdef GRELL_TEST_GLES
         // A desktop context here would pass every test without trying ES at all.
         if (c.renderer && !c.renderer->IsGles()) ADD_FAILURE() << "asked for OpenGL ES, got " << c.window->GraphicsDescription();

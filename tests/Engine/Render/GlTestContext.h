@@ -9,13 +9,13 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
 
 namespace engine::test {
 
 struct GlTestContext {
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<GlRenderBackend> renderer;
     std::string error;  // why there is no renderer
 
     // Opens a width x height offscreen window (SDL_VIDEODRIVER defaults to offscreen).

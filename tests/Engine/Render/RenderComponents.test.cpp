@@ -12,7 +12,7 @@
 #include "Engine/Render/Light.h"
 #include "Engine/Render/MaterialFile.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
@@ -46,7 +46,7 @@ protected:
     }
     const RenderFrame& Frame() { return render.LastFrame(); }
 
-    NullRenderer backend;
+    NullRenderBackend backend;
     RenderSubsystem render{backend};
 };
 

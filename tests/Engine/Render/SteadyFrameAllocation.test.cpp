@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "GlTestContext.h"
 #include "RoomScene.h"
 
@@ -53,7 +53,7 @@ long AllocationsOverFrames(RenderBackend& renderer, const RenderFrame& frame) {
     return allocations.load() - before;
 }
 
-TEST(SteadyFrameAllocation, GlRendererAllocatesNothingPerFrame) {
+TEST(SteadyFrameAllocation, GlRenderBackendAllocatesNothingPerFrame) {
     SKIP_UNLESS_COUNTING();
     GlTestContext& context = GlTestContext::Shared(320, 180);
     if (!context.renderer) GTEST_SKIP() << "no offscreen GL context: " << context.error;
@@ -65,9 +65,9 @@ TEST(SteadyFrameAllocation, GlRendererAllocatesNothingPerFrame) {
     EXPECT_EQ(AllocationsOverFrames(*context.renderer, scene.frame), 0);
 }
 
-TEST(SteadyFrameAllocation, NullRendererAllocatesNothingPerFrame) {
+TEST(SteadyFrameAllocation, NullRenderBackendAllocatesNothingPerFrame) {
     SKIP_UNLESS_COUNTING();
-    NullRenderer renderer;
+    NullRenderBackend renderer;
     RoomScene scene(320, 180);
     scene.Box().outline = &scene.outline;
     EXPECT_EQ(AllocationsOverFrames(renderer, scene.frame), 0);

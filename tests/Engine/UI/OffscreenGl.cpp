@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderer.h"
+#include "Engine/Render/GlRenderBackend.h"
 
 namespace engine::test {
 
 struct OffscreenGl::Parts {
     std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<GlRenderBackend> renderer;
 };
 
 OffscreenGl::~OffscreenGl() = default;
@@ -27,7 +27,7 @@ OffscreenGl& OffscreenGl::Shared(int width, int height) {
         settings.vsync = false;
         settings.title = "ui tests";
         g.parts_->window = SdlWindow::Create(settings, g.error_);
-        if (g.parts_->window) g.parts_->renderer = GlRenderer::Create(g.error_);
+        if (g.parts_->window) g.parts_->renderer = GlRenderBackend::Create(g.error_);
         if (g.parts_->renderer) g.window_ = g.parts_->window.get();
         return made;
     }();

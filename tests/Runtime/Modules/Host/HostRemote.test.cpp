@@ -1,7 +1,10 @@
-// Remote bundles and streamed audio over real file:// transfers: the buffer rules and their log
-// texts, one download per tag, retry after a failure, release, and the audio formats.
+// Remote bundles over real http:// transfers from a loopback server and streamed audio from the
+// streaming folder: the buffer rules and their log texts, one download per tag, retry after a
+// failure (also after a timeout), release, the audio formats, and what is refused: other
+// schemes, bodies over the cap, and streaming paths that lead out of the folder.
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Net/AssetBundle.h"
 #include "Engine/Net/WebRequest.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
@@ -20,6 +25,7 @@
 #include "Runtime/Modules/Host/HostRemoteStreaming.h"
 #include "tests/Runtime/Support/EventRecorder.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/LocalHttpServer.h"
 
 namespace {
 
@@ -48,12 +54,20 @@ protected:
         const auto path = data.Path() / name;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<std::streamsize>(bytes.size()));
-        return engine::WebRequest::FileUrl(path.string());
+        return server.Url("/" + name);
+    }
+    // Serves the files of the data folder; "/silent" never answers.
+    grell::testing::LocalHttpServer::Reply Serve(const std::string& urlPath) {
+        if (urlPath == "/silent") return grell::testing::LocalHttpServer::Reply::Silent();
+        std::ifstream file(data.Path() / urlPath.substr(1), std::ios::binary);
+        if (!file) return grell::testing::LocalHttpServer::Reply::Status(404);
+        return grell::testing::LocalHttpServer::Reply::Body(std::string(std::istreambuf_iterator<char>(file), {}));
     }
 
     std::shared_ptr<CI::IEventAggregator> aggregator = std::make_shared<CM::EventAggregator>();
     std::shared_ptr<CI::IEventDispatcher> dispatcher = std::make_shared<CM::EventDispatcher>();
     grell::test::LogRecorder records{aggregator};
+    grell::testing::LocalHttpServer server{[this](const std::string& urlPath) { return Serve(urlPath); }};
 };
 
 class HostRemoteBundlesTest : public HostRemoteTest {
@@ -107,12 +121,27 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
         bool write;
         const char* text;
     };
+    const std::string onDisk = (data.Path() / "on-disk.bundle").string();
+    WriteFile("on-disk.bundle", engine::AssetBundle::Pack({{"raw", "bytes", {std::byte{7}}}}));
+    WriteFile("large.bundle", std::vector<std::byte>(4096, std::byte{1}));
     const std::vector<Case> cases = {
-        {"missing.bundle", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        {"http://127.0.0.1:9/nothing-listens", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        {"missing.bundle", {}, false, "HostRemoteBundles|Error|Bundle x returned protocol error."},
         {"broken.bundle", {std::byte{'n'}, std::byte{'o'}}, true, "HostRemoteBundles|Error|Bundle x returned data processing error."},
+        // Not fetched at all: only http and https reach the transfer.
+        {"file://", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        {"dict://127.0.0.1:9/", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        // Over the cap set below, and a server that never answers: both end, and a retry is taken.
+        {"large.bundle", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        {"silent", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
     };
+    bundles.SetRequestLimits({.maxBodyBytes = 1024, .timeout = std::chrono::milliseconds(500)});
     for (const Case& c : cases) {
-        const std::string url = c.write ? WriteFile(c.file, c.bytes) : engine::WebRequest::FileUrl((data.Path() / c.file).string());
+        const std::string file = c.file;
+        const std::string url = c.write                            ? WriteFile(c.file, c.bytes)
+                                : file == "file://"                ? engine::WebRequest::FileUrl(onDisk)
+                                : file.find("://") != std::string::npos ? file
+                                                                   : server.Url("/" + file);
         records.Clear();
         int errors = 0, successes = 0;
         bundles.ResolveBundle("x", url, [&](CI::AssetBundleRef) { ++successes; }, [&] { ++errors; });
@@ -193,6 +222,32 @@ TEST_F(HostRemoteStreamingTest, AMissingFileFailsAndIsDroppedSoALaterRequestRetr
     EXPECT_EQ(records.Lines().back(), "HostRemoteStreaming|Error|AudioClip nothing.ogg returned connection error.");
     streaming.ResolveStreamingAudioClip("nothing.ogg", nullptr, [&] { ++errors; });
     ASSERT_TRUE(TickUntil([&] { return errors == 2; }));
+}
+
+TEST_F(HostRemoteStreamingTest, APathOutOfTheStreamingFolderIsRefusedWithoutReading) {
+    // A copy of the streaming folder in which a link points out of it.
+    const auto root = data.Path() / "assets";
+    std::filesystem::create_directories(root / "StreamingAssets");
+    std::filesystem::copy_file(engine::Application::StreamingAssetsPath() / "test_tone.wav", root / "StreamingAssets" / "tone.wav");
+    std::filesystem::copy_file(root / "StreamingAssets" / "tone.wav", root / "outside.wav");
+    std::filesystem::create_symlink("/dev/zero", root / "StreamingAssets" / "zero.wav");
+    std::filesystem::create_symlink(root / "outside.wav", root / "StreamingAssets" / "linked.wav");
+    engine::Resources::SetAssetsRoot(root);
+
+    const std::string outside = (root / "outside.wav").string();
+    for (const std::string& path : {std::string("../outside.wav"), std::string("sub/../../outside.wav"), outside,
+                                   std::string("/dev/zero"), std::string("zero.wav"), std::string("linked.wav"),
+                                   std::string("")}) {
+        int errors = 0, successes = 0;
+        streaming.ResolveStreamingAudioClip(path, [&](CI::AudioClipRef) { ++successes; }, [&] { ++errors; });
+        ASSERT_TRUE(TickUntil([&] { return errors + successes > 0; })) << path;
+        EXPECT_EQ(successes, 0) << path;
+        EXPECT_EQ(records.Lines().back(), "HostRemoteStreaming|Error|AudioClip " + path + " returned connection error.");
+        EXPECT_EQ(streaming.Find(path), nullptr) << "a refused path can be asked again: " << path;
+    }
+    bool loaded = false;
+    streaming.ResolveStreamingAudioClip("tone.wav", [&](CI::AudioClipRef) { loaded = true; }, nullptr);
+    EXPECT_TRUE(TickUntil([&] { return loaded; })) << "the copy's own file still loads";
 }
 
 TEST_F(HostRemoteStreamingTest, OtherStreamingKindsCallNothing) {

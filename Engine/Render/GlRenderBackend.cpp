@@ -1,0 +1,513 @@
+#include "Engine/Render/GlRenderBackend.h"
+
+// Sections: programs and their uniforms; render targets; per-frame state; passes
+// (shadow, scene, outline, image); capture.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Internal/GlApi.h"
+#include "Engine/Render/Internal/GlProgram.h"
+#include "Engine/Render/Internal/GlResourceCache.h"
+#include "Engine/Render/Internal/ShaderSources.h"
+#include "Engine/Render/LightSelection.h"
+
+namespace engine {
+namespace {
+
+// Texture units, fixed per role so a program's sampler uniforms are set once at link time.
+enum TextureUnit : GLint { kUnitMain = 0, kUnitLayer0 = 1, kUnitShadow = 5, kUnitImage = 6 };
+
+struct SurfaceProgram {
+    GLuint id = 0;
+    GLint model, normalMatrix, viewProjection, surfaceKind, color, emission, layerColor, layerTiling;
+    GLint cameraPosition, ambient, directionalDirection, directionalColor;
+    GLint pointCount, pointPositionRange, pointColor;
+    GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix, shadowTexel;
+    GLint fogMode, fogColor, fogParams;
+
+    void Locate() {
+        auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
+        model = at("uModel");
+        normalMatrix = at("uNormalMatrix");
+        viewProjection = at("uViewProjection");
+        surfaceKind = at("uSurfaceKind");
+        color = at("uColor");
+        emission = at("uEmission");
+        layerColor = at("uLayerColor[0]");
+        layerTiling = at("uLayerTiling");
+        cameraPosition = at("uCameraPosition");
+        ambient = at("uAmbient");
+        directionalDirection = at("uDirectionalDirection");
+        directionalColor = at("uDirectionalColor");
+        pointCount = at("uPointCount");
+        pointPositionRange = at("uPointPositionRange[0]");
+        pointColor = at("uPointColor[0]");
+        spotCount = at("uSpotCount");
+        spotPositionRange = at("uSpotPositionRange[0]");
+        spotDirectionCos = at("uSpotDirectionCos[0]");
+        spotColor = at("uSpotColor[0]");
+        shadowSpot = at("uShadowSpot");
+        shadowMatrix = at("uShadowMatrix");
+        shadowTexel = at("uShadowTexel");
+        fogMode = at("uFogMode");
+        fogColor = at("uFogColor");
+        fogParams = at("uFogParams");
+        glUseProgram(id);
+        glUniform1i(at("uMainTex"), kUnitMain);
+        for (int i = 0; i < 4; ++i) {
+            const char name[] = {'u', 'L', 'a', 'y', 'e', 'r', static_cast<char>('0' + i), '\0'};
+            glUniform1i(at(name), kUnitLayer0 + i);
+        }
+        glUniform1i(at("uShadowMap"), kUnitShadow);
+    }
+};
+
+struct ShadowProgram {
+    GLuint id = 0;
+    GLint lightModelViewProjection;
+    void Locate() { lightModelViewProjection = glGetUniformLocation(id, "uLightModelViewProjection"); }
+};
+
+struct OutlineProgram {
+    GLuint id = 0;
+    GLint model, viewProjection, viewportSize, width, color;
+    void Locate() {
+        model = glGetUniformLocation(id, "uModel");
+        viewProjection = glGetUniformLocation(id, "uViewProjection");
+        viewportSize = glGetUniformLocation(id, "uViewportSize");
+        width = glGetUniformLocation(id, "uOutlineWidth");
+        color = glGetUniformLocation(id, "uOutlineColor");
+    }
+};
+
+struct ImageProgram {
+    GLuint id = 0;
+    GLint pixelSize = -1, sourceScale = -1;
+    void Locate() {
+        pixelSize = glGetUniformLocation(id, "uPixelSize");
+        sourceScale = glGetUniformLocation(id, "uSourceScale");
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "uImage"), kUnitImage);
+    }
+};
+
+// Linear-RGB colour times intensity, as the shader adds it.
+glm::vec3 Radiance(const LightData& light) { return light.color * std::max(light.intensity, 0.0f); }
+
+glm::mat4 SpotViewProjection(const LightData& spot) {
+    const glm::vec3 dir = glm::length(spot.direction) > 1e-6f ? glm::normalize(spot.direction) : glm::vec3(0, 0, 1);
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const float angle = std::clamp(spot.spotAngle, 1.0f, 170.0f);
+    const float farPlane = std::max(spot.range, 0.1f);
+    return glm::perspective(glm::radians(angle), 1.0f, farPlane * 0.005f, farPlane) *
+           glm::lookAt(spot.position, spot.position + dir, up);
+}
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+    GlRenderBackendSettings settings;
+    GlDialect dialect = GlDialect::Desktop33;
+    SurfaceProgram surface;
+    ShadowProgram shadow;
+    OutlineProgram outline;
+    ImageProgram copy;
+    ImageProgram pixelate;
+    GlResourceCache cache;
+    std::vector<std::uint64_t> retired;
+    RenderStats stats;
+
+    GLuint emptyVertexArray = 0;
+    // Scene target, resized with the output.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepthStencil = 0;
+    int targetWidth = 0, targetHeight = 0;
+    GLuint shadowFramebuffer = 0, shadowDepth = 0;
+    int outputWidth = 0, outputHeight = 0;
+    int sceneScale = 1;  // output pixels per scene texel along each axis
+
+    glm::mat4 viewProjection{1.0f};
+
+    ~Impl() {
+        for (GLuint p : {surface.id, shadow.id, outline.id, copy.id, pixelate.id}) glDeleteProgram(p);
+        glDeleteVertexArrays(1, &emptyVertexArray);
+        glDeleteFramebuffers(1, &sceneFramebuffer);
+        glDeleteTextures(1, &sceneColor);
+        glDeleteRenderbuffers(1, &sceneDepthStencil);
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+        glDeleteTextures(1, &shadowDepth);
+    }
+
+    bool Build(std::string& error) {
+        using namespace shaders;
+        surface.id = BuildProgram(dialect, k_Surface_vert, k_Surface_frag, "surface", error);
+        shadow.id = surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
+        outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
+        copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
+        pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
+        if (!pixelate.id) return false;
+        surface.Locate();
+        shadow.Locate();
+        outline.Locate();
+        copy.Locate();
+        pixelate.Locate();
+        glGenVertexArrays(1, &emptyVertexArray);
+        // Values seen by meshes that lack an attribute (the arrays are disabled then).
+        glVertexAttrib3f(kNormal, 0.0f, 1.0f, 0.0f);
+        glVertexAttrib2f(kUv, 0.0f, 0.0f);
+        glVertexAttrib4f(kLayerWeights, 1.0f, 0.0f, 0.0f, 0.0f);
+        glVertexAttrib3f(kOutlineNormal, 0.0f, 0.0f, 0.0f);
+        return CreateShadowTarget(error);
+    }
+
+    // --- render targets ---------------------------------------------------------------------
+
+    bool CreateShadowTarget(std::string& error) {
+        const int size = settings.shadowMapSize;
+        glGenTextures(1, &shadowDepth);
+        glBindTexture(GL_TEXTURE_2D, shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) error = "shadow map framebuffer is incomplete";
+        return ok;
+    }
+
+    void EnsureSceneTarget(int width, int height) {
+        if (width == targetWidth && height == targetHeight && sceneFramebuffer) return;
+        if (!sceneFramebuffer) {
+            glGenFramebuffers(1, &sceneFramebuffer);
+            glGenTextures(1, &sceneColor);
+            glGenRenderbuffers(1, &sceneDepthStencil);
+        }
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepthStencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("Scene render target is incomplete.");
+        targetWidth = width;
+        targetHeight = height;
+    }
+
+    // --- per-frame state ----------------------------------------------------------------------
+
+    void SetFrameUniforms(const RenderFrame& frame, const LightSelection& lights, const glm::mat4& shadowMatrix) {
+        glUseProgram(surface.id);
+        glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(frame.camera.position));
+        glUniform3fv(surface.ambient, 1, glm::value_ptr(frame.ambient));
+        if (lights.directional) {
+            const glm::vec3 d = lights.directional->direction;
+            const glm::vec3 toLight = glm::length(d) > 1e-6f ? -glm::normalize(d) : glm::vec3(0, 1, 0);
+            glUniform3fv(surface.directionalDirection, 1, glm::value_ptr(toLight));
+            glUniform3fv(surface.directionalColor, 1, glm::value_ptr(Radiance(*lights.directional)));
+        } else {
+            glUniform3f(surface.directionalColor, 0.0f, 0.0f, 0.0f);
+        }
+        std::array<glm::vec4, kMaxPointLights> pointPositionRange{};
+        std::array<glm::vec3, kMaxPointLights> pointColor{};
+        for (int i = 0; i < lights.pointCount; ++i) {
+            const LightData& l = *lights.points[static_cast<std::size_t>(i)];
+            pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
+            pointColor[static_cast<std::size_t>(i)] = Radiance(l);
+        }
+        glUniform1i(surface.pointCount, lights.pointCount);
+        glUniform4fv(surface.pointPositionRange, kMaxPointLights, glm::value_ptr(pointPositionRange[0]));
+        glUniform3fv(surface.pointColor, kMaxPointLights, glm::value_ptr(pointColor[0]));
+        std::array<glm::vec4, kMaxSpotLights> spotPositionRange{}, spotDirectionCos{};
+        std::array<glm::vec3, kMaxSpotLights> spotColor{};
+        for (int i = 0; i < lights.spotCount; ++i) {
+            const LightData& l = *lights.spots[static_cast<std::size_t>(i)];
+            const glm::vec3 dir = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+            spotPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
+            spotDirectionCos[static_cast<std::size_t>(i)] = glm::vec4(dir, std::cos(glm::radians(l.spotAngle * 0.5f)));
+            spotColor[static_cast<std::size_t>(i)] = Radiance(l);
+        }
+        glUniform1i(surface.spotCount, lights.spotCount);
+        glUniform4fv(surface.spotPositionRange, kMaxSpotLights, glm::value_ptr(spotPositionRange[0]));
+        glUniform4fv(surface.spotDirectionCos, kMaxSpotLights, glm::value_ptr(spotDirectionCos[0]));
+        glUniform3fv(surface.spotColor, kMaxSpotLights, glm::value_ptr(spotColor[0]));
+        glUniform1i(surface.shadowSpot, lights.shadowSpot);
+        glUniformMatrix4fv(surface.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+        const float texel = 1.0f / static_cast<float>(settings.shadowMapSize);
+        glUniform2f(surface.shadowTexel, texel, texel);
+        glUniform1i(surface.fogMode, static_cast<GLint>(frame.fog.mode));
+        glUniform3fv(surface.fogColor, 1, glm::value_ptr(frame.fog.color));
+        glUniform3f(surface.fogParams, frame.fog.density, frame.fog.start, frame.fog.end);
+        glActiveTexture(GL_TEXTURE0 + kUnitShadow);
+        glBindTexture(GL_TEXTURE_2D, shadowDepth);
+    }
+
+    void BindTexture(GLint unit, const Texture* texture) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture ? *texture : *Texture::White()));
+    }
+
+    void SetMaterial(const Material& m) {
+        static constexpr std::string_view kLayerTextures[4] = {"_Layer0", "_Layer1", "_Layer2", "_Layer3"};
+        static constexpr std::string_view kLayerColors[4] = {"_LayerColor0", "_LayerColor1", "_LayerColor2", "_LayerColor3"};
+        const ShaderKind kind = m.Shader();
+        glUniform1i(surface.surfaceKind, kind == ShaderKind::Standard ? 0 : kind == ShaderKind::Unlit ? 1 : 2);
+        glUniform4fv(surface.color, 1, glm::value_ptr(m.Color()));
+        const glm::vec3 emission = m.IsKeywordEnabled("_EMISSION") ? glm::vec3(m.GetColor("_EmissionColor")) : glm::vec3(0.0f);
+        glUniform3fv(surface.emission, 1, glm::value_ptr(emission));
+        if (kind == ShaderKind::Terrain) {
+            std::array<glm::vec4, 4> colours;
+            for (int i = 0; i < 4; ++i) {
+                colours[static_cast<std::size_t>(i)] = m.HasProperty(kLayerColors[i]) ? m.GetColor(kLayerColors[i]) : glm::vec4(1.0f);
+                BindTexture(kUnitLayer0 + i, m.TexturePointer(kLayerTextures[i]));
+            }
+            glUniform4fv(surface.layerColor, 4, glm::value_ptr(colours[0]));
+            glUniform1f(surface.layerTiling, m.HasProperty("_LayerTiling") ? m.GetFloat("_LayerTiling") : 1.0f);
+        } else {
+            BindTexture(kUnitMain, m.TexturePointer("_MainTex"));
+        }
+    }
+
+    static void DrawSubMesh(const SubMesh& sub) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
+    }
+
+    static std::size_t DrawnSubMeshes(const DrawItem& item) {
+        return item.mesh ? std::min(item.mesh->SubMeshCount(), item.materials.size()) : 0;
+    }
+
+    // --- passes ---------------------------------------------------------------------------------
+
+    void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, settings.shadowMapSize, settings.shadowMapSize);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        // Slope-scaled offset keeps lit surfaces from shadowing themselves (acne); culling
+        // nothing keeps single-sided planes (walls seen from behind) casting.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(shadow.id);
+        for (const DrawItem& item : frame.items) {
+            if (!item.castsShadows) continue;
+            const std::size_t n = DrawnSubMeshes(item);
+            if (n == 0) continue;
+            const glm::mat4 mvp = lightViewProjection * item.model;
+            glUniformMatrix4fv(shadow.lightModelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
+            glBindVertexArray(cache.MeshFor(*item.mesh).vertexArray);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!IsSurfaceShader(item.materials[i].Shader())) continue;
+                DrawSubMesh(item.mesh->Data().submeshes[i]);
+                ++stats.shadowDrawCalls;
+            }
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void ScenePass(const RenderFrame& frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+        glViewport(0, 0, targetWidth, targetHeight);
+        const glm::vec4& clear = frame.camera.clearColor;
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Front faces wind counter-clockwise in world space (+z forward); the view's z mirror
+        // makes them clockwise on screen.
+        glFrontFace(GL_CW);
+        glUseProgram(surface.id);
+        for (const DrawItem& item : frame.items) {
+            const std::size_t n = DrawnSubMeshes(item);
+            if (n == 0) continue;
+            glUniformMatrix4fv(surface.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            glUniformMatrix3fv(surface.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glBindVertexArray(cache.MeshFor(*item.mesh).vertexArray);
+            for (std::size_t i = 0; i < n; ++i) {
+                const Material& material = item.materials[i];
+                if (!IsSurfaceShader(material.Shader())) continue;
+                SetMaterial(material);
+                DrawSubMesh(item.mesh->Data().submeshes[i]);
+                ++stats.drawCalls;
+            }
+        }
+    }
+
+    // Stencil outline: mark the whole silhouette (even hidden parts, so the outline never
+    // covers the object), then draw the widened hull only outside the mark and where it is
+    // not behind other geometry.
+    void OutlinePass(const RenderFrame& frame) {
+        bool any = false;
+        float outlineScale = 1.0f;  // widths are in output pixels
+        for (const DrawItem& item : frame.items) {
+            if (!item.outline || item.outline->Shader() != ShaderKind::Outline || !item.mesh) continue;
+            if (!any) {
+                any = true;
+                glUseProgram(outline.id);
+                glUniformMatrix4fv(outline.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+                glUniform2f(outline.viewportSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+                outlineScale = 1.0f / static_cast<float>(sceneScale);
+                glEnable(GL_STENCIL_TEST);
+                glDisable(GL_CULL_FACE);
+            }
+            glUniformMatrix4fv(outline.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glBindVertexArray(cache.MeshFor(*item.mesh).vertexArray);
+            const auto count = static_cast<GLsizei>(item.mesh->Data().indices.size());
+
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glStencilMask(0xFF);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_DEPTH_TEST);
+            glUniform1f(outline.width, 0.0f);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glEnable(GL_DEPTH_TEST);
+            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+            glStencilMask(0x00);
+            glUniform1f(outline.width, std::max(item.outline->GetFloat("_OutlineWidth"), 0.0f) * outlineScale);
+            glUniform4fv(outline.color, 1, glm::value_ptr(item.outline->GetColor("_OutlineColor")));
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+            ++stats.outlineDrawCalls;
+        }
+        if (any) {
+            glDisable(GL_STENCIL_TEST);
+            glStencilMask(0xFF);
+            glDepthMask(GL_TRUE);
+        }
+    }
+
+    void ImagePass(const RenderFrame& frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frame.width, frame.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        const bool pixelated = frame.imageEffect && frame.imageEffect->Shader() == ShaderKind::Pixelate;
+        if (pixelated) {
+            glUseProgram(pixelate.id);
+            glUniform1f(pixelate.pixelSize, frame.imageEffect->GetFloat("_PixelSize"));
+            glUniform1f(pixelate.sourceScale, 1.0f / static_cast<float>(sceneScale));
+        } else {
+            glUseProgram(copy.id);
+        }
+        glActiveTexture(GL_TEXTURE0 + kUnitImage);
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        stats.imageEffectApplied = pixelated;
+    }
+
+    void Render(const RenderFrame& frame) {
+        retired.clear();
+        GpuResource::TakeRetiredIds(retired);
+        cache.Retire(retired);
+
+        const std::uint64_t frameNumber = stats.frame + 1;
+        stats = RenderStats{};
+        stats.frame = frameNumber;
+        outputWidth = frame.width;
+        outputHeight = frame.height;
+        if (frame.width <= 0 || frame.height <= 0) return;
+        // The pixelate pass shows one scene pixel per block, so the scene is rendered with one
+        // texel per block: the same picture at a fraction of the fill cost, which is what
+        // makes the effect affordable on phones.
+        sceneScale = 1;
+        if (frame.imageEffect && frame.imageEffect->Shader() == ShaderKind::Pixelate)
+            sceneScale = std::clamp(static_cast<int>(frame.imageEffect->GetFloat("_PixelSize")), 1, 64);
+        EnsureSceneTarget((frame.width + sceneScale - 1) / sceneScale, (frame.height + sceneScale - 1) / sceneScale);
+
+        const LightSelection lights = SelectLights(frame.lights, QualitySettings::ShadowsEnabled());
+        glm::mat4 shadowMatrix{1.0f};
+        if (lights.shadowSpot >= 0) {
+            const glm::mat4 lightViewProjection = SpotViewProjection(*lights.spots[static_cast<std::size_t>(lights.shadowSpot)]);
+            ShadowPass(frame, lightViewProjection);
+            // From clip space [-1, 1] to shadow-map coordinates [0, 1].
+            const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+            shadowMatrix = bias * lightViewProjection;
+            stats.shadowsRendered = true;
+        }
+        viewProjection = frame.camera.ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height)) *
+                         frame.camera.ViewMatrix();
+        SetFrameUniforms(frame, lights, shadowMatrix);
+        ScenePass(frame);
+        OutlinePass(frame);
+        ImagePass(frame);
+        for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+            Log::Error("OpenGL error " + std::to_string(e) + " in frame " + std::to_string(frameNumber) + ".");
+    }
+};
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderBackend::~GlRenderBackend() = default;
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error, const GlRenderBackendSettings& settings) {
+    if (!glGetString(GL_VERSION)) {
+        error = "no OpenGL context is current";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->settings = settings;
+    impl->settings.shadowMapSize = std::max(settings.shadowMapSize, 16);
+    impl->dialect = CurrentGlDialect();
+    if (!impl->Build(error)) return nullptr;
+    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
+}
+
+void GlRenderBackend::Render(const RenderFrame& frame) { impl_->Render(frame); }
+
+const RenderStats& GlRenderBackend::LastFrameStats() const { return impl_->stats; }
+
+bool GlRenderBackend::IsGles() const { return impl_->dialect == GlDialect::Es30; }
+
+std::uintptr_t GlRenderBackend::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
+
+ImageData GlRenderBackend::CaptureImage() {
+    const int w = impl_->outputWidth, h = impl_->outputHeight;
+    if (w <= 0 || h <= 0) return {};
+    ImageData image(w, h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.pixels.size());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL reads the bottom row first; images keep the top row first.
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)), row,
+                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "Engine/Render/TerrainDataFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/JsonFields.h"
+
+namespace engine {
+
+void TerrainLayer::VisitFields(FieldVisitor& v) {
+    v.Field("name", name);
+    v.Field("color", color);
+    v.Field("texture", texture);
+}
+
+void TerrainData::VisitFields(FieldVisitor& v) {
+    v.Field("heightmapResolution", heightmapResolution);
+    v.Field("heights", heights);
+    v.Field("size", size);
+    v.Field("alphamapWidth", alphamapWidth);
+    v.Field("alphamapHeight", alphamapHeight);
+    v.Field("layers", layers);
+    v.Field("alphamaps", alphamaps);
+}
+
+TerrainData ParseTerrainDataJson(const std::string& text, const std::string& source) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw DataFileError(source + ": not valid JSON: " + error.what());
+    }
+    if (!root.is_object() || root.value("$type", std::string()) != "TerrainData")
+        throw DataFileError(source + ": expected a JSON object with \"$type\": \"TerrainData\".");
+    TerrainData data;
+    JsonReadContext context{source, false, {}};
+    JsonFieldReader reader(root, context, "asset");
+    data.VisitFields(reader);
+    reader.RejectUnknown();
+
+    const auto n = static_cast<std::size_t>(std::max(data.heightmapResolution, 0));
+    if (data.heightmapResolution < 2 || data.heights.size() != n * n)
+        throw DataFileError(source + ": \"heights\" must hold heightmapResolution x heightmapResolution (at least 2 x 2) "
+                                     "samples; found " + std::to_string(data.heights.size()) + " for a resolution of " +
+                            std::to_string(data.heightmapResolution) + ".");
+    const std::size_t cells = static_cast<std::size_t>(std::max(data.alphamapWidth, 0)) *
+                              static_cast<std::size_t>(std::max(data.alphamapHeight, 0));
+    if (data.alphamapWidth < 0 || data.alphamapHeight < 0 || data.alphamaps.size() != cells * data.layers.size())
+        throw DataFileError(source + ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
+                            std::to_string(data.alphamaps.size()) + ", expected " +
+                            std::to_string(cells * data.layers.size()) + ".");
+    return data;
+}
+
+std::shared_ptr<TerrainData> LoadTerrainDataFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_shared<TerrainData>(ParseTerrainDataJson(text.str(), file.string()));
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "Engine/Render/GlRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Application.h"
+#include "GlTestContext.h"
+#include "RoomScene.h"
+
+namespace engine::test {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+class GlRenderBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlTestContext& context = GlTestContext::Shared(kWidth, kHeight);
+        if (!context.renderer) GTEST_SKIP() << "no offscreen GL context: " << context.error;
+        renderer = context.renderer.get();
+        QualitySettings::SetShadowsEnabled(true);
+    }
+    void TearDown() override { QualitySettings::SetShadowsEnabled(true); }
+
+    ImageData RenderAndCapture(const RenderFrame& frame, const char* screenshotName = nullptr) {
+        renderer->Render(frame);
+        ImageData image = renderer->CaptureImage();
+        if (screenshotName) WritePng(image, ScreenshotDir() + "/" + screenshotName);
+        return image;
+    }
+
+    glm::ivec2 Pixel(const glm::vec3& world) const { return ToPixel(scene.frame.camera, kWidth, kHeight, world); }
+
+    GlRenderBackend* renderer = nullptr;
+    RoomScene scene{kWidth, kHeight};
+};
+
+TEST_F(GlRenderBackendTest, LitRoomShowsLightConeAndBoxShadow) {
+    const ImageData image = RenderAndCapture(scene.frame, "lit_room.png");
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    float lo = 255, hi = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            const float b = Brightness(image, {x, y}, 0);
+            lo = std::min(lo, b);
+            hi = std::max(hi, b);
+        }
+    EXPECT_GT(hi, 60.0f) << "image is blank";
+    EXPECT_GT(hi - lo, 40.0f) << "image is uniform";
+
+    const float lit = Brightness(image, Pixel(scene.litPoint));
+    const float shadowed = Brightness(image, Pixel(scene.shadowPoint));
+    const float unlit = Brightness(image, Pixel(scene.unlitPoint));
+    EXPECT_GT(lit, shadowed + 40.0f);
+    EXPECT_GT(lit, unlit + 40.0f);
+    EXPECT_TRUE(renderer->LastFrameStats().shadowsRendered);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 6);
+}
+
+TEST_F(GlRenderBackendTest, ShadowsOffForTheApplicationLightsTheShadowedPoint) {
+    const float withShadows = Brightness(RenderAndCapture(scene.frame), Pixel(scene.shadowPoint));
+    QualitySettings::SetShadowsEnabled(false);
+    const ImageData image = RenderAndCapture(scene.frame, "shadows_off.png");
+    const float withoutShadows = Brightness(image, Pixel(scene.shadowPoint));
+    EXPECT_GT(withoutShadows, withShadows + 40.0f);
+    EXPECT_FALSE(renderer->LastFrameStats().shadowsRendered);
+    EXPECT_EQ(renderer->LastFrameStats().shadowDrawCalls, 0);
+    // The light itself stays on: only its shadow goes.
+    EXPECT_GT(withoutShadows, Brightness(image, Pixel(scene.unlitPoint)) + 40.0f);
+}
+
+TEST_F(GlRenderBackendTest, EmissionShowsOnlyWhileTheKeywordIsEnabled) {
+    struct Case {
+        const char* name;
+        bool keyword;
+        glm::vec4 emission;
+        bool glows;
+    };
+    const Case cases[] = {
+        {"keyword and colour", true, {1.0f, 0.8f, 0.2f, 1}, true},
+        {"colour without keyword", false, {1.0f, 0.8f, 0.2f, 1}, false},
+        {"keyword with black", true, {0, 0, 0, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Material& lamp = scene.LampMaterial();
+        lamp.SetColor("_EmissionColor", c.emission);
+        if (c.keyword)
+            lamp.EnableKeyword("_EMISSION");
+        else
+            lamp.DisableKeyword("_EMISSION");
+        const glm::u8vec4 p = RenderAndCapture(scene.frame).At(Pixel(scene.lampCentre).x, Pixel(scene.lampCentre).y);
+        if (c.glows) {
+            EXPECT_GT(p.r, 230);
+            EXPECT_GT(p.g, 180);
+        } else {
+            EXPECT_LT(p.r, 40);
+        }
+    }
+}
+
+bool BlocksUniform(const ImageData& image, int size) {
+    for (int by = 0; by + size <= image.height; by += size)
+        for (int bx = 0; bx + size <= image.width; bx += size)
+            for (int y = by; y < by + size; ++y)
+                for (int x = bx; x < bx + size; ++x)
+                    if (image.At(x, y) != image.At(bx, by)) return false;
+    return true;
+}
+
+TEST_F(GlRenderBackendTest, PixelatePassMakesEveryBlockOneColour) {
+    EXPECT_FALSE(BlocksUniform(RenderAndCapture(scene.frame), 4)) << "the scene alone must have detail finer than a block";
+    scene.frame.imageEffect = &scene.pixelate;
+    const ImageData image = RenderAndCapture(scene.frame, "pixelated.png");
+    EXPECT_TRUE(renderer->LastFrameStats().imageEffectApplied);
+    EXPECT_TRUE(BlocksUniform(image, 4));
+    // The pass keeps the picture: the lit floor is still brighter than the shadow.
+    EXPECT_GT(Brightness(image, Pixel(scene.litPoint), 0), Brightness(image, Pixel(scene.shadowPoint), 0) + 40.0f);
+}
+
+TEST_F(GlRenderBackendTest, OutlineSurroundsOnlyTheHighlightedObject) {
+    const glm::u8vec4 magenta{255, 0, 255, 255};
+    auto outlinePixels = [&](const ImageData& image, int& outside) {
+        const glm::ivec2 c = Pixel(scene.boxCentre);
+        int count = 0;
+        outside = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.At(x, y) == magenta) {
+                    ++count;
+                    // The box covers about 40 pixels; an outline far from it is wrong.
+                    if (std::abs(x - c.x) > 45 || std::abs(y - c.y) > 45) ++outside;
+                }
+        return count;
+    };
+    int outside = 0;
+    EXPECT_EQ(outlinePixels(RenderAndCapture(scene.frame), outside), 0);
+
+    scene.Box().outline = &scene.outline;
+    const ImageData image = RenderAndCapture(scene.frame, "outline.png");
+    EXPECT_GT(outlinePixels(image, outside), 60);
+    EXPECT_EQ(outside, 0);
+    const glm::ivec2 c = Pixel(scene.boxCentre);
+    EXPECT_NE(image.At(c.x, c.y), magenta) << "the outline must not cover the object";
+    EXPECT_EQ(renderer->LastFrameStats().outlineDrawCalls, 1);
+}
+
+TEST_F(GlRenderBackendTest, DisabledOrDimmedLightLeavesTheConeDark) {
+    const float on = Brightness(RenderAndCapture(scene.frame), Pixel(scene.litPoint));
+    scene.frame.lights[0].intensity = 0;
+    const float dimmed = Brightness(RenderAndCapture(scene.frame), Pixel(scene.litPoint));
+    scene.frame.lights[0].intensity = 2;
+    scene.frame.lights[0].enabled = false;
+    const float off = Brightness(RenderAndCapture(scene.frame), Pixel(scene.litPoint));
+    EXPECT_GT(on, dimmed + 60.0f);
+    EXPECT_NEAR(dimmed, off, 2.0f);
+}
+
+TEST_F(GlRenderBackendTest, FogBlendsFarSurfacesTowardsTheFogColour) {
+    scene.frame.fog.mode = FogMode::Exp2;
+    scene.frame.fog.color = {0.0f, 0.0f, 1.0f};
+    scene.frame.fog.density = 0.4f;
+    const ImageData image = RenderAndCapture(scene.frame, "fog.png");
+    const glm::ivec2 far = Pixel(scene.unlitPoint);
+    const glm::u8vec4 p = image.At(far.x, far.y);
+    EXPECT_GT(p.b, 200);
+    EXPECT_LT(p.r, 40);
+}
+
+TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {
+    // Sky (clear colour) at the top, lit floor at the bottom: a flipped file would swap them.
+    scene.frame.camera.clearColor = {1, 0, 0, 1};
+    scene.frame.items.erase(scene.frame.items.begin() + 1, scene.frame.items.begin() + 4);
+    scene.frame.camera.position = {0, 1, 3};
+    scene.frame.camera.rotation = glm::quatLookAtLH(glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+    renderer->Render(scene.frame);
+    const std::string path = ScreenshotDir() + "/orientation.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    const ImageData file = LoadImageFile(path);
+    ASSERT_EQ(file.width, kWidth);
+    EXPECT_EQ(file.At(kWidth / 2, 2), (glm::u8vec4{255, 0, 0, 255}));
+    EXPECT_NE(file.At(kWidth / 2, kHeight - 3), (glm::u8vec4{255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine::test

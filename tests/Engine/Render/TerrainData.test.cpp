@@ -1,0 +1,107 @@
+#include "Engine/Render/TerrainData.h"
+
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Exceptions.h"
+
+namespace engine {
+namespace {
+
+// A 4 × 2 paint map over a 40 × 20 terrain whose corner is at (100, 0, 200): cells are 10 × 10.
+// Layers: grass, gravel, mud. Cell (x, z) weights, z = 0 row first.
+TerrainData PaintedTerrain() {
+    TerrainData t;
+    t.size = {40.0f, 5.0f, 20.0f};
+    t.position = {100.0f, 0.0f, 200.0f};
+    t.alphamapWidth = 4;
+    t.alphamapHeight = 2;
+    t.layers = {{"grass"}, {"gravel"}, {"mud"}};
+    t.alphamaps = {
+        // z = 0
+        1.0f, 0.0f, 0.0f,   // x 0: grass
+        0.2f, 0.7f, 0.1f,   // x 1: gravel
+        0.0f, 0.5f, 0.5f,   // x 2: tie gravel/mud -> gravel (first)
+        0.0f, 0.0f, 0.0f,   // x 3: unpainted -> 0
+        // z = 1
+        0.0f, 0.0f, 1.0f,   // x 0: mud
+        0.4f, 0.4f, 0.2f,   // x 1: tie grass/gravel -> grass
+        0.1f, 0.1f, 0.8f,   // x 2: mud
+        0.3f, 0.3f, 0.3f,   // x 3: three-way tie -> grass
+    };
+    return t;
+}
+
+struct PaintCase {
+    const char* name;
+    glm::vec3 position;
+    std::size_t layer;
+    friend void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DominantLayerTest : public testing::TestWithParam<PaintCase> {};
+
+TEST_P(DominantLayerTest, PicksTheHeaviestLayerOfTheCellUnderThePosition) {
+    const TerrainData terrain = PaintedTerrain();
+    EXPECT_EQ(DominantLayerIndex(terrain, GetParam().position), GetParam().layer);
+}
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DominantLayerTest,
+    testing::Values(
+        PaintCase{"SingleLayerCell", {105.0f, 0.0f, 205.0f}, 0},
+        PaintCase{"ClearWinner", {115.0f, 0.0f, 205.0f}, 1},
+        PaintCase{"TieGoesToTheFirst", {125.0f, 0.0f, 205.0f}, 1},
+        PaintCase{"AllZeroIsLayer0", {135.0f, 0.0f, 205.0f}, 0},
+        PaintCase{"SecondRow", {105.0f, 0.0f, 215.0f}, 2},
+        PaintCase{"TieOfFirstTwo", {115.0f, 0.0f, 215.0f}, 0},
+        PaintCase{"ThreeWayTie", {135.0f, 0.0f, 215.0f}, 0},
+        PaintCase{"HeightIsIgnored", {115.0f, -50.0f, 205.0f}, 1},
+        // floor(): a cell's lower edge belongs to it, just below belongs to the previous cell.
+        PaintCase{"LowerEdgeOfCell1", {110.0f, 0.0f, 200.0f}, 1},
+        PaintCase{"JustBelowCell1", {109.999f, 0.0f, 200.0f}, 0},
+        PaintCase{"CornerCell", {100.0f, 0.0f, 200.0f}, 0},
+        // Outside the map the nearest border cell answers.
+        PaintCase{"FarEdgeClamps", {140.0f, 0.0f, 220.0f}, 0},
+        PaintCase{"PastFarEdgeClampsX", {500.0f, 0.0f, 205.0f}, 0},
+        PaintCase{"PastFarEdgeInRow1", {141.0f, 0.0f, 219.0f}, 0},
+        PaintCase{"BeforeCornerClamps", {90.0f, 0.0f, 230.0f}, 2},
+        PaintCase{"HugeCoordinatesClamp", {1e30f, 0.0f, -1e30f}, 0},
+        PaintCase{"InfiniteCoordinatesClamp", {-Inf, 0.0f, Inf}, 2}),
+    [](const testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
+
+TEST(DominantLayerTest, ReturnsTheLayerItself) {
+    const TerrainData terrain = PaintedTerrain();
+    const TerrainLayer* layer = DominantLayer(terrain, {105.0f, 0.0f, 215.0f});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->name, "mud");
+}
+
+TEST(DominantLayerTest, ATerrainWithoutLayersHasNoDominantLayer) {
+    TerrainData terrain = PaintedTerrain();
+    terrain.layers.clear();
+    terrain.alphamaps.clear();
+    EXPECT_EQ(DominantLayerIndex(terrain, {105.0f, 0.0f, 205.0f}), 0u);
+    EXPECT_EQ(DominantLayer(terrain, {105.0f, 0.0f, 205.0f}), nullptr);
+}
+
+// Division by a zero extent gives NaN or infinities, which must clamp, never reach an int.
+TEST(DominantLayerTest, AZeroSizedTerrainClampsLikeAnyOutsidePosition) {
+    TerrainData terrain = PaintedTerrain();
+    terrain.size = {0.0f, 0.0f, 0.0f};
+    EXPECT_EQ(DominantLayerIndex(terrain, {100.0f, 0.0f, 200.0f}), 0u);  // 0 / 0: cell (0, 0)
+    EXPECT_EQ(DominantLayerIndex(terrain, {90.0f, 0.0f, 210.0f}), 2u);   // -inf, +inf: cell (0, 1)
+}
+
+TEST(DominantLayerTest, WeightsThatDoNotFillTheMapThrow) {
+    TerrainData terrain = PaintedTerrain();
+    terrain.alphamaps.pop_back();
+    EXPECT_THROW(DominantLayerIndex(terrain, {105.0f, 0.0f, 205.0f}), ArgumentException);
+}
+
+}  // namespace
+}  // namespace engine
