@@ -139,7 +139,8 @@ def menu_scene():
             # The title is painted into the picture; it stays 16:9 and on top in both orientations.
             "name": "Title",
             "components": [
-                rect((0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(COLUMN, 360)),
+                # 512x288 leaves room for both buttons on a 19.5:9 phone (652 units tall).
+                rect((0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(512, 288)),
                 {"type": "Image", "sprite": "Sprites/menu_background", "raycastTarget": False},
             ],
         },
@@ -151,6 +152,7 @@ def menu_scene():
             "name": "SoundButton",
             "components": [
                 rect((1, 1), pivot=(1, 1), pos=(-24, -24), size=(96, 96)),
+                {"type": "SafeArea"},
                 {"type": "Image", "sprite": "Sprites/sound_on"},
                 {"type": "Button", "onClick": [call(sound, "AudioControl", "ToggleSound")]},
                 {
@@ -170,6 +172,8 @@ def menu_scene():
     # The link button's label is an address, not a translated term.
     link_label = ui[5]["children"][0]
     link_label["components"] = [stretch(), text("www", 34), shadow()]
+    # Corner buttons keep clear of a notch or rounded corners.
+    ui[5]["components"].insert(1, {"type": "SafeArea"})
     return {
         "objects": [
             {
@@ -198,9 +202,9 @@ def prologue_scene():
     slides = []
     captions = []
     for i in range(1, 5):
-        # Slides are stacked full size (1280x720 units): each one covers the last, caption
-        # included, because the caption is a child of its slide. On a portrait phone the
-        # sides are cropped, so captions stay inside the middle 680 units.
+        # Slides are stacked, each the largest 16:9 rectangle the screen holds (letterboxed on
+        # a 4:3 tablet, pillarboxed on a 19.5:9 phone, never cut): each one covers the last,
+        # caption included, because the caption is a child of its slide.
         term = "Prologue %d" % i
         caption = {
             "name": "Caption",
@@ -215,6 +219,7 @@ def prologue_scene():
             "name": "Slide%d" % i,
             "components": [
                 rect(size=REFERENCE),
+                {"type": "AspectRatioFitter", "aspectRatio": REFERENCE[0] / REFERENCE[1]},
                 {"type": "Image", "sprite": "Prologue/slide_%d" % i, "color": [1, 1, 1, 0], "raycastTarget": False},
             ],
             "children": [caption],
@@ -223,7 +228,8 @@ def prologue_scene():
     ui = [
         {"name": "Background", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 1], "raycastTarget": False}]},
         {"name": "Slides", "components": [stretch()], "children": slides},
-        button("ButtonStart", "Start", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 36), size=(360, 84)),
+        # In the middle of the last slide: the bottom belongs to its caption.
+        button("ButtonStart", "Start", rect(pos=(0, 0), size=(360, 84)),
                [call("/Prologue", "LoadLevel", "StartLevel")], active=False, font=44),
     ]
     return {
