@@ -202,8 +202,8 @@ void GameApp::Start() {
     b.window->Connect(*engine_,
                       GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
                                              [input] { input->ReleaseAll(); },
-                                             [input] { return input->CursorVisible(); },
-                                             [input] { return input->CursorLock() == engine::CursorLockMode::Locked; },
+                                             [input] { return input->AppliedCursorVisible(); },
+                                             [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; },
                                              [this] { SaveForLeaving(); },
                                              [] {
                                                  const std::size_t dropped = engine::Resources::ReleaseUnused();

@@ -9,6 +9,7 @@
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
 #include "Runtime/Master/VantorSDK.h"
+#include "Runtime/CoreInterfaces/Subscription.h"
 
 #include "Runtime/Interfaces/Ads/IAds.h"
 #include "Runtime/Interfaces/Analytics/IAnalytics.h"

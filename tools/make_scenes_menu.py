@@ -198,18 +198,23 @@ def menu_scene():
     }
 
 
+START_STRIP = 124  # the bottom strip of the prologue that its start button (24 to 108) takes
+
+
 def prologue_scene():
     slides = []
     captions = []
     for i in range(1, 5):
         # Slides are stacked, each the largest 16:9 rectangle the screen holds (letterboxed on
         # a 4:3 tablet, pillarboxed on a 19.5:9 phone, never cut): each one covers the last,
-        # caption included, because the caption is a child of its slide.
+        # caption included, because the caption is a child of its slide. The start button
+        # shows over the last slide: captions sit above its strip at the bottom, and their
+        # box holds five lines at 30 units (the longest translation wraps into four).
         term = "Prologue %d" % i
         caption = {
             "name": "Caption",
             "components": [
-                rect((0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(680, 170)),
+                rect((0.5, 0), pivot=(0.5, 0), pos=(0, START_STRIP), size=(680, 170)),
                 text(term, 30, [1.0, 1.0, 1.0, 0.0]),
                 localized(term),
                 shadow(),
@@ -228,8 +233,7 @@ def prologue_scene():
     ui = [
         {"name": "Background", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 1], "raycastTarget": False}]},
         {"name": "Slides", "components": [stretch()], "children": slides},
-        # In the middle of the last slide: the bottom belongs to its caption.
-        button("ButtonStart", "Start", rect(pos=(0, 0), size=(360, 84)),
+        button("ButtonStart", "Start", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 24), size=(360, 84)),
                [call("/Prologue", "LoadLevel", "StartLevel")], active=False, font=44),
     ]
     return {

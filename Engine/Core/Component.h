@@ -10,9 +10,11 @@
 //   OnDisable    when it stops being active and enabled
 //   OnDestroy    at the end of the frame in which it (or its object) was destroyed
 //   OnApplicationFocus / OnApplicationPause when the window loses or regains focus / is minimised.
-// A component that does not override FixedUpdate, Update, LateUpdate or OnGUI costs nothing per
-// frame: the base versions tell the engine to stop calling them (so never call the base versions).
+// A component costs nothing per frame in the phases (FixedUpdate, Update, LateUpdate, OnGUI) its
+// type does not override: AddComponent<T> reads the overrides from T and enters the component
+// only in those phase lists. The base versions do nothing, so an override may call them.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,10 +68,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { callbacks_ &= ~kFixedUpdate; }
-    virtual void Update() { callbacks_ &= ~kUpdate; }
-    virtual void LateUpdate() { callbacks_ &= ~kLateUpdate; }
-    virtual void OnGUI() { callbacks_ &= ~kOnGui; }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -86,6 +88,20 @@ private:
         kOnGui = 8,
     };
 
+    // The per-frame callbacks T overrides, from its type alone. Here, in a member of Component,
+    // &T::Update names Component's own protected member exactly when no class between T and
+    // Component declares one; an override (of any access) makes it another type or inaccessible.
+    template <class T>
+    static constexpr std::uint8_t OverriddenCallbacks() {
+        using Callback = void (Component::*)();
+        std::uint8_t bits = 0;
+        if (!requires { { &T::FixedUpdate } -> std::same_as<Callback>; }) bits |= kFixedUpdate;
+        if (!requires { { &T::Update } -> std::same_as<Callback>; }) bits |= kUpdate;
+        if (!requires { { &T::LateUpdate } -> std::same_as<Callback>; }) bits |= kLateUpdate;
+        if (!requires { { &T::OnGUI } -> std::same_as<Callback>; }) bits |= kOnGui;
+        return bits;
+    }
+
     GameObject* gameObject_ = nullptr;
     Engine* engine_ = nullptr;
     bool enabled_ = true;
@@ -93,7 +109,7 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable seen without a matching OnDisable
     bool destroyed_ = false;
-    std::uint8_t callbacks_ = kFixedUpdate | kUpdate | kLateUpdate | kOnGui;
+    std::uint8_t callbacks_ = 0;  // OverriddenCallbacks of the type it was added as
 };
 
 }  // namespace engine

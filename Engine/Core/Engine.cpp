@@ -98,12 +98,25 @@ std::size_t Engine::LiveRoutineCount() const {
         std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->alive; }));
 }
 
+const std::array<Engine::PhaseCallback, Engine::kPhaseCount> Engine::kPhaseCallbacks{{
+    {Component::kFixedUpdate, &Component::FixedUpdate},
+    {Component::kUpdate, &Component::Update},
+    {Component::kLateUpdate, &Component::LateUpdate},
+    {Component::kOnGui, &Component::OnGUI},
+}};
+
+template <class Visit>
+void Engine::ForEachComponentList(Visit&& visit) {
+    visit(components_);
+    visit(pendingStart_);
+    for (auto& list : phaseLists_) visit(list);
+    visit(awaitingBuild_);
+}
+
 void Engine::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    fixedList_.push_back(&component);
-    updateList_.push_back(&component);
-    lateList_.push_back(&component);
-    guiList_.push_back(&component);
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase)
+        if (component.callbacks_ & kPhaseCallbacks[phase].overrideBit) phaseLists_[phase].push_back(&component);
 }
 
 void Engine::ActivateComponent(Component& c) {
@@ -182,13 +195,13 @@ void Engine::Tick() {
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeginFrame();
     RunStarts();
     RunFixedSteps();
-    RunPhase(updateList_, Component::kUpdate, &Component::Update);
+    RunPhase(kUpdatePhase);
     RunRoutines();
     RunDelayedCalls();
-    RunPhase(lateList_, Component::kLateUpdate, &Component::LateUpdate);
+    RunPhase(kLatePhase);
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Render();
     for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->GuiBegin();
-    RunPhase(guiList_, Component::kOnGui, &Component::OnGUI);
+    RunPhase(kGuiPhase);
     for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i]->GuiEnd();
 
     FlushDestroys();
@@ -225,7 +238,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        RunPhase(fixedList_, Component::kFixedUpdate, &Component::FixedUpdate);
+        RunPhase(kFixedPhase);
         for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         ++steps;
@@ -235,21 +248,14 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(time_.fixedDeltaTime));
 }
 
-void Engine::RunPhase(std::vector<Component*>& list, std::uint8_t bit, void (Component::*callback)()) {
+void Engine::RunPhase(Phase phase) {
+    // By index: a callback may add components (they join at the end) or destroy some (nulled).
+    std::vector<Component*>& list = phaseLists_[phase];
+    const auto callback = kPhaseCallbacks[phase].callback;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c) continue;
-        if (!(c->callbacks_ & bit)) {  // the base version ran once: this type does not override it
-            list[i] = nullptr;
-            listsDirty_ = true;
-            continue;
-        }
-        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
         (c->*callback)();
-        if (!(c->callbacks_ & bit)) {
-            list[i] = nullptr;
-            listsDirty_ = true;
-        }
     }
 }
 
@@ -374,25 +380,10 @@ void Engine::DestroyNow(GameObject* object) {
     // By index: a callback may add a component to this very object (it goes with it).
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component& c = *object->components_[i];
-        if (c.destroyed_) continue;
-        if (c.enabledNotified_) {
-            c.enabledNotified_ = false;
-            c.OnDisable();
-        }
-        if (c.awoken_) c.OnDestroy();
-        StopRoutinesOf(c);
-        CancelInvokes(c, {});
-        c.destroyed_ = true;
-        c.MarkDestroyed();
+        if (!c.destroyed_) TearDown(c);
     }
-    for (auto& component : object->components_) {
-        // An OnDestroy may have queued a component of this object; it goes with the object.
-        std::erase(componentDestroyQueue_, component.get());
-        std::replace(components_.begin(), components_.end(), component.get(), static_cast<Component*>(nullptr));
-        for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
-            std::replace(list->begin(), list->end(), component.get(), static_cast<Component*>(nullptr));
-    }
-    listsDirty_ = true;
+    // An OnDestroy may have queued a component of this object; it goes with the object.
+    for (auto& component : object->components_) Forget(component.get());
     object->transform().DetachFromParent();
     object->activeInHierarchy_ = false;
     object->MarkDestroyed();
@@ -410,23 +401,11 @@ void Engine::FlushDestroys() {
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             if (c->destroyed_ || c->gameObject_->destroying_) continue;
-            if (c->enabledNotified_) {
-                c->enabledNotified_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            StopRoutinesOf(*c);
-            CancelInvokes(*c, {});
-            c->destroyed_ = true;
-            c->MarkDestroyed();
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            for (auto* list : {&pendingStart_, &fixedList_, &updateList_, &lateList_, &guiList_, &awaitingBuild_})
-                std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
-            std::erase(componentDestroyQueue_, c);  // queued again by a peer's OnDestroy in this batch
+            TearDown(*c);
+            Forget(c);  // also when queued again by a peer's OnDestroy in this batch
             auto& owned = c->gameObject_->components_;
             owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; }),
                         owned.end());
-            listsDirty_ = true;
         }
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
@@ -438,16 +417,29 @@ void Engine::FlushDestroys() {
     }
 }
 
+// OnDisable when it was enabled, OnDestroy when it was woken; its routines and delayed calls end.
+void Engine::TearDown(Component& c) {
+    if (c.enabledNotified_) {
+        c.enabledNotified_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    StopRoutinesOf(c);
+    CancelInvokes(c, {});
+    c.destroyed_ = true;
+    c.MarkDestroyed();
+}
+
+void Engine::Forget(Component* c) {
+    ForEachComponentList([c](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr)); });
+    std::erase(componentDestroyQueue_, c);
+    listsDirty_ = true;
+}
+
 void Engine::CompactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
-    RemoveNulls(components_);
-    RemoveNulls(pendingStart_);
-    RemoveNulls(fixedList_);
-    RemoveNulls(updateList_);
-    RemoveNulls(lateList_);
-    RemoveNulls(guiList_);
-    RemoveNulls(awaitingBuild_);
+    ForEachComponentList([](std::vector<Component*>& list) { RemoveNulls(list); });
 }
 
 void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }

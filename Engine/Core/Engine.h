@@ -9,6 +9,7 @@
 // One engine is current at a time (the last one constructed); the static facades (Time,
 // Input, SceneManager, ...) act on it. Main thread only.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -149,11 +150,24 @@ private:
     void EnableChanged(Component& component);
     void RunStarts();
     void RunFixedSteps();
-    void RunPhase(std::vector<Component*>& list, std::uint8_t bit, void (Component::*callback)());
+    // The per-frame phases; each has the list of the components whose type overrides its callback.
+    enum Phase : std::size_t { kFixedPhase, kUpdatePhase, kLatePhase, kGuiPhase, kPhaseCount };
+    struct PhaseCallback {
+        std::uint8_t overrideBit;  // Component::kUpdate, ...
+        void (Component::*callback)();
+    };
+    static const std::array<PhaseCallback, kPhaseCount> kPhaseCallbacks;
+    void RunPhase(Phase phase);
     void RunRoutines();
     void RunDelayedCalls();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    void TearDown(Component& component);
+    void Forget(Component* component);
+    // Visits every list that holds components by pointer (a destroyed one is nulled in each,
+    // and CompactLists drops the nulls).
+    template <class Visit>
+    void ForEachComponentList(Visit&& visit);
     void CompactLists();
     void UnloadScene();
 
@@ -165,7 +179,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;   // every live component, creation order
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
+    std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
     bool listsDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -57,14 +57,14 @@ void GameObject::RefreshActiveInHierarchy() {
         transform_.Children()[i]->gameObject().RefreshActiveInHierarchy();
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t callbacks) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->engine_ = engine_;
+    raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
     engine_->RegisterComponent(*raw);
     if (activeInHierarchy_) engine_->ActivateComponent(*raw);
-    return raw;
 }
 
 std::string GameObject::Path() const {

@@ -3,6 +3,8 @@
 // Objects are created through Engine (or GameObject::Create) and owned by the engine; destroy
 // them with Destroy(), which takes effect at the end of the frame.
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,14 +49,17 @@ public:
     bool KeptAcrossLoads() const;
     bool IsDestroying() const { return destroying_; }
 
+    // The engine calls the per-frame callbacks that T overrides (see Component.h).
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        return AddComponent(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <std::derived_from<Component> T>
+    T* AddComponent(std::unique_ptr<T> component) {
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), Component::OverriddenCallbacks<T>());
         return raw;
     }
-    Component* AddComponent(std::unique_ptr<Component> component) { return AttachComponent(std::move(component)); }
 
     template <class T>
     T* GetComponent() const {
@@ -102,7 +107,7 @@ private:
     friend class Transform;
     GameObject(Engine& engine, std::string name);
 
-    Component* AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t callbacks);
     void OnParentChanged();
     void RefreshActiveInHierarchy();
 

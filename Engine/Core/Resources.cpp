@@ -25,6 +25,7 @@ struct LoaderEntry {
 
 struct ResourceState {
     fs::path root = "Assets";
+    std::vector<fs::path> folders;  // further Resources folders, after root's
     std::map<std::string, std::shared_ptr<DataAsset>> dataAssets;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> others;
     std::unordered_map<std::type_index, LoaderEntry> loaders;
@@ -75,7 +76,36 @@ std::shared_ptr<DataAsset> ReadAssetObject(const json& value, JsonReadContext& c
     return asset;
 }
 
+// The Resources folders in search order: the assets root's first.
+std::vector<fs::path> SearchFolders() {
+    std::vector<fs::path> folders{Resources::ResourcesRoot()};
+    folders.insert(folders.end(), State().folders.begin(), State().folders.end());
+    return folders;
+}
+
+// The first folder holding `relative` as a regular file, or none.
+fs::path FindFile(const fs::path& relative) {
+    std::error_code ec;
+    for (const fs::path& folder : SearchFolders())
+        if (fs::is_regular_file(folder / relative, ec)) return folder / relative;
+    return {};
+}
+
 }  // namespace
+
+void Resources::AddResourceFolder(fs::path resourcesFolder) {
+    std::vector<fs::path>& folders = State().folders;
+    if (std::find(folders.begin(), folders.end(), resourcesFolder) != folders.end()) return;
+    folders.push_back(std::move(resourcesFolder));
+    ClearCache();
+}
+
+void Resources::ClearResourceFolders() {
+    State().folders.clear();
+    ClearCache();
+}
+
+const std::vector<fs::path>& Resources::ResourceFolders() { return State().folders; }
 
 void Resources::SetAssetsRoot(fs::path root) {
     State().root = std::move(root);
@@ -135,7 +165,8 @@ std::shared_ptr<DataAsset> Resources::LoadDataAsset(std::string_view rawPath) {
         Log::Warning("Refusing the asset path \"" + path + "\": it leaves the resources folder.");
         return nullptr;
     }
-    fs::path file = ResourcesRoot() / (path + ".json");
+    const fs::path file = FindFile(path + ".json");
+    if (file.empty()) return nullptr;
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     if (std::find(state.loading.begin(), state.loading.end(), path) != state.loading.end())
@@ -167,17 +198,20 @@ std::vector<std::shared_ptr<DataAsset>> Resources::LoadAllDataAssets(std::string
     std::string folder = Normalise(rawFolder);
     std::vector<std::shared_ptr<DataAsset>> found;
     if (!IsSafeRelative(folder)) return found;
-    fs::path dir = ResourcesRoot() / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return found;
     std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        fs::path relative = fs::relative(it->path(), ResourcesRoot());
-        relative.replace_extension();
-        paths.push_back(relative.generic_string());
+    for (const fs::path& root : SearchFolders()) {
+        const fs::path dir = root / folder;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+            fs::path relative = fs::relative(it->path(), root);
+            relative.replace_extension();
+            paths.push_back(relative.generic_string());
+        }
     }
     std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());  // a path held by two folders loads once
     for (const std::string& path : paths)
         if (auto asset = LoadDataAsset(path)) found.push_back(std::move(asset));
     return found;
@@ -195,18 +229,9 @@ std::shared_ptr<void> Resources::LoadUntyped(std::string_view rawPath, std::type
     auto loaderIt = state.loaders.find(type);
     if (loaderIt == state.loaders.end() || !IsSafeRelative(path)) return nullptr;
     const LoaderEntry& loader = loaderIt->second;
-    std::error_code ec;
-    fs::path file = ResourcesRoot() / path;
-    if (!file.has_extension() || !fs::is_regular_file(file, ec)) {
-        file.clear();
-        for (const std::string& extension : loader.extensions) {
-            fs::path candidate = ResourcesRoot() / (path + extension);
-            if (fs::is_regular_file(candidate, ec)) {
-                file = candidate;
-                break;
-            }
-        }
-    }
+    fs::path file = fs::path(path).has_extension() ? FindFile(path) : fs::path();
+    for (auto extension = loader.extensions.begin(); file.empty() && extension != loader.extensions.end(); ++extension)
+        file = FindFile(path + *extension);
     if (file.empty()) return nullptr;
     std::shared_ptr<void> asset = loader.load(file);
     if (asset) state.others[key] = asset;

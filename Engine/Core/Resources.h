@@ -29,6 +29,14 @@ public:
     static const std::filesystem::path& AssetsRoot();
     static std::filesystem::path ResourcesRoot() { return AssetsRoot() / "Resources"; }
 
+    // Further Resources folders (a library's own data, such as an installed SDK's settings),
+    // searched in the order added for a path the assets root does not hold: the game's own
+    // asset of a path always wins, and LoadAll lists a path once. Kept across SetAssetsRoot;
+    // adding a folder twice adds it once. Each added folder clears the cache.
+    static void AddResourceFolder(std::filesystem::path resourcesFolder);
+    static void ClearResourceFolders();
+    static const std::vector<std::filesystem::path>& ResourceFolders();
+
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         if constexpr (std::is_base_of_v<DataAsset, T>)

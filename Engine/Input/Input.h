@@ -53,10 +53,19 @@ public:
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
 
+    // What the game asked for.
     bool CursorVisible() const { return cursorVisible_; }
     void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
     CursorLockMode CursorLock() const { return cursorLock_; }
     void SetCursorLock(CursorLockMode mode) { cursorLock_ = mode; }
+    // A full-screen overlay that is worked with the pointer (an ad with its close mark) holds
+    // the cursor free and visible while it is up, whatever the game asks meanwhile; when it
+    // lets go, the game's own state applies again.
+    void SetCursorHeldFree(bool held) { cursorHeldFree_ = held; }
+    bool CursorHeldFree() const { return cursorHeldFree_; }
+    // What the window applies: the game's state unless an overlay holds the cursor.
+    bool AppliedCursorVisible() const { return cursorHeldFree_ || cursorVisible_; }
+    CursorLockMode AppliedCursorLock() const { return cursorHeldFree_ ? CursorLockMode::None : cursorLock_; }
 
     // Forgets held keys and touches (focus lost: the key-up events never arrive).
     void ReleaseAll();
@@ -75,6 +84,7 @@ private:
     bool touchSupported_ = false;
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
+    bool cursorHeldFree_ = false;
 };
 
 // Static facade over the current InputState; reads as "nothing pressed" when there is none.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/GUI.h"
 #include "Engine/UI/GUIStyle.h"
 
@@ -33,12 +34,15 @@ void UiAdPresenter::Attach(IAdPresenterListener& listener) { listener_ = &listen
 
 void UiAdPresenter::PresentFullscreen(const AdInfo& ad) {
     fullscreen_ = ad;
+    // Its close mark is clicked: a cursor the level keeps locked and hidden could not reach it.
+    if (auto* input = engine::InputState::CurrentOrNull()) input->SetCursorHeldFree(true);
     if (focusHandler_) focusHandler_(false);
 }
 
 void UiAdPresenter::CloseFullscreen() {
     if (!fullscreen_) return;
     fullscreen_.reset();
+    if (auto* input = engine::InputState::CurrentOrNull()) input->SetCursorHeldFree(false);
     if (focusHandler_) focusHandler_(true);
     if (listener_) listener_->OnFullscreenClosed();
 }

@@ -2,7 +2,8 @@
 // Lumen's presenter on a display: a full-screen placeholder with a close button over the whole
 // game for interstitial and rewarded ads, banners and MRecs as boxes at their positions, all
 // drawn with the engine's immediate-mode GUI (so above everything the game draws). Tapping an
-// ad reports a click. A full-screen ad takes the application's focus while it shows.
+// ad reports a click. A full-screen ad takes the application's focus while it shows, and
+// holds the cursor free and visible (for its close mark) until it closes.
 
 #include "Packages/Mediation/AdPresenter.h"
 

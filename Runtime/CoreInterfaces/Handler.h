@@ -5,6 +5,7 @@
 //
 //   Handler<bool> onFocus([this](bool focus) { FocusChanged(focus); });
 //   dispatcher->AddFocusSwitched(onFocus);  ...  dispatcher->RemoveFocusSwitched(onFocus);
+//   auto handle = dispatcher->AddGuiPass([] { ... });  ...  dispatcher->RemoveGuiPass(handle);
 //
 // An empty Handler does nothing when called.
 

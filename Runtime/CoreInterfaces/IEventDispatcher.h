@@ -33,17 +33,19 @@ public:
     // 3. Stops a routine started by 1 or 2; an unknown or finished handle is ignored.
     virtual void StopRoutine(engine::RoutineHandle routine) = 0;
 
-    /* 4, 5 */ virtual void AddStarted(Action handler) = 0;
+    // Each Add returns the handle of what it added (a copy of the handler, equal to it), so a
+    // handler passed as a plain lambda can be removed again: Remove...(the handle).
+    /* 4, 5 */ virtual Action AddStarted(Action handler) = 0;
     virtual void RemoveStarted(const Action& handler) = 0;
-    /* 6, 7 */ virtual void AddGuiPass(Action handler) = 0;
+    /* 6, 7 */ virtual Action AddGuiPass(Action handler) = 0;
     virtual void RemoveGuiPass(const Action& handler) = 0;
-    /* 8, 9 */ virtual void AddLateFrame(Action handler) = 0;
+    /* 8, 9 */ virtual Action AddLateFrame(Action handler) = 0;
     virtual void RemoveLateFrame(const Action& handler) = 0;
-    /* 10, 11 */ virtual void AddFocusSwitched(BoolAction handler) = 0;
+    /* 10, 11 */ virtual BoolAction AddFocusSwitched(BoolAction handler) = 0;
     virtual void RemoveFocusSwitched(const BoolAction& handler) = 0;
-    /* 12, 13 */ virtual void AddPauseSwitched(BoolAction handler) = 0;
+    /* 12, 13 */ virtual BoolAction AddPauseSwitched(BoolAction handler) = 0;
     virtual void RemovePauseSwitched(const BoolAction& handler) = 0;
-    /* 14, 15 */ virtual void AddDestroyed(Action handler) = 0;
+    /* 14, 15 */ virtual Action AddDestroyed(Action handler) = 0;
     virtual void RemoveDestroyed(const Action& handler) = 0;
 };
 

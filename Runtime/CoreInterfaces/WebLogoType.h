@@ -1,10 +1,10 @@
 #pragma once
 // Web-build logo; serves only other targets.
-// 32-bit; the value 0 is the default of every field of this type. Names: engine::EnumName.
+// 32-bit; the value 0 is the default of every field of this type. Names: ToString or <<, EnumText.h.
 
 #include <cstdint>
 
-#include "Engine/Core/EnumNames.h"
+#include "Runtime/CoreInterfaces/EnumText.h"
 
 namespace dorvane::VantorGames::CoreInterfaces {
 

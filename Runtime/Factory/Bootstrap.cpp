@@ -1,10 +1,13 @@
 #include "Runtime/Factory/Bootstrap.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Resources.h"
 #include "Runtime/Factory/BootstrapFactory/BootstrapFactory.h"
+#include "Runtime/Factory/RegisterStartupHook.h"
 #include "Runtime/Master/VantorSDK.h"
 #include "Runtime/Modules/Core/BuildPipeline/BootstrapSettings.h"
 #include "Runtime/Modules/Core/BuildPipeline/RuntimeSettings.h"
@@ -12,6 +15,10 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 void Bootstrap::Initialize() {
+    // Behind the game's own resources: a game's VantorSDK/ settings win over the SDK's.
+    std::error_code ec;
+    if (const std::filesystem::path data = SdkDataFolder(); !data.empty() && std::filesystem::is_directory(data / "Resources", ec))
+        engine::Resources::AddResourceFolder(data / "Resources");
     auto bootstrapSettings = engine::Resources::Load<CoreModules::BootstrapSettings>("VantorSDK/BootstrapSettings");
     if (!bootstrapSettings)
         throw engine::InvalidOperationException("The settings asset VantorSDK/BootstrapSettings is missing.");

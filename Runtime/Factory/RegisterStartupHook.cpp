@@ -1,13 +1,37 @@
 #include "Runtime/Factory/RegisterStartupHook.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/StartupHooks.h"
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Modules/Core/CoreModulesTypes.h"
 
 namespace dorvane::VantorGames::FactoryModules {
+
+namespace {
+
+std::filesystem::path& NamedDataFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+}  // namespace
+
+std::filesystem::path SdkDataFolder() {
+    if (const char* fromEnvironment = std::getenv("VANTOR_SDK_DATA_DIR"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    if (!NamedDataFolder().empty()) return NamedDataFolder();
+#ifdef VANTOR_SDK_INSTALL_DATA_DIR
+    return VANTOR_SDK_INSTALL_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
+void SetSdkDataFolder(std::filesystem::path folder) { NamedDataFolder() = std::move(folder); }
 
 void RegisterSdkTypes() { CoreModules::RegisterCoreModulesTypes(); }
 

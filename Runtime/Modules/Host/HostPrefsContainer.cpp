@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Runtime/Modules/Common/DictionaryExtensions.h"
 #include "Runtime/Modules/Common/SerializationTools.h"
@@ -19,12 +20,21 @@ HostPrefsContainer::HostPrefsContainer(std::string name) : containerName(std::mo
 template <class T>
 bool HostPrefsContainer::Put(std::string_view key, T value, bool important) {
     const bool changed = DictionaryExtensions::Set(dictionary, key, std::move(value));
-    if (changed && important) Write();
-    return changed && important;
+    return changed && important && Write();
 }
 
-void HostPrefsContainer::Write() {
+bool HostPrefsContainer::Write() {
+    // With no store bound the text would go nowhere: say so, rather than report it written.
+    if (engine::PlayerPrefs::Store() == nullptr) {
+        if (!warnedUnstored) {
+            warnedUnstored = true;
+            engine::Log::Warning("Prefs container " + containerName +
+                                 " was not stored: no key-value store is bound; its values live in memory only.");
+        }
+        return false;
+    }
     engine::PlayerPrefs::SetString(containerName, SerializationTools::EncodeJSON(dictionary));
+    return true;
 }
 
 bool HostPrefsContainer::GetBool(std::string_view key, bool defaultValue) {

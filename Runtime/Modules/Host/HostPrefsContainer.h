@@ -4,7 +4,8 @@
 // or unreadable entry gives an empty container); from then on memory is the truth. Storage is
 // written only by Save() and by important setters that change a value; the entry (key: the
 // container name) holds the compact JSON text of the dictionary, texts and objects as Base64.
-// Main thread only.
+// With no key-value store bound (engine::PlayerPrefs) nothing is stored: important setters
+// answer false and the container warns once. Main thread only.
 
 #include <optional>
 #include <string>
@@ -39,10 +40,12 @@ public:
 private:
     template <class T>
     bool Put(std::string_view key, T value, bool important);
-    void Write();
+    // False when nothing was stored (no key-value store bound; warned once per container).
+    bool Write();
 
     std::string containerName;
     CommonModules::PrefsDictionary dictionary;
+    bool warnedUnstored = false;
 };
 
 }  // namespace dorvane::VantorGames::HostModules

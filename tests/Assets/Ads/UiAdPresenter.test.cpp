@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "Assets/AdSettings.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/UISubsystem.h"
 #include "tests/Assets/Ads/AdsFixture.h"
@@ -92,6 +95,60 @@ TEST_F(UiAdPresenterTest, FullscreenAdHoldsTheFocusUntilItsCloseButtonIsTapped) 
     RunFor(0.1);
     EXPECT_EQ(LogCount("Interstitial dismissed"), 1u);
 }
+
+struct CursorCase {
+    const char* name;
+    bool visible;
+    engine::CursorLockMode lock;
+    // What the game asks for while the ad shows (a win panel frees the cursor), if anything.
+    std::optional<std::pair<bool, engine::CursorLockMode>> meanwhile;
+    bool visibleAfter;
+    engine::CursorLockMode lockAfter;
+};
+
+class UiAdPresenterCursor : public UiAdPresenterTest, public ::testing::WithParamInterface<CursorCase> {};
+
+// The close mark is clicked with the mouse, so the cursor must be free and shown over the
+// ad; afterwards the window applies what the game asked for, before or during the ad.
+TEST_P(UiAdPresenterCursor, FreesAndShowsTheCursorWhileAFullscreenAdShowsAndGivesTheGamesStateBack) {
+    const CursorCase& c = GetParam();
+    using engine::CursorLockMode;
+    AdController* controller = MakeController();
+    RunFor(1.5);
+    engine::Cursor::SetVisible(c.visible);
+    engine::Cursor::SetLockState(c.lock);
+    Tick();
+    EXPECT_EQ(input.AppliedCursorVisible(), c.visible);
+    EXPECT_EQ(input.AppliedCursorLock(), c.lock);
+
+    controller->ShowInterstitial();
+    Tick();
+    ASSERT_TRUE(presenter_->Fullscreen().has_value());
+    EXPECT_TRUE(input.AppliedCursorVisible());
+    EXPECT_EQ(input.AppliedCursorLock(), CursorLockMode::None);
+    if (c.meanwhile) {
+        engine::Cursor::SetVisible(c.meanwhile->first);
+        engine::Cursor::SetLockState(c.meanwhile->second);
+        Tick();
+        EXPECT_TRUE(input.AppliedCursorVisible()) << "the ad still holds the cursor";
+        EXPECT_EQ(input.AppliedCursorLock(), CursorLockMode::None);
+    }
+
+    Tap(lumen::UiAdPresenter::CloseButtonRect(1280, 720));
+    EXPECT_FALSE(presenter_->Fullscreen().has_value());
+    EXPECT_EQ(input.AppliedCursorVisible(), c.visibleAfter);
+    EXPECT_EQ(input.AppliedCursorLock(), c.lockAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, UiAdPresenterCursor,
+    ::testing::Values(
+        CursorCase{"LockedInTheLevel", false, engine::CursorLockMode::Locked, std::nullopt, false,
+                   engine::CursorLockMode::Locked},
+        CursorCase{"FreeInAMenu", true, engine::CursorLockMode::None, std::nullopt, true, engine::CursorLockMode::None},
+        CursorCase{"FreedByTheWinPanelDuringTheAd", false, engine::CursorLockMode::Locked,
+                   std::make_pair(true, engine::CursorLockMode::None), true, engine::CursorLockMode::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiAdPresenterTest, BannerAtTopCentreAndMRecAtBottomCentre) {
     AdController* controller = MakeController();

@@ -1,6 +1,13 @@
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "Assets/Scripts/LocalizationService.h"
+#include "Packages/Localization/LocalizationManager.h"
+#include "Engine/UI/Font.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -68,6 +75,74 @@ TEST_P(MenuSceneTest, PrologueShowsItsCaptionsAndEndsWithTheStartButton) {
     RunFor(22.2);
     ExpectOnScreen("ButtonStart");
     EXPECT_EQ(audio().OneShots().size(), 4u);
+}
+
+// Lines a caption wraps into, laid out as the UI backend does (Dear ImGui's word wrap) in the
+// default face at `pixelSize`.
+class CaptionMeasure {
+public:
+    explicit CaptionMeasure(float pixelSize) : context_(ImGui::CreateContext()) {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
+        builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());
+        static const ImWchar latinExtended[] = {0x0100, 0x024F, 0};
+        builder.AddRanges(latinExtended);
+        builder.BuildRanges(&ranges_);
+        font_ = io.Fonts->AddFontFromFileTTF(engine::Font::Default()->File().string().c_str(), pixelSize, nullptr,
+                                             ranges_.Data);
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    ~CaptionMeasure() { ImGui::DestroyContext(context_); }
+    bool Loaded() const { return font_ != nullptr; }
+    float WrappedHeight(const std::string& text, float wrapWidth) const {
+        return font_->CalcTextSizeA(font_->FontSize, FLT_MAX, wrapWidth, text.c_str(), text.c_str() + text.size()).y;
+    }
+
+private:
+    ImGuiContext* context_;
+    ImVector<ImWchar> ranges_;
+    ImFont* font_ = nullptr;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The start button shows over the last slide: no line of any caption, in any language the
+// game ships, may lie under it, and every caption's wrapped lines fit inside its box.
+TEST_P(MenuSceneTest, PrologueCaptionsFitTheirBoxesClearOfTheStartButtonInEveryLanguage) {
+    Load("Prologue", GetParam().width, GetParam().height);
+    RunFor(25.0);  // to the end of the slide show, where the button shows
+    ASSERT_NE(Find("ButtonStart"), nullptr);
+    const engine::Rect button = Find("ButtonStart")->GetComponent<engine::RectTransform>()->WorldBounds();
+    std::vector<engine::GameObject*> captions;
+    for (int i = 1; i <= 4; ++i) {
+        engine::GameObject* slide = Find("Slide" + std::to_string(i));
+        ASSERT_NE(slide, nullptr);
+        captions.push_back(&slide->transform().Find("Caption")->gameObject());
+    }
+    localization::LocalizationManager& localization = LocalizationService::Manager();
+    for (const char* language : {"English", "Russian", "Turkish", "German", "Spanish", "French"}) {
+        localization.SetCurrentLanguage(language);
+        Tick();
+        for (engine::GameObject* caption : captions) {
+            const auto* rect = caption->GetComponent<engine::RectTransform>();
+            const auto* text = caption->GetComponent<engine::Text>();
+            const engine::Rect box = rect->WorldBounds();
+            const std::string where = std::string(language) + " " + caption->transform().Parent()->gameObject().Name();
+            EXPECT_FALSE(Overlap(box, button)) << where << " caption " << box.x << "," << box.y << " " << box.width << "x" << box.height << " button " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+            const float scale = box.width / rect->Size().x;
+            const float pixelSize = std::round(static_cast<float>(text->FontSize()) * scale);
+            CaptionMeasure measure(pixelSize);
+            ASSERT_TRUE(measure.Loaded());
+            ASSERT_FALSE(text->text().empty()) << where;
+            EXPECT_LE(measure.WrappedHeight(text->text(), box.width), box.height) << where << ": " << text->text();
+        }
+    }
+    localization.SetCurrentLanguage("English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuSceneTest, ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1080, 1920}),

@@ -38,6 +38,55 @@ TEST_F(LifecycleTest, FullLifecycleInFrameOrder) {
                                 "OnDisable", "OnDestroy"}));
 }
 
+// Overrides that call the base versions: the base must not switch the component off.
+class CallsTheBase : public engine::Component {
+public:
+    int fixed = 0, updates = 0, late = 0, gui = 0;
+
+protected:
+    void FixedUpdate() override {
+        Component::FixedUpdate();
+        ++fixed;
+    }
+    void Update() override {
+        Component::Update();
+        ++updates;
+    }
+    void LateUpdate() override {
+        Component::LateUpdate();
+        ++late;
+    }
+    void OnGUI() override {
+        Component::OnGUI();
+        ++gui;
+    }
+};
+// The override is inherited by a final type, and one declared private counts as well.
+class InheritsTheOverride final : public CallsTheBase {};
+class PrivateUpdate final : public engine::Component {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, OverridesRunEveryFrameWhetherOrNotTheyCallTheBase) {
+    clock().SetFrameSeconds(0.02);  // one fixed step per frame after the first
+    auto* object = engine_->CreateGameObject("A");
+    auto* direct = object->AddComponent<CallsTheBase>();
+    auto* inherited = object->AddComponent<InheritsTheOverride>();
+    auto* hidden = object->AddComponent<PrivateUpdate>();
+    for (int frame = 0; frame < 10; ++frame) Tick();
+    for (const CallsTheBase* c : {static_cast<const CallsTheBase*>(direct), static_cast<const CallsTheBase*>(inherited)}) {
+        EXPECT_EQ(c->updates, 10);
+        EXPECT_EQ(c->late, 10);
+        EXPECT_EQ(c->gui, 10);
+        EXPECT_EQ(c->fixed, 9);  // frame 0 has no time for a fixed step
+    }
+    EXPECT_EQ(hidden->updates, 10);
+}
+
 TEST_F(LifecycleTest, SceneBuildRunsEveryAwakeAndEnableBeforeAnyStart) {
     engine_->BeginSceneBuild();
     auto* first = engine_->CreateGameObject("First");

@@ -78,5 +78,36 @@ TEST_F(ResourcesTest, MissingIsNullAndMalformedNamesTheFile) {
     EXPECT_THROW(engine::Resources::Load<Holder>("Kit/Loop"), engine::DataFileError);
 }
 
+TEST_F(ResourcesTest, AFurtherFolderServesWhatTheGameLacksAndTheGameWins) {
+    // A library's own data, added behind the game's resources.
+    const fs::path library = data.Path() / "Library" / "Resources";
+    fs::create_directories(library / "Kit");
+    std::ofstream(library / "Kit" / "A.json") << R"({"$type": "BaseTemplate", "level": 10})";
+    std::ofstream(library / "Kit" / "Only.json") << R"({"$type": "FancyTemplate", "level": 11})";
+    std::ofstream(library / "Kit" / "Sound.bin") << "library";
+    Write("Kit/A.json", R"({"$type": "BaseTemplate", "level": 1})");
+    engine::Resources::RegisterLoader<std::string>({".bin"}, [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    ASSERT_EQ(engine::Resources::Load<BaseTemplate>("Kit/Only"), nullptr);
+
+    engine::Resources::AddResourceFolder(library);
+    engine::Resources::AddResourceFolder(library);  // once
+    EXPECT_EQ(engine::Resources::ResourceFolders().size(), 1u);
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("Kit/A")->level, 1) << "the game's own asset wins";
+    ASSERT_TRUE(engine::Resources::Load<BaseTemplate>("Kit/Only"));
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("Kit/Only")->level, 11);
+    EXPECT_EQ(engine::Resources::LoadAll<BaseTemplate>("Kit").size(), 2u) << "a path held by both folders counts once";
+    const auto sound = engine::Resources::Load<const std::string>("Kit/Sound");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(*sound, "library");
+
+    engine::Resources::SetAssetsRoot(root);  // kept across a new assets root
+    EXPECT_TRUE(engine::Resources::Load<BaseTemplate>("Kit/Only"));
+    engine::Resources::ClearResourceFolders();
+    EXPECT_EQ(engine::Resources::Load<BaseTemplate>("Kit/Only"), nullptr);
+}
+
 }  // namespace
 }  // namespace grell::testing

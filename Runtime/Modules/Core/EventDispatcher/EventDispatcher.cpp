@@ -35,8 +35,9 @@ void EventDispatcher::StopRoutine(engine::RoutineHandle routine) {
 }
 
 #define GRELL_FORWARD(Name, Type)                                                        \
-    void EventDispatcher::Add##Name(Type handler) {                                     \
-        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Add(std::move(handler)); \
+    EventDispatcher::Type EventDispatcher::Add##Name(Type handler) {                    \
+        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Add(handler);     \
+        return handler;                                                                  \
     }                                                                                    \
     void EventDispatcher::Remove##Name(const Type& handler) {                           \
         if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Remove(handler);  \

@@ -22,17 +22,17 @@ public:
     engine::RoutineHandle StartWithDelay(std::function<void()> action, float delaySeconds) override;
     void StopRoutine(engine::RoutineHandle routine) override;
 
-    void AddStarted(Action handler) override;
+    Action AddStarted(Action handler) override;
     void RemoveStarted(const Action& handler) override;
-    void AddGuiPass(Action handler) override;
+    Action AddGuiPass(Action handler) override;
     void RemoveGuiPass(const Action& handler) override;
-    void AddLateFrame(Action handler) override;
+    Action AddLateFrame(Action handler) override;
     void RemoveLateFrame(const Action& handler) override;
-    void AddFocusSwitched(BoolAction handler) override;
+    BoolAction AddFocusSwitched(BoolAction handler) override;
     void RemoveFocusSwitched(const BoolAction& handler) override;
-    void AddPauseSwitched(BoolAction handler) override;
+    BoolAction AddPauseSwitched(BoolAction handler) override;
     void RemovePauseSwitched(const BoolAction& handler) override;
-    void AddDestroyed(Action handler) override;
+    Action AddDestroyed(Action handler) override;
     void RemoveDestroyed(const Action& handler) override;
 
     // The component; empty once its object is destroyed.

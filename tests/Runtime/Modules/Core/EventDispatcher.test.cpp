@@ -103,4 +103,26 @@ TEST_F(EventDispatcherTest, AStoppedDelayNeverFires) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(EventDispatcherTest, AHandlerAddedAsALambdaIsRemovedThroughTheHandleItsAddReturned) {
+    CM::EventDispatcher dispatcher;
+    int guiPasses = 0;
+    int lateFrames = 0;
+    const CI::IEventDispatcher::Action guiHandle = dispatcher.AddGuiPass([&] { ++guiPasses; });
+    const CI::IEventDispatcher::Action lateHandle = dispatcher.AddLateFrame([&] { ++lateFrames; });
+    const CI::IEventDispatcher::BoolAction focusHandle = dispatcher.AddFocusSwitched([](bool) {});
+    Tick();
+    EXPECT_EQ(lateFrames, 1);
+    const std::size_t focusHandlers = dispatcher.Proxy()->FocusSwitchedEvent.Count();
+
+    dispatcher.RemoveLateFrame(lateHandle);
+    dispatcher.RemoveGuiPass(guiHandle);
+    dispatcher.RemoveFocusSwitched(focusHandle);
+    const int guiBefore = guiPasses;
+    Tick(3);
+    EXPECT_EQ(lateFrames, 1);
+    EXPECT_EQ(guiPasses, guiBefore);
+    EXPECT_EQ(dispatcher.Proxy()->FocusSwitchedEvent.Count(), focusHandlers - 1);
+    EXPECT_EQ(dispatcher.Proxy()->LateFrameEvent.Count(), 1u) << "only the do-nothing handler is left";
+}
+
 }  // namespace

@@ -150,4 +150,22 @@ TEST_F(HostPrefsTest, StoredTextThatIsNotBase64IsAFormatError) {
     EXPECT_TRUE(prefs.HasKey("name"));  // the container is unchanged
 }
 
+TEST_F(HostPrefsTest, AnImportantWriteWithNoStoreBoundReportsNothingStored) {
+    engine::PlayerPrefs::Bind(nullptr);
+    HostPrefs unbound;
+    EXPECT_FALSE(unbound.SetBool("sound", false, true)) << "not written, so not reported written";
+    EXPECT_FALSE(unbound.SetInt("LastLevel", 2, true));
+    unbound.Save();
+    EXPECT_FALSE(unbound.GetBool("sound", true)) << "memory still holds the value";
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Warning && line.text.find("no key-value store is bound") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 1) << "warned once";
+
+    engine::PlayerPrefs::Bind(store.get());
+    EXPECT_TRUE(unbound.SetBool("sound", true, true)) << "written once a store is bound";
+    EXPECT_TRUE(store->Has("json-data"));
+}
+
 }  // namespace
