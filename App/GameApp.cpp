@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "App/GameWindow.h"
+#include "App/Leaving.h"
 #include "App/Registration.h"
 #include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
@@ -104,14 +105,6 @@ GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
 
-void GameApp::SaveForLeaving() {
-    // The SDK's containers first (they write into the store), then the store's pending
-    // transaction, so nothing waits for the end of a frame that may never come.
-    using dorvane::VantorGames::VantorSDK;
-    if (VantorSDK::IsInitialized()) VantorSDK::Prefs()->Save();
-    if (prefs_) prefs_->Commit();
-}
-
 void GameApp::ApplyScreenFacts() {
     // The interface's scale and its insets: what the command line says, else what the display
     // and the device report (an unknown density keeps the interface at its reference scale).
@@ -204,7 +197,7 @@ void GameApp::Start() {
                                              [input] { input->ReleaseAll(); },
                                              [input] { return input->AppliedCursorVisible(); },
                                              [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; },
-                                             [this] { SaveForLeaving(); },
+                                             [this] { SaveBeforeLeaving(prefs_.get()); },
                                              [] {
                                                  const std::size_t dropped = engine::Resources::ReleaseUnused();
                                                  engine::Log::Info("Low memory: released " + std::to_string(dropped) + " cached assets.");

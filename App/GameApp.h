@@ -59,7 +59,6 @@ private:
     std::unique_ptr<engine::UIBackend> OpenUIBackend();
     void OpenBackends();
     void ApplyScreenFacts();
-    void SaveForLeaving();
     void PaceFrame();
 
     AppOptions options_;

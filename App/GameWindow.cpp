@@ -21,6 +21,7 @@ struct GameWindow::Translator {
     bool appliedVisible = true;
     bool appliedLocked = false;
     bool background = false;  // sent to the background or minimised, as last told to the engine
+    bool windowFocus = true;
     std::vector<engine::PlatformEvent> events;
 
     void Queue(const InputEvent& event) const {
@@ -70,19 +71,32 @@ struct GameWindow::Translator {
                                                                            : InputEvent::Kind::TouchUp;
         Queue({kind, engine::KeyCode::None, position, {}, e.fingerId});
     }
-    void Leave() {
-        mouseHeld = false;
-        if (hooks.releaseAll) hooks.releaseAll();
-        if (hooks.leaving) hooks.leaving();
-    }
-    void SetBackground(bool inBackground) {
-        if (inBackground == background) return;
+    // Away: the window has lost its focus or the app is in the background. Each departure
+    // (here to away) saves once, however many of the system's events announce it.
+    bool Away() const { return !windowFocus || background; }
+    void Update(bool focus, bool inBackground) {
+        const bool wasAway = Away();
+        const bool backgroundChanged = inBackground != background;
+        windowFocus = focus;
         background = inBackground;
-        if (inBackground) Leave();
-        if (engine) engine->NotifyPause(inBackground);
+        if (!wasAway && Away()) {
+            if (backgroundChanged) {  // a focus loss has let go of everything already
+                mouseHeld = false;
+                if (hooks.releaseAll) hooks.releaseAll();
+            }
+            if (hooks.leaving) hooks.leaving();
+        }
+        if (backgroundChanged && engine) engine->NotifyPause(inBackground);
     }
+    void SetBackground(bool inBackground) { Update(windowFocus, inBackground); }
     void Handle(const engine::FocusEvent& e) {
-        if (!e.gained) Leave();
+        if (!e.gained) {
+            // Keys and touches held now will never see their ups, even if the focus comes back
+            // before the app counts as away.
+            mouseHeld = false;
+            if (hooks.releaseAll) hooks.releaseAll();
+        }
+        Update(e.gained, background);
         if (engine) engine->NotifyFocus(e.gained);
     }
     void Handle(const engine::MinimizeEvent& e) { SetBackground(e.minimized); }
