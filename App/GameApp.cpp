@@ -10,7 +10,10 @@
 #include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
 #include "Assets/Scripts/AutoPlayer.h"
+#include "Assets/Scripts/GameSettings.h"
+#include "Engine/Acoustics/PhysicsOcclusionTracer.h"
 #include "Engine/Audio/AudioSubsystem.h"
+#include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Audio/OpenALAudioBackend.h"
 #include "Engine/Core/Application.h"
@@ -44,6 +47,7 @@ struct GameApp::Backends {
     std::unique_ptr<engine::AudioBackend> audio;
     std::unique_ptr<engine::PhysicsSubsystem> physics;
     std::unique_ptr<engine::AudioSubsystem> audioSubsystem;
+    engine::PhysicsOcclusionTracer occlusionTracer;  // walls and doors between voices and the ear
     std::unique_ptr<engine::RenderSubsystem> render;
     std::unique_ptr<engine::UISubsystem> ui;  // before the renderer and window in destruction order
 };
@@ -115,6 +119,23 @@ void GameApp::ApplyScreenFacts() {
     engine::Screen::SetSafeInsets(insets);
 }
 
+bool GameApp::HeadphonesWanted() const {
+    return options_.headphones.value_or(SettingsStore::Current().headphones);
+}
+
+void GameApp::FollowHeadphonesSetting() {
+    // The command line holds for the whole run; otherwise a change on the settings screen is
+    // heard at once.
+    if (options_.headphones || SettingsStore::Revision() == settingsRevision_) return;
+    settingsRevision_ = SettingsStore::Revision();
+    const bool wanted = SettingsStore::Current().headphones;
+    if (wanted == appliedHeadphones_) return;
+    appliedHeadphones_ = wanted;
+    if (auto* openal = dynamic_cast<engine::OpenALAudioBackend*>(backends_->audio.get())) {
+        if (!openal->SetHrtf(wanted)) engine::Log::Warning("Audio: the device could not switch HRTF now.");
+    }
+}
+
 void GameApp::OpenBackends() {
     Backends& b = *backends_;
     if (!options_.headless) {
@@ -141,8 +162,22 @@ void GameApp::OpenBackends() {
                                    : GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
+    const bool headphones = HeadphonesWanted();
+    // The listening player hears the engine's own mix: a loopback device rendered in step with
+    // the frame clock (simulated under --headless), with no sound card.
+    if (options_.autoplayByEar && !b.audio) {
+        auto loopback = engine::LoopbackAudioBackend::Open(
+            48000, {}, headphones ? engine::LoopbackPanning::Hrtf : engine::LoopbackPanning::Plain);
+        if (loopback) {
+            loopback->SetRenderInStep(true);
+            b.audio = std::move(loopback);
+        } else {
+            engine::Log::Error("Audio: --autoplay=ear needs OpenAL's loopback rendering; the player hears nothing.");
+        }
+    }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (b.display && !b.audio) b.audio = engine::OpenALAudioBackend::Open();
+    if (!b.audio && b.display) b.audio = engine::OpenALAudioBackend::Open({}, headphones);
+    appliedHeadphones_ = headphones;
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
 
@@ -217,6 +252,7 @@ void GameApp::Start() {
     b.physics = std::make_unique<engine::PhysicsSubsystem>();
     engine_->AddSubsystem(b.physics.get());
     b.audioSubsystem = std::make_unique<engine::AudioSubsystem>(*b.audio);
+    b.audioSubsystem->Occlusion().SetTracer(&b.occlusionTracer);
     engine_->AddSubsystem(b.audioSubsystem.get());
     GameWindow* window = b.window.get();
     b.render = std::make_unique<engine::RenderSubsystem>(*b.renderer, [window] { return window->DrawableSize(); });
@@ -232,7 +268,7 @@ void GameApp::Start() {
     engine::StartupHooks::RunAll();
     // Kept across scene loads: the mediation SDK's pump and, under --autoplay, the built-in player.
     InstallMediation(options_.autoplay, seed, options_.adFillRate);
-    if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1));
+    if (options_.autoplay) AutoPlayer::InstallAutoPlayer(options_.rounds.value_or(1), options_.autoplayByEar);
 
     if (options_.autoplay && SoakReport::Requested()) soakReport_ = std::make_unique<SoakReport>(*engine_);
 
@@ -258,6 +294,7 @@ int GameApp::Run() {
     while (true) {
         engine_->Tick();
         ++frame;
+        FollowHeadphonesSetting();
         if (soakReport_) soakReport_->AfterFrame();
         const bool last = engine::Application::QuitRequested() || (options_.frames && frame >= *options_.frames);
         // Read back before the swap: afterwards the back buffer is undefined.

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // Puts the engine, its subsystems, the start-up hooks and the first scene together, then
 // runs the main loop. The real clock is paced to the target frame rate; --headless runs a
 // simulated clock as fast as it can.
@@ -60,6 +62,9 @@ private:
     void OpenBackends();
     void ApplyScreenFacts();
     void PaceFrame();
+    // HRTF: the command line's --headphones, else the saved "Headphones (3D audio)" setting.
+    bool HeadphonesWanted() const;
+    void FollowHeadphonesSetting();
 
     AppOptions options_;
     std::filesystem::path executable_;
@@ -71,5 +76,7 @@ private:
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
     bool simulatedClock_ = false;
+    bool appliedHeadphones_ = true;
+    std::uint64_t settingsRevision_ = 0;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

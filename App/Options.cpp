@@ -43,6 +43,8 @@ std::string UsageText() {
            "  --headless          no window, GPU or sound device; simulated clock, as fast as it can\n"
            "  --autoplay          a built-in player plays from the menu to the end of a round;\n"
            "                      exits 0 on a win\n"
+           "  --autoplay=ear      the same, but it finds each voice only by listening to the mix\n"
+           "  --headphones on|off 3D audio for headphones (HRTF), on by default; off for loudspeakers\n"
            "  --rounds N          with --autoplay: play N rounds back to back\n"
            "  --mobile            behave as a mobile device (touch controls, mouse as touch)\n"
            "  --editor            behave as inside the authoring host (editor pop-ups and settings)\n"
@@ -102,7 +104,27 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (name == "--help" || name == "-h") ok = flag(o.help);
         else if (name == "--version") ok = flag(o.version);
         else if (name == "--headless") ok = flag(o.headless);
-        else if (name == "--autoplay") ok = flag(o.autoplay);
+        else if (name == "--autoplay") {
+            if (!inlineValue) {
+                o.autoplay = true;
+            } else if (*inlineValue == "ear") {
+                o.autoplay = o.autoplayByEar = true;
+            } else {
+                parsed.error = "--autoplay takes no value or =ear, not '" + *inlineValue + "'";
+                ok = false;
+            }
+        } else if (name == "--headphones") {
+            if ((ok = value(text))) {
+                if (text == "on")
+                    o.headphones = true;
+                else if (text == "off")
+                    o.headphones = false;
+                else {
+                    parsed.error = "--headphones needs on or off, not '" + text + "'";
+                    ok = false;
+                }
+            }
+        }
         else if (name == "--mobile") ok = flag(o.mobile);
         else if (name == "--editor") ok = flag(o.editor);
         else if (name == "--gles") ok = flag(o.gles);

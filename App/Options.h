@@ -23,6 +23,11 @@ struct AppOptions {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    // --autoplay=ear: the built-in player finds the voices by listening to the rendered mix.
+    bool autoplayByEar = false;
+    // --headphones on|off: binaural (HRTF) rendering for headphones; without the option the
+    // saved setting "Headphones (3D audio)" decides (on unless the player turned it off).
+    std::optional<bool> headphones;
     bool mobile = false;
     bool editor = false;
     std::optional<std::uint64_t> seed;

@@ -86,10 +86,9 @@ void AdController::Awake() {
 
 void AdController::Start() {
     if (duplicate_) return;
-    if (!initializedHandlerSubscribed_) {
-        initializedHandlerSubscribed_ = true;
-        Sdk().OnSdkInitializedEvent.Subscribe(
-            Guarded(this, [](AdController& c, const lumen::SdkConfiguration&) { c.OnSdkInitialized(); }));
+    if (initializedHandlers_.empty()) {
+        initializedHandlers_.push_back(Sdk().OnSdkInitializedEvent.Connect(
+            Guarded(this, [](AdController& c, const lumen::SdkConfiguration&) { c.OnSdkInitialized(); })));
     }
     // Asked a second time, now with the handler in place.
     Sdk().SetSdkKey(LumenSdkKey);
@@ -109,33 +108,32 @@ float AdController::RetryDelay(int attempts) { return std::pow(2.0f, static_cast
 // ---- interstitials
 
 void AdController::InitializeInterstitialAds() {
-    if (!interstitialHandlersSubscribed_) {
-        interstitialHandlersSubscribed_ = true;
+    if (interstitialHandlers_.empty()) {
         lumen::InterstitialEvents& events = Sdk().Interstitial;
-        events.OnAdLoadedEvent.Subscribe(Guarded(this, [](AdController& c, const std::string& unit, const lumen::AdInfo&) {
+        interstitialHandlers_.push_back(events.OnAdLoadedEvent.Connect(Guarded(this, [](AdController& c, const std::string& unit, const lumen::AdInfo&) {
             engine::Log::Info("Interstitial loaded");
             c.interstitialLoadsUnderWay_.erase(unit);
             c.interstitialRetryAttempt = 0;
-        }));
-        events.OnAdLoadFailedEvent.Subscribe(
+        })));
+        interstitialHandlers_.push_back(events.OnAdLoadFailedEvent.Connect(
             Guarded(this, [](AdController& c, const std::string& unit, const lumen::ErrorInfo& error) {
                 c.interstitialLoadsUnderWay_.erase(unit);
                 ++c.interstitialRetryAttempt;
                 const float delay = RetryDelay(c.interstitialRetryAttempt);
                 engine::Log::Info("Interstitial failed to load with error code: " + CodeName(error));
                 c.Invoke("LoadInterstitial", delay);
-            }));
-        events.OnAdDisplayFailedEvent.Subscribe(Guarded(
+            })));
+        interstitialHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(Guarded(
             this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
                 engine::Log::Info("Interstitial failed to display with error code: " + CodeName(error));
                 c.LoadInterstitial();
-            }));
-        events.OnAdHiddenEvent.Subscribe(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+            })));
+        interstitialHandlers_.push_back(events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info("Interstitial dismissed");
             c.LoadInterstitial();
-        }));
-        events.OnAdRevenuePaidEvent.Subscribe(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Interstitial revenue paid"); }));
+        })));
+        interstitialHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(Guarded(
+            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Interstitial revenue paid"); })));
     }
     LoadInterstitial();
 }
@@ -156,7 +154,7 @@ void AdController::ShowInterstitial() {
     // retry; once the scheduler has rotated to a unit none of those loaded, nothing would ever
     // be ready again. A missing load starts here, unless one is under way or a retry is
     // waiting out its back-off (so the retry rule still paces failing loads).
-    if (!Sdk().IsInitialized() || !interstitialHandlersSubscribed_) return;
+    if (!Sdk().IsInitialized() || interstitialHandlers_.empty()) return;
     if (interstitialLoadsUnderWay_.count(_adUnitId) != 0 || IsInvoking("LoadInterstitial")) return;
     LoadInterstitial();
 }
@@ -166,40 +164,39 @@ void AdController::showinters() { Sdk().ShowInterstitial(InterstitialAdUnitId); 
 // ---- rewarded ads
 
 void AdController::InitializeRewardedAds() {
-    if (!rewardedHandlersSubscribed_) {
-        rewardedHandlersSubscribed_ = true;
+    if (rewardedHandlers_.empty()) {
         lumen::RewardedEvents& events = Sdk().Rewarded;
-        events.OnAdLoadedEvent.Subscribe(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+        rewardedHandlers_.push_back(events.OnAdLoadedEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info("Rewarded ad loaded");
             c.rewardedRetryAttempt = 0;
-        }));
-        events.OnAdLoadFailedEvent.Subscribe(
+        })));
+        rewardedHandlers_.push_back(events.OnAdLoadFailedEvent.Connect(
             Guarded(this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error) {
                 ++c.rewardedRetryAttempt;
                 const float delay = RetryDelay(c.rewardedRetryAttempt);
                 engine::Log::Info("Rewarded ad failed to load with error code: " + CodeName(error));
                 c.Invoke("LoadRewardedAd", delay);
-            }));
-        events.OnAdDisplayFailedEvent.Subscribe(Guarded(
+            })));
+        rewardedHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(Guarded(
             this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
                 engine::Log::Info("Rewarded ad failed to display with error code: " + CodeName(error));
                 c.LoadRewardedAd();
-            }));
-        events.OnAdDisplayedEvent.Subscribe(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad displayed"); }));
-        events.OnAdClickedEvent.Subscribe(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad clicked"); }));
-        events.OnAdHiddenEvent.Subscribe(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+            })));
+        rewardedHandlers_.push_back(events.OnAdDisplayedEvent.Connect(Guarded(
+            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad displayed"); })));
+        rewardedHandlers_.push_back(events.OnAdClickedEvent.Connect(Guarded(
+            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad clicked"); })));
+        rewardedHandlers_.push_back(events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info("Rewarded ad dismissed");
             c.LoadRewardedAd();
-        }));
-        events.OnAdReceivedRewardEvent.Subscribe(
+        })));
+        rewardedHandlers_.push_back(events.OnAdReceivedRewardEvent.Connect(
             Guarded(this, [](AdController&, const std::string&, const lumen::Reward&, const lumen::AdInfo&) {
                 engine::Log::Info("Rewarded ad received reward");
-            }));
-        events.OnAdRevenuePaidEvent.Subscribe(Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
+            })));
+        rewardedHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info("Rewarded ad revenue paid");
-        }));
+        })));
     }
     LoadRewardedAd();
 }
@@ -216,38 +213,37 @@ void AdController::showrewared() { Sdk().ShowRewardedAd(RewardedAdUnitId); }
 
 namespace {
 
-void SubscribeAdView(AdController* controller, lumen::AdViewEvents& events, const std::string& kind) {
-    events.OnAdLoadedEvent.Subscribe(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
+void SubscribeAdView(AdController* controller, lumen::AdViewEvents& events, const std::string& kind,
+                     std::vector<engine::Connection>& into) {
+    into.push_back(events.OnAdLoadedEvent.Connect(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
         engine::Log::Info(kind + " ad loaded");
-    }));
-    events.OnAdLoadFailedEvent.Subscribe(
+    })));
+    into.push_back(events.OnAdLoadFailedEvent.Connect(
         Guarded(controller, [kind](AdController&, const std::string&, const lumen::ErrorInfo& error) {
             engine::Log::Info(kind + " ad failed to load with error code: " + CodeName(error));
-        }));
-    events.OnAdClickedEvent.Subscribe(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
+        })));
+    into.push_back(events.OnAdClickedEvent.Connect(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
         engine::Log::Info(kind + " ad clicked");
-    }));
-    events.OnAdRevenuePaidEvent.Subscribe(
+    })));
+    into.push_back(events.OnAdRevenuePaidEvent.Connect(
         Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info(kind + " ad revenue paid");
-        }));
+        })));
 }
 
 }  // namespace
 
 void AdController::InitializeBannerAds() {
-    if (!bannerHandlersSubscribed_) {
-        bannerHandlersSubscribed_ = true;
-        SubscribeAdView(this, Sdk().Banner, "Banner");
+    if (bannerHandlers_.empty()) {
+        SubscribeAdView(this, Sdk().Banner, "Banner", bannerHandlers_);
     }
     Sdk().CreateBanner(BannerAdUnitId, lumen::AdViewPosition::TopCenter);
     Sdk().SetBannerBackgroundColor(BannerAdUnitId, lumen::Rgba{0, 0, 0, 1});
 }
 
 void AdController::InitializeMRecAds() {
-    if (!mrecHandlersSubscribed_) {
-        mrecHandlersSubscribed_ = true;
-        SubscribeAdView(this, Sdk().MRec, "MRec");
+    if (mrecHandlers_.empty()) {
+        SubscribeAdView(this, Sdk().MRec, "MRec", mrecHandlers_);
     }
     Sdk().CreateMRec(MRecAdUnitId, lumen::AdViewPosition::BottomCenter);
 }

@@ -13,9 +13,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 
 class AdSettings;
 void RegisterAdTypes();
@@ -82,10 +84,11 @@ private:
     bool duplicate_ = false;
 
     // The SDK may announce its initialisation more than once (each InitializeSdk after it is
-    // done repeats the event); handlers are subscribed only the first time.
-    bool initializedHandlerSubscribed_ = false;
-    bool interstitialHandlersSubscribed_ = false;
-    bool rewardedHandlersSubscribed_ = false;
-    bool bannerHandlersSubscribed_ = false;
-    bool mrecHandlersSubscribed_ = false;
+    // done repeats the event); each group of handlers is connected the first time only, and
+    // leaves the SDK's events when the controller goes.
+    std::vector<engine::Connection> initializedHandlers_;
+    std::vector<engine::Connection> interstitialHandlers_;
+    std::vector<engine::Connection> rewardedHandlers_;
+    std::vector<engine::Connection> bannerHandlers_;
+    std::vector<engine::Connection> mrecHandlers_;
 };

@@ -1,7 +1,17 @@
 # Shared build rules: warnings, sanitizers, and helpers for libraries and tests.
 
+option(GRELL_STRICT_WARNINGS "Also warn on shadowing, narrowing conversions, C casts and virtual-dtor/overload slips" OFF)
+option(GRELL_WARNINGS_AS_ERRORS "Fail the build on any warning of our own code (the ci preset)" OFF)
+
 add_library(grell_warnings INTERFACE)
 target_compile_options(grell_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(GRELL_STRICT_WARNINGS)
+  target_compile_options(grell_warnings INTERFACE -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor
+                                                  -Woverloaded-virtual)
+endif()
+if(GRELL_WARNINGS_AS_ERRORS)
+  target_compile_options(grell_warnings INTERFACE -Werror)
+endif()
 
 if(GRELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

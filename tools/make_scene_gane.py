@@ -142,9 +142,11 @@ def box(name, center, size, material, tag=None, layer=None, collider=True):
     return obj(name, center, scale=size, components=comps, tag=tag, layer=layer)
 
 
-def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0):
+def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1.0, group="Master"):
+    # Every group sits under Master, which the sound switch and the ad pause silence. The
+    # ambience group ducks while the voices group plays (Audio/GameMixer.json).
     c = {"type": "AudioSource", "spatialBlend": spatial, "minDistance": 1.0, "maxDistance": max_distance,
-         "outputAudioMixerGroup": "Audio/GameMixer/Master"}
+         "outputAudioMixerGroup": "Audio/GameMixer/" + group}
     if clip:
         c["clip"] = clip
     if loop:
@@ -194,13 +196,19 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
     legs = [box(f"Leg{i}", (sx * (w / 2 - 0.06), h / 2, sz * (d / 2 - 0.06)), (0.06, h, 0.06), "WoodDark",
                 collider=False) for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     # One collider for the whole table blocks the view beneath and across it.
-    return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]}],
+    return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]},
+                                            FURNITURE],
                children=[top] + legs)
+
+
+# What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
+FURNITURE = {"type": "AudioOccluder", "material": "Furniture"}
+DOOR_LEAF = {"type": "AudioOccluder", "material": "Door"}
 
 
 def wardrobe(name, x, z, yaw=0):
     return obj(name, (x, 1.0, z), rotation=[0, yaw, 0], scale=[1.2, 2.0, 0.6],
-               components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}])
+               components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}, FURNITURE])
 
 
 def lamp(name, x, z, room_path):
@@ -210,6 +218,7 @@ def lamp(name, x, z, room_path):
         sound("Sounds/Props/light_switch", max_distance=12),
         {"type": "LightSwitcher", "light": f"{path}/Bulb", "emissionObject": f"{path}/Shade", "materialIndex": 0,
          "emissionColor": [1.0, 0.8, 0.5, 1.0]},
+        FURNITURE,
     ], children=[
         obj("Pole", (0, 0.8, 0), scale=[0.05, 0.8, 0.05], components=[mesh("Cylinder", "Metal")]),
         obj("Shade", (0, 1.65, 0), scale=[0.45, 0.15, 0.45], components=[mesh("Cylinder", "LampShade", False)]),
@@ -240,8 +249,9 @@ def voice(name, position, shape, material, size):
     return obj(name, position, scale=[sx, ly, sz], tag="soundgrell", layer="Interactable", components=[
         mesh(shape, material),
         {"type": "BoxCollider", "size": [1, tall, 1]},
-        sound("Sounds/Voices/voice_default", max_distance=25),
+        sound("Sounds/Voices/voice_default", max_distance=25, group="Voices"),
         {"type": "OutlineHighlight", "outlineColor": [0.8, 0.1, 0.1, 1], "outlineWidth": 2},
+        FURNITURE,
     ], children=[eyes])
 
 
@@ -252,6 +262,7 @@ def door_hinged(name, hinge, width, yaw, open_angle):
         sound("Sounds/Props/door_open", max_distance=15),
         {"type": "Door", "DoorOpenAngle": open_angle, "smooth": 1.0, "openDoor": "Sounds/Props/door_open",
          "closeDoor": "Sounds/Props/door_close"},
+        DOOR_LEAF,
     ], children=[obj("Leaf", leaf_center, scale=[width, 2.2, 0.06], components=[mesh("Box", "Wood")])])
 
 
@@ -262,6 +273,7 @@ def door_sliding(name, position, yaw, width):
         sound("Sounds/Props/door_open", max_distance=15),
         {"type": "Door", "isPutForward": True, "slideDistance": width * 0.9, "slideSpeed": 2.0,
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
+        DOOR_LEAF,
     ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "WoodDark")])])
 
 
@@ -416,16 +428,20 @@ def house():
 
     furniture = [
         table("LivingTable", 8.0, 4.0),
-        obj("Sofa", (6.0, 0.4, 1.2), scale=[2.4, 0.8, 0.9], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        obj("Sofa", (6.0, 0.4, 1.2), scale=[2.4, 0.8, 0.9], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"},
+                                                                        FURNITURE]),
         wardrobe("LivingCabinet", 9.5, 7.0, 90),
         table("KitchenCounter", 8.8, 14.0, 2.0, 0.7, 0.9),
-        obj("Fridge", (9.4, 0.95, 9.0), scale=[0.8, 1.9, 0.7], components=[mesh("Box", "Porcelain"), {"type": "BoxCollider"}]),
+        obj("Fridge", (9.4, 0.95, 9.0), scale=[0.8, 1.9, 0.7], components=[mesh("Box", "Porcelain"), {"type": "BoxCollider"},
+                                                                           FURNITURE]),
         table("KitchenTable", 5.5, 10.2, 1.2, 1.2),
-        obj("Bed", (-8.0, 0.3, 5.5), scale=[1.6, 0.6, 2.2], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"}]),
+        obj("Bed", (-8.0, 0.3, 5.5), scale=[1.6, 0.6, 2.2], components=[mesh("Box", "Fabric"), {"type": "BoxCollider"},
+                                                                        FURNITURE]),
         wardrobe("BedroomWardrobe", -9.5, 1.4, 90),
         table("Nightstand", -8.0, 1.6, 0.6, 0.5, 0.55),
         table("Desk", -8.0, 10.0, 1.6, 0.8),
-        obj("Bookcase", (-6.0, 1.0, 15.6), scale=[2.0, 2.0, 0.4], components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"}]),
+        obj("Bookcase", (-6.0, 1.0, 15.6), scale=[2.0, 2.0, 0.4], components=[mesh("Box", "WoodDark"), {"type": "BoxCollider"},
+                                                                           FURNITURE]),
         table("HallTable", 1.55, 7.0, 0.6, 0.6, 0.8),
     ]
 
@@ -456,7 +472,7 @@ def house():
     flashlight = obj("FlashlightPickup", (shelf_x, shelf_h + 0.03 + 0.045, shelf_z), rotation=[0, 0, 90],
                      scale=[0.09, 0.15, 0.09], tag="flashlight", layer="Interactable", components=[
                          {"type": "BoxCollider", "size": [1, 2, 1]},
-                         mesh("Cylinder", "Metal")], children=[])
+                         mesh("Cylinder", "Metal"), FURNITURE], children=[])
     flash_stand = table("FlashlightShelf", shelf_x, shelf_z, 0.5, 0.4, shelf_h)
 
     decorations = [
@@ -471,12 +487,35 @@ def house():
 
     return obj("House", children=[
         obj("Structure", children=parts),
+        obj("Rooms", children=rooms()),
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
         obj("Voices", children=voices),
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
     ])
+
+
+# Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to
+# ceiling and stop at the walls' centre lines; the kitchen's tiles ring like a bathroom.
+ROOMS = [
+    ("Hall", -2, 2, 0, 16, "HALLWAY"),
+    ("Living", 2, 10, 0, 8, "ROOM"),
+    ("Kitchen", 2, 10, 8, 16, "BATHROOM"),
+    ("Bedroom", -10, -2, 0, 8, "ROOM"),
+    ("Study", -10, -2, 8, 16, "ROOM"),
+    ("Closet", -2, 2, 16, 19, "ROOM"),
+]
+
+
+def rooms():
+    zones = [obj(f"Room{name}", ((x0 + x1) / 2, WALL_H / 2, (z0 + z1) / 2), components=[
+        {"type": "ReverbZone", "preset": preset, "size": [x1 - x0, WALL_H, z1 - z0]}])
+        for name, x0, x1, z0, z1, preset in ROOMS]
+    # Everything else under the sky: the yard, larger than the terrain; the rooms inside it win.
+    zones.append(obj("Outdoors", (0, 5, -10), components=[
+        {"type": "ReverbZone", "preset": "OUTDOORS", "size": [120, 30, 120]}]))
+    return zones
 
 
 # Waypoints: links are straight walks clear of furniture and of every door's swing.
@@ -596,7 +635,7 @@ def scene():
         obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
             {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.25}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
-                                                      play=True, volume=0.5)]),
+                                                      play=True, volume=0.5, group="Ambience")]),
         obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30),
                                              {"type": "SoundGrell", "audioSource": "/Grell",
                                               "grellSound": "Sounds/Ambience/grell_growl",

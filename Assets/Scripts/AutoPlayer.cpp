@@ -24,6 +24,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Packages/TouchControls/InputFacade.h"
 #include "Runtime/Master/VantorSDK.h"
 
 namespace {
@@ -66,7 +67,7 @@ bool ScreenTakesTaps() {
     return running.FindObjectOfType<engine::EventSystem>() || !running.FindObjectOfType<engine::EventSystem>(true);
 }
 
-// The mouse moves this many pixels per frame at most, so the look turns smoothly.
+// The view turns this many degrees per frame at most, so the look turns smoothly.
 constexpr float kMaxTurnPerFrame = 12.0f;
 // Within this much of the heading it walks; further off it stops and turns first.
 constexpr float kWalkCone = 25.0f;
@@ -100,16 +101,19 @@ const engine::RectTransform* StickRect(const CameraController* look) {
 AutoPlayer::AutoPlayer() = default;
 AutoPlayer::~AutoPlayer() = default;
 
-void AutoPlayer::InstallAutoPlayer(int rounds) {
+void AutoPlayer::InstallAutoPlayer(int rounds, bool byEar) {
     engine::GameObject* object = engine::GameObject::Create("AutoPlayer");
     engine::GameObject::DontDestroyOnLoad(object);
-    object->AddComponent<AutoPlayer>()->rounds = std::max(1, rounds);
+    AutoPlayer* player = object->AddComponent<AutoPlayer>();
+    player->rounds = std::max(1, rounds);
+    player->byEar = byEar;
 }
 
 void AutoPlayer::VisitFields(engine::FieldVisitor& v) {
     v.Field("rounds", rounds);
     v.Field("roundTimeLimit", roundTimeLimit);
     v.Field("stepTimeLimit", stepTimeLimit);
+    v.Field("byEar", byEar);
     v.Field("soundOff", soundOff);
 }
 
@@ -169,6 +173,8 @@ engine::Routine AutoPlayer::PlayLevel() {
         co_return;
     }
     lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
+    stickRest_.reset();
+    if (const engine::RectTransform* stick = StickRect(look_.Get())) stickRest_ = stick->WorldBounds().center();
 
     auto roundOver = [manager] { return !manager || Shown(manager->winPanel) || Shown(manager->losePanel); };
     // A new voice is sought once its countdown shows.
@@ -445,11 +451,11 @@ void AutoPlayer::Steer(glm::vec2 direction) {
         return;
     }
     const engine::RectTransform* rect = StickRect(look_.Get());
-    if (!rect) return;
+    if (!rect || !stickRest_) return;
     if (!stickFinger_) {
-        // Land on the stick where it shows; it moves under the finger, so the drag starts there.
+        // Land where the stick rests; it moves under the finger, so the drag starts there.
         stickFinger_ = NewFinger();
-        stickCentre_ = rect->WorldBounds().center();
+        stickCentre_ = *stickRest_;
         stickAt_ = stickCentre_;
         stickLanded_ = engine::Time::FrameCount();
         input_->TouchDown(*stickFinger_, stickAt_);
@@ -504,9 +510,13 @@ void AutoPlayer::ReleaseTouches() {
 }
 
 void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
-    // "Mouse X"/"Mouse Y" are pixels x 0.1, turned into degrees by the look's sensitivity.
-    // Half the error per frame: the motion lands a frame later, so this settles without swinging.
-    const float degreesPerPixel = 0.1f * (look_ ? look_->mouseSensitivity : 0.1f);
+    // "Mouse X"/"Mouse Y" are pixels times the axis scale of the device (the mouse's, or the
+    // look zone's, which follows the screen's width), turned into degrees by the look's
+    // sensitivity. Half the error per frame: the motion lands a frame later, so this settles
+    // without swinging.
+    const float unitsPerPixel =
+        mobile_ ? touchcontrols::InputFacade::LookUnitsPerPixel() : engine::InputState::kMouseAxisUnitsPerPixel;
+    const float degreesPerPixel = unitsPerPixel * (look_ ? look_->mouseSensitivity : 0.1f);
     if (degreesPerPixel <= 0.0f) return;
     const float yaw = std::clamp(yawDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
     const float pitch = std::clamp(pitchDegrees * 0.5f, -kMaxTurnPerFrame, kMaxTurnPerFrame);
@@ -516,7 +526,6 @@ void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
         input_->MoveMouse(pixels);
         return;
     }
-    // A swipe on the look zone reads as the same pixels x 0.1 as the mouse does.
     Swipe(glm::vec2(std::clamp(pixels.x, -kMaxSwipePerFrame, kMaxSwipePerFrame),
                     std::clamp(pixels.y, -kMaxSwipePerFrame, kMaxSwipePerFrame)));
 }

@@ -54,8 +54,11 @@ public:
     // plays muted does (the switch outlives the new game's erasing of the saved preferences).
     bool soundOff = false;
 
+    // Finds each voice by listening (--autoplay=ear) instead of asking the round which speaks.
+    bool byEar = false;
+
     // Creates the player on an object kept across scene loads; the app calls it for --autoplay.
-    static void InstallAutoPlayer(int rounds);
+    static void InstallAutoPlayer(int rounds, bool byEar = false);
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
@@ -115,6 +118,9 @@ private:
     std::optional<std::int64_t> stickFinger_, lookFinger_, tapFinger_;
     std::int64_t stickLanded_ = -1;  // frame the stick finger went down
     glm::vec2 stickCentre_{0.0f}, stickAt_{0.0f}, lookAt_{0.0f}, tapAt_{0.0f};
+    // Where the stick rested when the level was first seen, in screen pixels: a player presses
+    // there every time, so a stick that does not come back after a use is missed, as by a player.
+    std::optional<glm::vec2> stickRest_;
     engine::Ref<AutoPlayWaypoint> lastWaypoint_;
     engine::Ref<PlayerRaycast> raycast_;
     engine::Ref<CameraController> look_;

@@ -93,8 +93,9 @@ struct GameSettings {
     bool voiceDirection = false;  // a marker at the screen edge towards the voice
     bool reduceFlicker = false;
     bool showProgress = false;
-    // 3D audio through headphones (HRTF); kept here for the audio engine to read.
-    bool headphones = false;
+    // "Headphones (3D audio)": binaural rendering (HRTF) for headphones, which players of this
+    // game wear; off pans plainly for loudspeakers. The app reads it when the audio opens.
+    bool headphones = true;
     GameBindings bindings = GameBindings::Defaults();
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;

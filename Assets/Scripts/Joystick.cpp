@@ -35,21 +35,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-Joystick::DraggedEvent::ListenerId Joystick::DraggedEvent::AddListener(std::function<void(glm::vec2)> listener) {
-    listeners_.emplace_back(nextId_, std::move(listener));
-    return nextId_++;
-}
-
-void Joystick::DraggedEvent::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void Joystick::DraggedEvent::Invoke(glm::vec2 value) const {
-    // A copy, so a listener may unsubscribe during the call.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener(value);
-}
-
 void Joystick::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("joystick", joystick);
     visitor.Field("handle", handle);
@@ -71,11 +56,14 @@ void Joystick::OnRectTransformDimensionsChange() {
 }
 
 void Joystick::RecordRestPosition() {
-    // The element's size changes while its parent is laid out, before the stick is: place the
-    // stick from its anchors first so the rest position is the laid-out one, not last frame's.
-    background->ApplyLayout();
-    const glm::vec3 position = background->LocalPosition();
-    StartJostick = glm::vec2(position.x, position.y);
+    // While the stick is away under a finger its position is not the rest.
+    if (displaced_) return;
+    StartJostick = background->AnchoredPosition();
+}
+
+void Joystick::ReturnToRest() {
+    background->SetAnchoredPosition(StartJostick);
+    displaced_ = false;
 }
 
 void Joystick::SetFixedJoystickState(bool value) { fixedJoystick = value; }
@@ -91,6 +79,7 @@ void Joystick::OnPointerDown(engine::PointerEventData& eventData) {
         // Under an overlay canvas world space is screen pixels.
         const float z = background->Position().z;
         background->SetPosition(glm::vec3(eventData.position, z));
+        displaced_ = true;
     }
     OnDrag(eventData);
     ChangeJoystickAlpha(1.0f);
@@ -125,7 +114,13 @@ void Joystick::FadingJoystick() {
         ChangeJoystickAlpha(SmoothDamp(mainColor.a, 0.0f, currentColorAlpha, timeToFadeIn, engine::Time::DeltaTime()));
         return;
     }
-    background->SetLocalPosition(glm::vec3(StartJostick, 0.0f));
+    // The fade ends just above nothing: finish it, or a faint ghost stays where the finger was
+    // (and then at rest).
+    if (fadingJoystick && mainColor.a != 0.0f) {
+        ChangeJoystickAlpha(0.0f);
+        currentColorAlpha = 0.0f;
+    }
+    ReturnToRest();
 }
 
 void Joystick::ChangeJoystickAlpha(float alpha) {

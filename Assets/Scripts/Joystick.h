@@ -4,16 +4,16 @@
 // releasing centres the knob, sends (0, 0) and, when fading, fades the stick out before it
 // returns to its rest position. OnJoystickDragged is raised inside the pointer handlers.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/UI/IRectTransformListener.h"
 #include "Engine/UI/PointerHandlers.h"
 
@@ -28,18 +28,18 @@ class Joystick : public engine::Component,
                  public engine::IDragHandler,
                  public engine::IRectTransformListener {
 public:
-    // Listeners of the stick value; one may remove itself while it is called.
+    // Listeners of the stick value, by Signal's rules (see Signal.h); each stays while the
+    // returned connection lives.
     class DraggedEvent {
     public:
-        using ListenerId = std::uint64_t;
-        ListenerId AddListener(std::function<void(glm::vec2)> listener);
-        void RemoveListener(ListenerId id);
-        void Invoke(glm::vec2 value) const;
-        std::size_t ListenerCount() const { return listeners_.size(); }
+        engine::Connection AddListener(std::function<void(glm::vec2)> listener) {
+            return listeners_.Connect(std::move(listener));
+        }
+        void Invoke(glm::vec2 value) const { listeners_.Emit(value); }
+        std::size_t ListenerCount() const { return listeners_.HandlerCount(); }
 
     private:
-        std::vector<std::pair<ListenerId, std::function<void(glm::vec2)>>> listeners_;
-        ListenerId nextId_ = 1;
+        engine::Signal<glm::vec2> listeners_;
     };
 
     engine::Ref<engine::Image> joystick;  // the stick background
@@ -49,7 +49,9 @@ public:
     bool fadingJoystick = true;           // the stick fades when released
     glm::vec2 InputV{0.0f};               // current output, length at most 1
     glm::vec4 mainColor{1.0f};
-    glm::vec2 StartJostick{0.0f};  // rest position of the background (local)
+    // Rest position of the background, as its anchored position: that one does not depend on
+    // the size of the parent, which may not be laid out yet when the rest is recorded.
+    glm::vec2 StartJostick{0.0f};
     float currentColorAlpha = 0.0f;  // velocity of the fade
     engine::Ref<engine::RectTransform> background;
     bool doFade = false;
@@ -74,4 +76,7 @@ protected:
 
 private:
     void RecordRestPosition();
+    void ReturnToRest();
+
+    bool displaced_ = false;  // moved under a finger and not yet back at rest
 };

@@ -122,11 +122,7 @@ void PlayerController::Start() {
     lastPosition = transform().Position();
 }
 
-void PlayerController::OnDestroy() {
-    if (Joystick* joystick = movementJoystick.Get(); joystick && joystickListener_)
-        joystick->OnJoystickDragged.RemoveListener(joystickListener_);
-    joystickListener_ = 0;
-}
+void PlayerController::OnDestroy() { joystickListener_.Disconnect(); }
 
 glm::vec3 PlayerController::GroundCheckCenter() const {
     return transform().Position() + groundCheckDirection * groundCheckOffset;

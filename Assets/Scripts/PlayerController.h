@@ -20,6 +20,7 @@
 #include "Engine/Core/EventList.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 
 namespace engine {
 class AudioClip;
@@ -93,5 +94,5 @@ private:
     void ReadInput();
     void PlayFootsteps();
 
-    std::uint64_t joystickListener_ = 0;
+    engine::Connection joystickListener_;
 };

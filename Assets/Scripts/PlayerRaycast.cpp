@@ -32,7 +32,7 @@ void PlayerRaycast::Awake() {
     isMobile = dorvane::VantorGames::VantorSDK::Device()->IsMobile();
     if (isMobile && useButton) {
         useButton->gameObject().SetActive(false);
-        useButton->OnClick().AddListener([this] { Interact(); });
+        useClicked_ = useButton->OnClick().AddListener([this] { Interact(); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 
 namespace engine {
 class Button;
@@ -45,4 +46,6 @@ protected:
 
 private:
     void UpdatePrompt();
+
+    engine::Connection useClicked_;  // the button may outlive this component
 };

@@ -23,7 +23,7 @@ void horrorFlashlightBasic::Start() {
     if (flashlightButton) {
         if (dorvane::VantorGames::VantorSDK::Device()->IsMobile()) {
             flashlightButton->gameObject().SetActive(true);
-            flashlightButton->OnClick().AddListener([this] { ToggleFlashlight(); });
+            buttonClicked_ = flashlightButton->OnClick().AddListener([this] { ToggleFlashlight(); });
         } else {
             flashlightButton->gameObject().SetActive(false);
         }

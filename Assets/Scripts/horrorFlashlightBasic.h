@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 
 namespace engine {
 class Animator;
@@ -30,4 +31,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    engine::Connection buttonClicked_;  // the button may outlive this component
 };

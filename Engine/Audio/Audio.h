@@ -1,12 +1,16 @@
 #pragma once
 // Everything of the engine's audio layer.
 
+#include "Engine/Audio/AudioAnalysis.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioClipLoader.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioMixerFile.h"
+#include "Engine/Audio/AudioOccluder.h"
+#include "Engine/Audio/AudioOcclusion.h"
+#include "Engine/Audio/AudioReverb.h"
 #include "Engine/Audio/AudioRolloff.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSubsystem.h"
@@ -15,3 +19,4 @@
 #include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Audio/OpenALAudioBackend.h"
+#include "Engine/Audio/ReverbZone.h"

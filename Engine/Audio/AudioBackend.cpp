@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
 #include <utility>
@@ -13,6 +14,8 @@
 namespace engine {
 namespace {
 AudioBackend* gCurrent = nullptr;
+// Numbers every backend's updates apart, so the marks on a mixer shared by two never collide.
+std::uint64_t gUpdates = 0;
 }
 
 AudioBackend* AudioBackend::Current() { return gCurrent; }
@@ -102,12 +105,12 @@ float AudioBackend::SourceGain(const Voice& voice) const {
         const float attenuation = InverseDistanceClampedGain(distance, voice.minDistance, voice.maxDistance);
         gain *= 1.0f + (attenuation - 1.0f) * voice.spatialBlend;
     }
-    return gain;
+    return gain * voice.occlusionGain;
 }
 
 AudioBackend::ChannelParams AudioBackend::ParamsFor(const Voice& voice, float volumeScale, bool loop) const {
-    return ChannelParams{SourceGain(voice) * volumeScale, voice.pitch, loop, voice.spatialBlend > 0.0f,
-                         voice.position};
+    return ChannelParams{SourceGain(voice) * volumeScale, voice.occlusionGainHF, voice.pitch, loop,
+                         voice.spatialBlend > 0.0f, voice.position};
 }
 
 void AudioBackend::SetClip(AudioVoiceId id, std::shared_ptr<const AudioClip> clip) {
@@ -203,6 +206,7 @@ void AudioBackend::Play(AudioVoiceId id) {
     channel.bound = true;
     channel.running = !Holds(voice);
     channel.appliedGain = SourceGain(voice);
+    channel.appliedGainHF = voice.occlusionGainHF;
     voice.clipStarted = true;
 }
 
@@ -282,6 +286,7 @@ void AudioBackend::PlayOneShot(AudioVoiceId id, std::shared_ptr<const AudioClip>
     channel.bound = true;
     channel.running = !Holds(voice);
     channel.appliedGain = SourceGain(voice) * volumeScale;
+    channel.appliedGainHF = voice.occlusionGainHF;
 }
 
 int AudioBackend::PlayingOneShots(AudioVoiceId id) const {
@@ -294,6 +299,16 @@ int AudioBackend::PlayingOneShots(AudioVoiceId id) const {
     }
     return count;
 }
+
+void AudioBackend::SetOcclusion(AudioVoiceId id, float gain, float gainHF) {
+    Voice& voice = Checked(id);
+    // NaN would reach AL as an invalid value and be refused; treat it as a closed path.
+    voice.occlusionGain = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f);
+    voice.occlusionGainHF = std::isnan(gainHF) ? 0.0f : std::clamp(gainHF, 0.0f, 1.0f);
+    ForEachChannelOf(SlotOf(id), [this](int channel) { RefreshGain(channel); });
+}
+float AudioBackend::OcclusionGain(AudioVoiceId id) const { return Checked(id).occlusionGain; }
+float AudioBackend::OcclusionGainHF(AudioVoiceId id) const { return Checked(id).occlusionGainHF; }
 
 float AudioBackend::HeardGain(AudioVoiceId id) const {
     const Voice& voice = Checked(id);
@@ -321,6 +336,7 @@ void AudioBackend::Release(int index) {
     channel.bound = false;
     channel.running = false;
     channel.appliedGain = -1.0f;
+    channel.appliedGainHF = 1.0f;
     if (IsOneShot(index)) {
         channel.voice = -1;
     } else {
@@ -356,7 +372,12 @@ void AudioBackend::ContinueChannel(int index) {
 void AudioBackend::RefreshGain(int index) {
     Channel& channel = channels_[static_cast<std::size_t>(index)];
     if (!channel.bound) return;
-    const float gain = SourceGain(voices_[static_cast<std::size_t>(channel.voice)]) * channel.volumeScale;
+    const Voice& voice = voices_[static_cast<std::size_t>(channel.voice)];
+    if (voice.occlusionGainHF != channel.appliedGainHF) {
+        ChannelSetFilter(index, voice.occlusionGainHF);
+        channel.appliedGainHF = voice.occlusionGainHF;
+    }
+    const float gain = SourceGain(voice) * channel.volumeScale;
     if (gain == channel.appliedGain) return;
     ChannelSetGain(index, gain);
     channel.appliedGain = gain;
@@ -390,14 +411,54 @@ void AudioBackend::SetListenerPause(bool paused) {
     OnListenerChanged(listener_);
 }
 
+// ---- rooms ----------------------------------------------------------------------------------
+
+namespace {
+void CheckRoomSlot(int slot) {
+    if (slot < 0 || slot >= AudioBackend::kRoomSlots)
+        throw ArgumentOutOfRangeException("AudioBackend: room slot " + std::to_string(slot) + " does not exist.");
+}
+}  // namespace
+
+void AudioBackend::SetRoomReverb(int slot, const ReverbProperties& properties) {
+    CheckRoomSlot(slot);
+    rooms_[slot] = properties;
+    OnRoomChanged(slot, rooms_[slot], roomGains_[slot]);
+}
+
+const ReverbProperties& AudioBackend::RoomReverb(int slot) const {
+    CheckRoomSlot(slot);
+    return rooms_[slot];
+}
+
+void AudioBackend::SetRoomGain(int slot, float gain) {
+    CheckRoomSlot(slot);
+    gain = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f);
+    if (roomGains_[slot] == gain) return;
+    roomGains_[slot] = gain;
+    OnRoomChanged(slot, rooms_[slot], gain);
+}
+
+float AudioBackend::RoomGain(int slot) const {
+    CheckRoomSlot(slot);
+    return roomGains_[slot];
+}
+
 // ---- frame ----------------------------------------------------------------------------------
 
 void AudioBackend::Update(float deltaSeconds) {
     AdvanceTime(deltaSeconds);
+    updates_ = ++gUpdates;
     for (int index = 0; index < ChannelCount(); ++index) {
         ReapIfEnded(index);
-        RefreshGain(index);
+        const Channel& channel = channels_[static_cast<std::size_t>(index)];
+        if (channel.running && channel.voice >= 0) {
+            if (const auto& group = voices_[static_cast<std::size_t>(channel.voice)].group) group->MarkSounding(updates_);
+        }
     }
+    // A voice that plays makes its groups duck others; the new gains are applied below.
+    AudioMixer::UpdateAllDucking(updates_, deltaSeconds);
+    for (int index = 0; index < ChannelCount(); ++index) RefreshGain(index);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioReverb.h"
 #include "Engine/Audio/AudioVoiceId.h"
 
 #include <glm/vec3.hpp>
@@ -97,9 +98,27 @@ public:
     void PlayOneShot(AudioVoiceId voice, std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
     int PlayingOneShots(AudioVoiceId voice) const;
 
-    // The gain the voice's clip is heard at now: volume x group x distance (blended) x listener
-    // volume; 0 when it is not playing or is paused (by itself or by the listener).
+    // What stands between the listener and the voice: `gain` scales the whole sound (it counts
+    // in HeardGain), `gainHF` is a further low-pass on what lies above about 5 kHz (heard on
+    // OpenAL, through its EFX direct filter; the null twin keeps the value only). Both clamped
+    // to 0..1; 1 and 1 (the default) is the open path. Also applies to the voice's one-shots.
+    void SetOcclusion(AudioVoiceId voice, float gain, float gainHF);
+    float OcclusionGain(AudioVoiceId voice) const;
+    float OcclusionGainHF(AudioVoiceId voice) const;
+
+    // The gain the voice's clip is heard at now: volume x group x distance (blended) x occlusion
+    // x listener volume; 0 when it is not playing or is paused (by itself or by the listener).
     float HeardGain(AudioVoiceId voice) const;
+
+    // ---- rooms -----------------------------------------------------------------------------
+    // Two reverb slots that every 3D voice sends to; the listener's room plays in one while the
+    // other fades out, so a move between rooms cross-fades. Slot gains 0..1 (0: silent, the
+    // start). Heard on OpenAL with EFX; the null twin and a device without EFX keep the values.
+    static constexpr int kRoomSlots = 2;
+    void SetRoomReverb(int slot, const ReverbProperties& properties);
+    const ReverbProperties& RoomReverb(int slot) const;
+    void SetRoomGain(int slot, float gain);
+    float RoomGain(int slot) const;
 
     // ---- listener --------------------------------------------------------------------------
     // Forward and up need not be normalised but must not be parallel.
@@ -115,13 +134,14 @@ public:
 
     // ---- frame -----------------------------------------------------------------------------
     // Once per frame with the real (unscaled) seconds since the last call: lets time pass where
-    // the backend keeps it (the null twin), ends finished clips and one-shots, and applies mixer
-    // group changes (these are heard from the next Update on).
+    // the backend keeps it (the null twin), ends finished clips and one-shots, moves the mixers'
+    // ducking by what plays, and applies mixer group changes (heard from the next Update on).
     void Update(float deltaSeconds);
 
 protected:
     struct ChannelParams {
         float gain;  // everything but the listener volume
+        float gainHF;  // occlusion low-pass, 1 for none
         float pitch;
         bool loop;
         bool spatial;  // false: at the listener, centred
@@ -158,7 +178,11 @@ protected:
     virtual void ChannelSetPitch(int channel, float pitch) = 0;
     virtual void ChannelSetLoop(int channel, bool loop) = 0;
     virtual void ChannelSetPlacement(int channel, bool spatial, glm::vec3 position) = 0;
+    // The occlusion low-pass of a bound channel (the broadband part is in its gain).
+    virtual void ChannelSetFilter(int /*channel*/, float /*gainHF*/) {}
     virtual void OnListenerChanged(const ListenerState& listener) = 0;
+    // A room slot's reverb or gain changed.
+    virtual void OnRoomChanged(int /*slot*/, const ReverbProperties& /*properties*/, float /*gain*/) {}
     // Time passing, for backends that keep their own clock; called first in Update.
     virtual void AdvanceTime(float deltaSeconds) = 0;
 
@@ -175,6 +199,8 @@ private:
         glm::vec3 position{0.0f};
         float minDistance = 1.0f;
         float maxDistance = 500.0f;
+        float occlusionGain = 1.0f;
+        float occlusionGainHF = 1.0f;
         bool clipStarted = false;  // Play was called and the clip has not ended or been stopped
         bool paused = false;       // paused by the voice's own Pause
     };
@@ -184,6 +210,7 @@ private:
         bool running = false;  // bound and neither the voice nor the listener holds it
         float volumeScale = 1.0f;
         float appliedGain = -1.0f;
+        float appliedGainHF = 1.0f;
         std::uint64_t startOrder = 0;
     };
 
@@ -209,6 +236,9 @@ private:
     std::vector<Channel> channels_;
     std::vector<int> freeVoices_;
     std::uint64_t startCounter_ = 0;
+    std::uint64_t updates_ = 0;
+    ReverbProperties rooms_[kRoomSlots];
+    float roomGains_[kRoomSlots] = {0.0f, 0.0f};
 };
 
 }  // namespace engine

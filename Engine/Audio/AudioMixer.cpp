@@ -3,6 +3,7 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -17,11 +18,63 @@ float DecibelsToGain(float decibels) {
 }
 
 float AudioMixerGroup::Gain() const {
-    float gain = DecibelsToGain(decibels_);
-    for (const AudioMixerGroup* group = parent_; group != nullptr; group = group->parent_) {
+    float gain = 1.0f;
+    for (const AudioMixerGroup* group = this; group != nullptr; group = group->parent_) {
         gain *= DecibelsToGain(group->decibels_);
+        if (group->duckDecibels_ < 0.0f) gain *= DecibelsToGain(group->duckDecibels_);
     }
     return gain;
+}
+
+void AudioMixerGroup::MarkSounding(std::uint64_t update) const {
+    for (const AudioMixerGroup* group = this; group != nullptr && group->soundingUpdate_ != update;
+         group = group->parent_)
+        group->soundingUpdate_ = update;
+}
+
+namespace {
+// Mixers with ducking rules, so the backend can move them without knowing the assets.
+std::vector<std::weak_ptr<AudioMixer>>& DuckingMixers() {
+    static std::vector<std::weak_ptr<AudioMixer>> mixers;
+    return mixers;
+}
+}  // namespace
+
+void AudioMixer::AddDucking(const AudioMixerGroup& ducked, const AudioMixerGroup& trigger, float decibels,
+                            float attackSeconds, float releaseSeconds) {
+    AudioMixerGroup* own = OwnGroup(ducked);
+    AudioMixerGroup* by = OwnGroup(trigger);
+    if (own == nullptr || by == nullptr)
+        throw ArgumentException("AudioMixer '" + name_ + "': a ducking rule names a group of another mixer.");
+    if (own == by) throw ArgumentException("AudioMixer '" + name_ + "': group '" + own->Name() + "' cannot duck itself.");
+    if (ducking_.empty()) DuckingMixers().push_back(weak_from_this());
+    ducking_.push_back({own, by, std::min(decibels, 0.0f), std::max(attackSeconds, 0.0f), std::max(releaseSeconds, 0.0f)});
+}
+
+void AudioMixer::UpdateDucking(std::uint64_t update, float deltaSeconds) {
+    const float dt = std::max(deltaSeconds, 0.0f);
+    for (Ducking& rule : ducking_) {
+        const bool active = rule.trigger->SoundingIn(update);
+        const float target = active ? rule.decibels : 0.0f;
+        const float seconds = active ? rule.attackSeconds : rule.releaseSeconds;
+        // Linear in decibels: an even fade to the ear.
+        const float step = seconds > 0.0f ? -rule.decibels * dt / seconds : -rule.decibels;
+        rule.current = rule.current > target ? std::max(target, rule.current - step) : std::min(target, rule.current + step);
+    }
+    for (Ducking& rule : ducking_) rule.ducked->duckDecibels_ = 0.0f;
+    for (Ducking& rule : ducking_) rule.ducked->duckDecibels_ = std::min(rule.ducked->duckDecibels_, rule.current);
+}
+
+void AudioMixer::UpdateAllDucking(std::uint64_t update, float deltaSeconds) {
+    auto& mixers = DuckingMixers();
+    for (std::size_t i = 0; i < mixers.size();) {
+        if (auto mixer = mixers[i].lock()) {
+            mixer->UpdateDucking(update, deltaSeconds);
+            ++i;
+        } else {
+            mixers.erase(mixers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {

@@ -4,6 +4,7 @@
 // A voice routed to a group plays at voice volume x group gain (x every parent's gain)
 // x listener volume. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,16 @@ public:
     const AudioMixerGroup* Parent() const { return parent_; }  // null for Master
 
     float VolumeDecibels() const { return decibels_; }
-    // Linear gain of this group times that of every parent; what a routed voice is scaled by.
+    // How far the group is ducked now (0 or below, dB), besides its volume.
+    float DuckDecibels() const { return duckDecibels_; }
+    // Linear gain of this group times that of every parent (volumes and ducking); what a routed
+    // voice is scaled by.
     float Gain() const;
+
+    // The audio backend marks, each update, the groups that carry a playing sound (and their
+    // parents); a ducking rule listens to its trigger group through this.
+    void MarkSounding(std::uint64_t update) const;
+    bool SoundingIn(std::uint64_t update) const { return soundingUpdate_ == update; }
 
 private:
     friend class AudioMixer;
@@ -32,6 +41,8 @@ private:
     std::string name_;
     const AudioMixerGroup* parent_;
     float decibels_ = 0.0f;
+    float duckDecibels_ = 0.0f;
+    mutable std::uint64_t soundingUpdate_ = 0;
 };
 
 class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
@@ -58,7 +69,28 @@ public:
     // False (and `decibels` untouched) when the name is not exposed.
     bool GetFloat(std::string_view parameter, float& decibels) const;
 
+    // While anything plays through `trigger` (or a group under it), `ducked` is lowered by
+    // `decibels` (below 0), reached over attackSeconds and let go over releaseSeconds, as a
+    // side-chained compressor would: the ambience steps back while a voice speaks. Throws
+    // ArgumentException for a group of another mixer or a group ducked by itself.
+    void AddDucking(const AudioMixerGroup& ducked, const AudioMixerGroup& trigger, float decibels,
+                    float attackSeconds, float releaseSeconds);
+    // Moves every rule's ducking by `deltaSeconds`, as the marks of `update` say. The backend
+    // calls it through UpdateAllDucking.
+    void UpdateDucking(std::uint64_t update, float deltaSeconds);
+    // Every live mixer that has ducking rules.
+    static void UpdateAllDucking(std::uint64_t update, float deltaSeconds);
+
 private:
+    struct Ducking {
+        AudioMixerGroup* ducked;
+        const AudioMixerGroup* trigger;
+        float decibels;
+        float attackSeconds;
+        float releaseSeconds;
+        float current = 0.0f;
+    };
+
     struct Exposed {
         std::string parameter;
         AudioMixerGroup* group;
@@ -71,6 +103,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;  // [0] is Master; addresses are stable
     std::vector<Exposed> exposed_;
+    std::vector<Ducking> ducking_;
 };
 
 }  // namespace engine

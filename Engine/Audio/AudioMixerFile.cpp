@@ -31,7 +31,7 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
     if (!root.is_object() || root.value("$type", std::string()) != "AudioMixer")
         Fail(source, "expected a JSON object with \"$type\": \"AudioMixer\".");
     for (const auto& [key, value] : root.items())
-        if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed") Fail(source, "unknown field \"" + key + "\".");
+        if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed" && key != "ducking") Fail(source, "unknown field \"" + key + "\".");
 
     auto mixer = AudioMixer::Create(std::move(name));
     if (auto groups = root.find("groups"); groups != root.end()) {
@@ -66,6 +66,41 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
             if (!group.is_string()) Fail(source, where + ": expected a group name, found " + DescribeJson(group) + ".");
             try {
                 mixer->ExposeVolume(parameter, *NamedGroup(*mixer, group.get<std::string>(), source, where));
+            } catch (const std::invalid_argument& error) {
+                Fail(source, where + ": " + error.what());
+            }
+        }
+    }
+    if (auto ducking = root.find("ducking"); ducking != root.end()) {
+        if (!ducking->is_array()) Fail(source, "field \"ducking\": expected a list, found " + DescribeJson(*ducking) + ".");
+        for (std::size_t i = 0; i < ducking->size(); ++i) {
+            const json& rule = (*ducking)[i];
+            const std::string where = "field \"ducking[" + std::to_string(i) + "]\"";
+            if (!rule.is_object()) Fail(source, where + ": expected an object, found " + DescribeJson(rule) + ".");
+            for (const auto& [key, value] : rule.items())
+                if (key != "group" && key != "by" && key != "decibels" && key != "attack" && key != "release")
+                    Fail(source, where + ": unknown field \"" + key + "\".");
+            auto text = [&](const char* key) {
+                auto found = rule.find(key);
+                if (found == rule.end() || !found->is_string()) Fail(source, where + ": \"" + key + "\" must be a group name.");
+                return found->get<std::string>();
+            };
+            auto number = [&](const char* key, float fallback, float low, float high) {
+                auto found = rule.find(key);
+                if (found == rule.end()) return fallback;
+                if (!found->is_number()) Fail(source, where + ": \"" + key + "\" must be a number.");
+                const double value = found->get<double>();
+                if (!(value >= low && value <= high))
+                    Fail(source, where + ": \"" + key + "\" must lie from " + std::to_string(low) + " to " + std::to_string(high) + ".");
+                return static_cast<float>(value);
+            };
+            const auto ducked = NamedGroup(*mixer, text("group"), source, where);
+            const auto trigger = NamedGroup(*mixer, text("by"), source, where);
+            const float decibels = number("decibels", -6.0f, -80.0f, 0.0f);
+            const float attack = number("attack", 0.2f, 0.0f, 60.0f);
+            const float release = number("release", 1.0f, 0.0f, 60.0f);
+            try {
+                mixer->AddDucking(*ducked, *trigger, decibels, attack, release);
             } catch (const std::invalid_argument& error) {
                 Fail(source, where + ": " + error.what());
             }

@@ -57,6 +57,7 @@ AudioVoiceId AudioSource::Voice() {
     backend->SetMaxDistance(voice_, maxDistance_);
     backend->SetOutputGroup(voice_, group_);
     backend->SetPosition(voice_, AudioSubsystem::ToBackendSpace(transform().Position()));
+    backend->SetOcclusion(voice_, occlusion_.gain, occlusion_.gainHF);
     return voice_;
 }
 
@@ -118,6 +119,12 @@ void AudioSource::UpdatePosition() {
         backend->SetPosition(voice_, AudioSubsystem::ToBackendSpace(transform().Position()));
 }
 
+void AudioSource::ApplyOcclusion(float gain, float gainHF) {
+    occlusion_.gain = gain;
+    occlusion_.gainHF = gainHF;
+    if (AudioBackend* backend = LiveBackend()) backend->SetOcclusion(voice_, gain, gainHF);
+}
+
 void AudioSource::Play() {
     AudioVoiceId voice = Voice();
     if (voice.IsNull()) return;
@@ -162,6 +169,9 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
     std::erase(EnabledList(), this);
     Stop();
+    // Where it is enabled again, the walls may stand otherwise: trace afresh.
+    occlusion_ = OcclusionState{};
+    if (AudioBackend* backend = LiveBackend()) backend->SetOcclusion(voice_, 1.0f, 1.0f);
 }
 
 void AudioSource::OnDestroy() {

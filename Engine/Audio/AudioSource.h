@@ -57,6 +57,23 @@ public:
     // Enabled sources of active objects.
     static const std::vector<AudioSource*>& AllEnabled();
 
+    // What the listener hears this source through, kept by AudioOcclusion: the last result of
+    // each of its probe rays and the smoothed gains applied to the voice (linear, 1: open).
+    struct OcclusionState {
+        static constexpr int kProbes = 3;
+        float probeGain[kProbes] = {1.0f, 1.0f, 1.0f};
+        float probeGainHF[kProbes] = {1.0f, 1.0f, 1.0f};
+        int nextProbe = 0;
+        int tracedProbes = 0;  // probes traced since the source was enabled, up to kProbes
+        bool settled = false;  // all probes known once: from then on changes glide
+        float gain = 1.0f;
+        float gainHF = 1.0f;
+    };
+    OcclusionState& Occlusion() { return occlusion_; }
+    const OcclusionState& Occlusion() const { return occlusion_; }
+    // Sets the smoothed occlusion gains and hands them to the voice (now or when it is made).
+    void ApplyOcclusion(float gain, float gainHF);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +96,7 @@ private:
 
     AudioBackend* backend_ = nullptr;
     AudioVoiceId voice_;
+    OcclusionState occlusion_;
 };
 
 }  // namespace engine

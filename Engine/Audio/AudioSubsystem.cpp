@@ -14,12 +14,19 @@ AudioSubsystem::~AudioSubsystem() {
 }
 
 void AudioSubsystem::Render() {
+    const float delta = Time::UnscaledDeltaTime();
     if (const AudioListener* listener = AudioListener::Active()) {
         const Transform& t = listener->transform();
         backend_.SetListenerTransform(ToBackendSpace(t.Position()), ToBackendSpace(t.Forward()), ToBackendSpace(t.Up()));
+        const ReverbZone* zone = ReverbZone::Around(t.Position());
+        const ReverbProperties room = zone ? PresetProperties(zone->preset) : ReverbProperties{};
+        rooms_.Update(backend_, zone ? &room : nullptr, delta);
+        occlusion_.Update(t.Position(), delta);
+    } else {
+        rooms_.Update(backend_, nullptr, delta);
     }
     for (AudioSource* source : AudioSource::AllEnabled()) source->UpdatePosition();
-    backend_.Update(Time::UnscaledDeltaTime());
+    backend_.Update(delta);
 }
 
 }  // namespace engine

@@ -11,15 +11,18 @@ constexpr int kFallbackFrequency = 48000;
 constexpr int kDiscardFrames = 4096;
 }  // namespace
 
-std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(AudioBackendConfig config) {
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(AudioBackendConfig config, bool hrtf) {
     const int channelCount = config.maxVoices + config.oneShotChannels;
-    if (auto channels = detail::OpenALChannels::OpenDefaultDevice(channelCount)) {
-        Log::Info("Audio: OpenAL output on '" + channels->DeviceName() + "'.");
+    if (auto channels = detail::OpenALChannels::OpenDefaultDevice(channelCount, hrtf)) {
+        Log::Info("Audio: OpenAL output on '" + channels->DeviceName() + "'" +
+                  (channels->HrtfActive() ? ", HRTF '" + channels->HrtfName() + "'" : std::string(", no HRTF")) +
+                  (channels->HasEfx() ? ", EFX rooms." : ", no EFX."));
+        if (hrtf && !channels->HrtfActive()) Log::Warning("Audio: HRTF was asked for but the device refused it.");
         return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(std::move(channels), config, false));
     }
     // OpenAL Soft picks its driver once, at its first call, so switching to its null driver
     // after a failed open has no effect; a loopback context mixed from Update behaves alike.
-    auto channels = detail::OpenALChannels::OpenLoopback(channelCount, kFallbackFrequency);
+    auto channels = detail::OpenALChannels::OpenLoopback(channelCount, kFallbackFrequency, hrtf);
     if (!channels) {
         Log::Error("Audio: no OpenAL output device and no loopback context; audio is unavailable.");
         return nullptr;
@@ -39,11 +42,21 @@ OpenALAudioBackend::~OpenALAudioBackend() = default;
 
 const std::string& OpenALAudioBackend::DeviceName() const { return channels_->DeviceName(); }
 int OpenALAudioBackend::Frequency() const { return channels_->Frequency(); }
+bool OpenALAudioBackend::HrtfActive() const { return channels_->HrtfActive(); }
+std::string OpenALAudioBackend::HrtfName() const { return channels_->HrtfName(); }
+bool OpenALAudioBackend::HasEfx() const { return channels_->HasEfx(); }
+
+bool OpenALAudioBackend::SetHrtf(bool hrtf) {
+    if (!channels_->RequestHrtf(hrtf)) return false;
+    // A reset keeps sources and effect slots; the rooms are loaded again to be sure.
+    for (int slot = 0; slot < kRoomSlots; ++slot) channels_->SetRoom(slot, RoomReverb(slot), RoomGain(slot));
+    return HrtfActive() == hrtf;
+}
 
 void OpenALAudioBackend::ChannelStart(int channel, const std::shared_ptr<const AudioClip>& clip,
                                       const ChannelParams& params, float startSeconds, bool startPaused) {
-    channels_->Start(channel, clip, params.gain, params.pitch, params.loop, params.spatial, params.position,
-                     startSeconds, startPaused);
+    channels_->Start(channel, clip, params.gain, params.gainHF, params.pitch, params.loop, params.spatial,
+                     params.position, startSeconds, startPaused);
 }
 void OpenALAudioBackend::ChannelStop(int channel) { channels_->Stop(channel); }
 void OpenALAudioBackend::ChannelPause(int channel) { channels_->Pause(channel); }
@@ -56,6 +69,12 @@ void OpenALAudioBackend::ChannelSetPitch(int channel, float pitch) { channels_->
 void OpenALAudioBackend::ChannelSetLoop(int channel, bool loop) { channels_->SetLoop(channel, loop); }
 void OpenALAudioBackend::ChannelSetPlacement(int channel, bool spatial, glm::vec3 position) {
     channels_->SetPlacement(channel, spatial, position);
+}
+
+void OpenALAudioBackend::ChannelSetFilter(int channel, float gainHF) { channels_->SetFilter(channel, gainHF); }
+
+void OpenALAudioBackend::OnRoomChanged(int slot, const ReverbProperties& properties, float gain) {
+    channels_->SetRoom(slot, properties, gain);
 }
 
 void OpenALAudioBackend::OnListenerChanged(const ListenerState& listener) {

@@ -20,17 +20,28 @@ class OpenALChannels;
 class OpenALAudioBackend : public AudioBackend {
 public:
     // Null only when OpenAL cannot make even a device-less context (logged as an error).
-    static std::unique_ptr<OpenALAudioBackend> Open(AudioBackendConfig config = {});
+    // `hrtf`: render binaurally for headphones with the HRTF data set OpenAL Soft ships (it is
+    // used on stereo output only); false pans plainly, for loudspeakers.
+    static std::unique_ptr<OpenALAudioBackend> Open(AudioBackendConfig config = {}, bool hrtf = true);
     ~OpenALAudioBackend() override;
 
     const std::string& DeviceName() const;
     int Frequency() const;  // output frames per second
+
+    // Whether the output is rendered through an HRTF now, and the data set's name ("" when not).
+    bool HrtfActive() const;
+    std::string HrtfName() const;
+    // Switches HRTF while running (the device is reset, voices go on); false when it cannot.
+    bool SetHrtf(bool hrtf);
+    // Whether rooms (EFX reverb) and the occlusion low-pass are heard on this device.
+    bool HasEfx() const;
     // True when no output device opened and the device-less fallback plays instead.
     bool IsFallback() const { return fallback_; }
 
 protected:
     OpenALAudioBackend(std::unique_ptr<detail::OpenALChannels> channels, AudioBackendConfig config, bool fallback);
     detail::OpenALChannels& Channels() { return *channels_; }
+    void AdvanceTime(float deltaSeconds) override;
 
 private:
     void ChannelStart(int channel, const std::shared_ptr<const AudioClip>& clip, const ChannelParams& params,
@@ -45,8 +56,9 @@ private:
     void ChannelSetPitch(int channel, float pitch) override;
     void ChannelSetLoop(int channel, bool loop) override;
     void ChannelSetPlacement(int channel, bool spatial, glm::vec3 position) override;
+    void ChannelSetFilter(int channel, float gainHF) override;
     void OnListenerChanged(const ListenerState& listener) override;
-    void AdvanceTime(float deltaSeconds) override;
+    void OnRoomChanged(int slot, const ReverbProperties& properties, float gain) override;
 
     std::unique_ptr<detail::OpenALChannels> channels_;
     bool fallback_;

@@ -36,27 +36,7 @@ void EventList::Invoke() const {
         }
         (*operation)(*component, call.argument);
     }
-    // Copy the ids first: a listener may remove itself or others.
-    std::vector<ListenerId> ids;
-    ids.reserve(listeners_.size());
-    for (const auto& entry : listeners_) ids.push_back(entry.first);
-    for (ListenerId id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& e) { return e.first == id; });
-        if (it != listeners_.end()) {
-            auto listener = it->second;
-            listener();
-        }
-    }
-}
-
-EventList::ListenerId EventList::AddListener(std::function<void()> listener) {
-    ListenerId id = nextId_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void EventList::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [&](const auto& e) { return e.first == id; });
+    listeners_.Emit();
 }
 
 }  // namespace engine

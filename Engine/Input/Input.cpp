@@ -18,7 +18,6 @@ InputState* current = nullptr;
 // How fast the smoothed axes follow the keys, in units per second (as common engines default).
 constexpr float kAxisSensitivity = 3.0f;
 constexpr float kAxisGravity = 3.0f;
-constexpr float kMouseAxisScale = 0.1f;
 
 KeyCode MouseKey(int button) {
     switch (button) {
@@ -142,8 +141,8 @@ float InputState::RawVertical() const {
 float InputState::GetAxisRaw(std::string_view name) const {
     if (name == "Horizontal") return RawHorizontal();
     if (name == "Vertical") return RawVertical();
-    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
-    if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisUnitsPerPixel;
+    if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisUnitsPerPixel;
     return 0.0f;
 }
 

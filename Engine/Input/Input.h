@@ -2,7 +2,7 @@
 // The input state the game reads each frame: keys (down this frame, held, up this frame),
 // mouse position, motion and buttons, touches, and the named axes
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
-//   "Mouse X", "Mouse Y": this frame's mouse motion in pixels x 0.1.
+//   "Mouse X", "Mouse Y": this frame's mouse motion, kMouseAxisUnitsPerPixel units a pixel.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
 // so a whole frame sees one consistent state. The cursor's visibility and lock are state
 // here; the window applies them. Main thread only.
@@ -48,6 +48,11 @@ public:
     const std::vector<Touch>& Touches() const { return touches_; }
     bool TouchSupported() const { return touchSupported_; }
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+
+    // One pixel of mouse motion is one unit of "Mouse X"/"Mouse Y": with the level's look
+    // sensitivity of 0.1 degree a unit, a full turn takes 3,600 pixels, as in common
+    // first-person games.
+    static constexpr float kMouseAxisUnitsPerPixel = 1.0f;
 
     // Unknown axis names read 0.
     float GetAxis(std::string_view name) const;

@@ -13,9 +13,9 @@
 // the caller's retry back-off climbing for an ad that is in fact fine. Showing consumes
 // the ready ad, so the unit may load again at once, even while that ad is on screen.
 
+#include "Engine/Core/Signal.h"
 #include "Packages/Mediation/AdPresenter.h"
 #include "Packages/Mediation/AdTypes.h"
-#include "Packages/Mediation/EventList.h"
 #include "Packages/Mediation/SimulationSettings.h"
 
 #include <cstdint>
@@ -25,11 +25,14 @@
 
 namespace lumen {
 
-// Handlers: (adUnitId, ...). A failed load has no ad, so it carries only the error.
-using AdEvent = EventList<const std::string&, const AdInfo&>;
-using AdLoadFailedEvent = EventList<const std::string&, const ErrorInfo&>;
-using AdDisplayFailedEvent = EventList<const std::string&, const ErrorInfo&, const AdInfo&>;
-using AdRewardEvent = EventList<const std::string&, const Reward&, const AdInfo&>;
+// Handlers: (adUnitId, ...). A failed load has no ad, so it carries only the error. The events
+// are engine signals: a handler stays connected while the Connection that Connect returned
+// lives, and the signal's one re-entrancy rule holds (see Engine/Core/Signal.h). They are
+// emitted only from Sdk::Update, on the main thread.
+using AdEvent = engine::Signal<const std::string&, const AdInfo&>;
+using AdLoadFailedEvent = engine::Signal<const std::string&, const ErrorInfo&>;
+using AdDisplayFailedEvent = engine::Signal<const std::string&, const ErrorInfo&, const AdInfo&>;
+using AdRewardEvent = engine::Signal<const std::string&, const Reward&, const AdInfo&>;
 
 struct InterstitialEvents {
     AdEvent OnAdLoadedEvent;
@@ -115,7 +118,7 @@ public:
     IAdPresenter& Presenter();
     const SimulationSettings& Settings() const;
 
-    EventList<const SdkConfiguration&> OnSdkInitializedEvent;
+    engine::Signal<const SdkConfiguration&> OnSdkInitializedEvent;
     InterstitialEvents Interstitial;
     RewardedEvents Rewarded;
     AdViewEvents Banner;
@@ -124,10 +127,10 @@ public:
 private:
     struct Impl;
 
-    // Only the Sdk may deliver; its Impl goes through here.
+    // Every delivery of the Impl goes through here.
     template <class... Args, class... Values>
-    static void Emit(EventList<Args...>& event, const Values&... values) {
-        event.Deliver(values...);
+    static void Emit(const engine::Signal<Args...>& event, const Values&... values) {
+        event.Emit(values...);
     }
 
     std::unique_ptr<Impl> impl_;

@@ -45,7 +45,7 @@ glm::vec2 LookDelta() {
             state.zone.Resync(input->Touches());
         state.frame = frame;
     }
-    return state.zone.Delta() / InputFacade::kPixelsPerLookUnit;
+    return state.zone.Delta() * InputFacade::LookUnitsPerPixel();
 }
 
 bool IsLookAxis(std::string_view name) { return name == "Mouse X" || name == "Mouse Y"; }
@@ -56,6 +56,11 @@ float MobileLook(std::string_view name) {
 }
 
 }  // namespace
+
+float InputFacade::LookUnitsPerPixel() {
+    const int width = engine::Screen::Width();
+    return width > 0 ? kLookUnitsPerScreenWidth / static_cast<float>(width) : 0.0f;
+}
 
 float InputFacade::GetAxis(std::string_view name) {
     if (engine::Application::IsMobilePlatform() && IsLookAxis(name)) return MobileLook(name);

@@ -2,7 +2,7 @@
 // Named virtual axes for the game: "Horizontal", "Vertical", "Mouse X" and "Mouse Y".
 // On desktop they are the engine's keyboard and mouse axes. On a mobile device
 // (engine::Application::IsMobilePlatform()) "Mouse X" / "Mouse Y" come from the look zone, a
-// drag on the right half of the screen, scaled like the mouse axes (pixels x 0.1); the
+// drag on the right half of the screen, measured in the screen's width (LookUnitsPerPixel); the
 // movement axes still read the keys (a tablet with a keyboard), the on-screen stick feeds the
 // player directly. The look zone judges a finger where it is first seen, so its reader reads
 // every frame (the camera does); fingers already down when reading starts are ignored.
@@ -19,8 +19,12 @@ public:
     // -1, 0 or 1 for the movement keys; the raw drag for the look axes.
     static float GetAxisRaw(std::string_view name);
 
-    // Pixels of drag per axis unit on mobile (10, so one unit is ten pixels, as for the mouse).
-    static constexpr float kPixelsPerLookUnit = 10.0f;
+    // Look units of a drag across the screen's whole width on mobile. With the level's look
+    // sensitivity of 0.1 degree a unit, a swipe across half the width turns 90 degrees, on a
+    // phone as on a tablet, whatever their pixel counts.
+    static constexpr float kLookUnitsPerScreenWidth = 1800.0f;
+    // Look units of one pixel of drag on the current screen.
+    static float LookUnitsPerPixel();
 };
 
 }  // namespace touchcontrols

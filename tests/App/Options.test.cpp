@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--safe-area", "100,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '100,0,0'"},
                                            BadCase{{"--safe-area", "100,0,0,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '100,0,0,0,0'"},
                                            BadCase{{"--safe-area", "-1,0,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '-1,0,0,0'"},
-                                           BadCase{{"--headless", "--gles"}, "--gles and --fullscreen need a window, not --headless"}));
+                                           BadCase{{"--headless", "--gles"}, "--gles and --fullscreen need a window, not --headless"},
+                                           BadCase{{"--autoplay=eyes"}, "--autoplay takes no value or =ear, not 'eyes'"},
+                                           BadCase{{"--headphones", "yes"}, "--headphones needs on or off, not 'yes'"},
+                                           BadCase{{"--headphones"}, "option --headphones needs a value"}));
 
 TEST(Options, ReadsTheScreenShapeDensityAndSafeArea) {
     ParsedOptions parsed = ParseOptions({"--gles", "--window", "2340x1080", "--dpi=420", "--safe-area", "100,0,0,24", "--fullscreen"});
@@ -62,6 +65,19 @@ TEST(Options, ReadsTheScreenShapeDensityAndSafeArea) {
     EXPECT_EQ(parsed.options.safeArea, (SafeAreaInsets{100, 0, 0, 24}));
     const AppOptions none = ParseOptions({}).options;
     EXPECT_FALSE(none.gles || none.fullscreen || none.window || none.dpi || none.safeArea);
+}
+
+TEST(Options, AutoplayByEarAndHeadphones) {
+    const AppOptions plain = ParseOptions({"--autoplay"}).options;
+    EXPECT_TRUE(plain.autoplay);
+    EXPECT_FALSE(plain.autoplayByEar);
+    EXPECT_FALSE(plain.headphones.has_value());  // the saved setting decides
+    const ParsedOptions ear = ParseOptions({"--autoplay=ear", "--headphones", "off", "--rounds", "2"});
+    ASSERT_EQ(ear.error, "");
+    EXPECT_TRUE(ear.options.autoplay);
+    EXPECT_TRUE(ear.options.autoplayByEar);
+    EXPECT_EQ(ear.options.headphones, false);
+    EXPECT_EQ(ParseOptions({"--headphones=on"}).options.headphones, true);
 }
 
 TEST(Options, AdFillRateTakesTheWholeRange) {
@@ -77,7 +93,8 @@ TEST(Options, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--headless", "--autoplay", "--mobile", "--editor", "--seed",
                                "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate",
-                               "--gles", "--stepped-clock", "--window", "--fullscreen", "--dpi", "--safe-area"})
+                               "--gles", "--stepped-clock", "--window", "--fullscreen", "--dpi", "--safe-area",
+                               "--autoplay=ear", "--headphones"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -38,13 +38,13 @@ void AdsFixture::RecordEvents() {
     };
     for (auto [events, into] : {std::pair{&sdk().Interstitial.OnAdLoadedEvent, &interstitialEvents},
                                 std::pair{&sdk().Rewarded.OnAdLoadedEvent, &rewardedEvents}})
-        events->Subscribe(record(*into, "loaded"));
-    sdk().Interstitial.OnAdLoadFailedEvent.Subscribe(record(interstitialEvents, "loadFailed"));
-    sdk().Rewarded.OnAdLoadFailedEvent.Subscribe(record(rewardedEvents, "loadFailed"));
-    sdk().Interstitial.OnAdDisplayFailedEvent.Subscribe(record(interstitialEvents, "displayFailed"));
-    sdk().Rewarded.OnAdDisplayFailedEvent.Subscribe(record(rewardedEvents, "displayFailed"));
-    sdk().Interstitial.OnAdHiddenEvent.Subscribe(record(interstitialEvents, "hidden"));
-    sdk().Rewarded.OnAdHiddenEvent.Subscribe(record(rewardedEvents, "hidden"));
+        connections_.push_back(events->Connect(record(*into, "loaded")));
+    connections_.push_back(sdk().Interstitial.OnAdLoadFailedEvent.Connect(record(interstitialEvents, "loadFailed")));
+    connections_.push_back(sdk().Rewarded.OnAdLoadFailedEvent.Connect(record(rewardedEvents, "loadFailed")));
+    connections_.push_back(sdk().Interstitial.OnAdDisplayFailedEvent.Connect(record(interstitialEvents, "displayFailed")));
+    connections_.push_back(sdk().Rewarded.OnAdDisplayFailedEvent.Connect(record(rewardedEvents, "displayFailed")));
+    connections_.push_back(sdk().Interstitial.OnAdHiddenEvent.Connect(record(interstitialEvents, "hidden")));
+    connections_.push_back(sdk().Rewarded.OnAdHiddenEvent.Connect(record(rewardedEvents, "hidden")));
 }
 
 engine::GameObject* AdsFixture::PrepareControllerObject() {

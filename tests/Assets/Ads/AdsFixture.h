@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Signal.h"
 #include "Packages/Mediation/Lumen.h"
 #include "tests/Support/EngineFixture.h"
 
@@ -50,6 +51,7 @@ private:
     AdController* WakeController(engine::GameObject* object);
 
     lumen::HeadlessPresenter* headless_ = nullptr;
+    std::vector<engine::Connection> connections_;
 };
 
 template <class Configure>

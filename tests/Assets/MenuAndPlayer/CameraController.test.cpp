@@ -18,7 +18,7 @@ protected:
         Build(scene);
         Tick(10);
         camera = Find("PlayerCamera")->GetComponent<CameraController>();
-        // One look unit per degree, so a mouse motion of 10 pixels turns by one degree.
+        // One look unit per degree, so a mouse motion of one pixel turns by one degree.
         camera->mouseSensitivity = 1.0f;
     }
     engine::Transform& Body() { return Find("Player")->transform(); }
@@ -29,11 +29,11 @@ protected:
 
 TEST_F(CameraControllerTest, HorizontalLookTurnsTheBodyVerticalLookTiltsTheCamera) {
     Start();
-    scripted.MoveMouse({900.0f, 0.0f});
+    scripted.MoveMouse({90.0f, 0.0f});
     Tick();
     EXPECT_NEAR(Body().Forward().x, 1.0f, 1e-3f) << "90 degrees to the right";
     EXPECT_NEAR(View().LocalRotation().x, 0.0f, 1e-4f) << "no pitch from horizontal motion";
-    scripted.MoveMouse({0.0f, 300.0f});
+    scripted.MoveMouse({0.0f, 30.0f});
     Tick();
     EXPECT_FLOAT_EQ(camera->xRotation, -30.0f);
     EXPECT_GT(View().Forward().y, 0.49f) << "mouse up looks up";
@@ -58,7 +58,7 @@ TEST_P(CameraPitchTest, PitchStopsAtTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, CameraPitchTest,
-                         ::testing::Values(PitchCase{5000.0f, -90.0f}, PitchCase{-5000.0f, 90.0f}));
+                         ::testing::Values(PitchCase{500.0f, -90.0f}, PitchCase{-500.0f, 90.0f}));
 
 TEST_F(CameraControllerTest, HeadBobWhileMovingAndSettlingWhenStill) {
     Start();

@@ -45,7 +45,7 @@ GameSettings EveryEntryChanged() {
     s.voiceDirection = true;
     s.reduceFlicker = true;
     s.showProgress = true;
-    s.headphones = true;
+    s.headphones = false;
     s.bindings.SetKey(GameAction::Interact, engine::KeyCode::G);
     s.bindings.SetKey(GameAction::LookLeft, engine::KeyCode::J);
     s.bindings.SetButton(GameAction::Jump, engine::GamepadButton::RightShoulder);
@@ -59,7 +59,8 @@ TEST_F(GameSettingsTest, WithoutAFileEverySettingIsTheGameAsItPlaysAndNothingIsW
     EXPECT_FALSE(s.invertLook);
     EXPECT_FLOAT_EQ(s.fieldOfView, 65.0f);
     EXPECT_FLOAT_EQ(s.brightness, 1.0f);
-    EXPECT_FALSE(s.captions || s.voiceDirection || s.reduceFlicker || s.showProgress || s.headphones);
+    EXPECT_FALSE(s.captions || s.voiceDirection || s.reduceFlicker || s.showProgress);
+    EXPECT_TRUE(s.headphones);  // 3D audio for headphones unless the player turns it off
     EXPECT_EQ(s.bindings.Key(GameAction::Interact), engine::KeyCode::E);
     EXPECT_EQ(s.bindings.Key(GameAction::Pause), engine::KeyCode::Escape);
     EXPECT_EQ(s.bindings.Button(GameAction::Jump), engine::GamepadButton::A);

@@ -54,7 +54,7 @@ protected:
         player = Find("Player")->GetComponent<PlayerController>();
         stick = Find("StickArea")->GetComponent<Joystick>();
         run = Find("RunZone")->GetComponent<RunField>();
-        stick->OnJoystickDragged.AddListener([this](glm::vec2 v) { sent.push_back(v); });
+        sentListener = stick->OnJoystickDragged.AddListener([this](glm::vec2 v) { sent.push_back(v); });
     }
     glm::vec2 StickCentre() { return glm::vec2(Find("Stick")->GetComponent<engine::RectTransform>()->Position()); }
     float StickAlpha() { return Find("Stick")->GetComponent<engine::Image>()->Color().a; }
@@ -64,6 +64,7 @@ protected:
     Joystick* stick = nullptr;
     RunField* run = nullptr;
     std::vector<glm::vec2> sent;
+    engine::Connection sentListener;
 };
 
 TEST_F(MobileControlsTest, PressingMovesTheStickUnderTheFingerAndShowsIt) {
@@ -71,9 +72,9 @@ TEST_F(MobileControlsTest, PressingMovesTheStickUnderTheFingerAndShowsIt) {
     EXPECT_FLOAT_EQ(StickAlpha(), 0.0f) << "a fading stick starts hidden";
     EXPECT_FLOAT_EQ(StickCentre().x, 200.0f);
     EXPECT_FLOAT_EQ(StickCentre().y, 200.0f);
-    // The rest position is local to the stick area, whose pivot is at its centre (320, 360).
-    EXPECT_FLOAT_EQ(stick->StartJostick.x, -120.0f);
-    EXPECT_FLOAT_EQ(stick->StartJostick.y, -160.0f);
+    // The rest position is the stick's anchored position, from its bottom-left anchors.
+    EXPECT_FLOAT_EQ(stick->StartJostick.x, 200.0f);
+    EXPECT_FLOAT_EQ(stick->StartJostick.y, 200.0f);
     auto press = At({300.0f, 250.0f});
     stick->OnPointerDown(press);
     EXPECT_FLOAT_EQ(StickCentre().x, 300.0f);

@@ -52,8 +52,8 @@ TEST_F(InputTest, MouseAxesAreThisFramesMotion) {
     scripted.MoveMouse({20, -10});
     scripted.MoveMouse({10, 0});
     Tick();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 30.0f * engine::InputState::kMouseAxisUnitsPerPixel);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -10.0f * engine::InputState::kMouseAxisUnitsPerPixel);
     Tick();
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }

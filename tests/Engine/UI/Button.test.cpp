@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ButtonTest, ClickRunsTheSceneCallsThenTheListeners) {
     std::vector<int> seen;
-    button->OnClick().AddListener([&] { seen.push_back(counter->hits); });
+    engine::Connection listener = button->OnClick().AddListener([&] { seen.push_back(counter->hits); });
     Click({640, 360});
     EXPECT_EQ(counter->hits, 11);
     EXPECT_EQ(seen, std::vector<int>{11}) << "listeners run after the scene's calls";
@@ -60,7 +60,7 @@ TEST_F(ButtonTest, ClickRunsTheSceneCallsThenTheListeners) {
 
 TEST_F(ButtonTest, ReleasingElsewhereOrANonInteractableButtonDoesNothing) {
     int listened = 0;
-    button->OnClick().AddListener([&] { ++listened; });
+    engine::Connection listener = button->OnClick().AddListener([&] { ++listened; });
     Press({640, 360});
     Tick();
     Release({100, 100});

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Signal.h"
 
 #include <gtest/gtest.h>
 
@@ -73,22 +74,22 @@ protected:
 
 private:
     void On(AdEvent& event, std::string name) {
-        event.Subscribe([this, name](const std::string& unit, const AdInfo&) { trace.push_back(name + " " + unit); });
+        connections_.push_back(event.Connect([this, name](const std::string& unit, const AdInfo&) { trace.push_back(name + " " + unit); }));
     }
     void On(AdLoadFailedEvent& event, std::string name) {
-        event.Subscribe([this, name](const std::string& unit, const ErrorInfo& error) {
+        connections_.push_back(event.Connect([this, name](const std::string& unit, const ErrorInfo& error) {
             trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
-        });
+        }));
     }
     void On(AdDisplayFailedEvent& event, std::string name) {
-        event.Subscribe([this, name](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+        connections_.push_back(event.Connect([this, name](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
             trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
-        });
+        }));
     }
 
     void Record() {
         Sdk& s = *sdk_;
-        s.OnSdkInitializedEvent.Subscribe([this](const SdkConfiguration&) { trace.push_back("sdk.initialized"); });
+        connections_.push_back(s.OnSdkInitializedEvent.Connect([this](const SdkConfiguration&) { trace.push_back("sdk.initialized"); }));
         On(s.Interstitial.OnAdLoadedEvent, "interstitial.loaded");
         On(s.Interstitial.OnAdLoadFailedEvent, "interstitial.loadFailed");
         On(s.Interstitial.OnAdDisplayFailedEvent, "interstitial.displayFailed");
@@ -100,9 +101,9 @@ private:
         On(s.Rewarded.OnAdDisplayedEvent, "rewarded.displayed");
         On(s.Rewarded.OnAdClickedEvent, "rewarded.clicked");
         On(s.Rewarded.OnAdHiddenEvent, "rewarded.hidden");
-        s.Rewarded.OnAdReceivedRewardEvent.Subscribe([this](const std::string& unit, const Reward& reward, const AdInfo&) {
+        connections_.push_back(s.Rewarded.OnAdReceivedRewardEvent.Connect([this](const std::string& unit, const Reward& reward, const AdInfo&) {
             trace.push_back("rewarded.reward " + unit + " " + reward.Label + " " + std::to_string(reward.Amount));
-        });
+        }));
         On(s.Rewarded.OnAdRevenuePaidEvent, "rewarded.revenuePaid");
         for (auto [events, kind] : {std::pair{&s.Banner, "banner"}, std::pair{&s.MRec, "mrec"}}) {
             On(events->OnAdLoadedEvent, std::string(kind) + ".loaded");
@@ -113,6 +114,7 @@ private:
     }
 
     std::unique_ptr<Sdk> sdk_;
+    std::vector<engine::Connection> connections_;
     HeadlessPresenter* presenter_ = nullptr;
     double now_ = 0.0;
 };

@@ -85,7 +85,7 @@ TEST_F(LumenFixture, InitialisedEventWaitsForTheLatencyAndComesOnce) {
 TEST_F(LumenFixture, InitialisingAgainLetsALateHandlerHearOfIt) {
     Initialized();
     int heard = 0;
-    sdk().OnSdkInitializedEvent.Subscribe([&](const SdkConfiguration&) { ++heard; });
+    engine::Connection handler1 = sdk().OnSdkInitializedEvent.Connect([&](const SdkConfiguration&) { ++heard; });
     sdk().InitializeSdk();
     EXPECT_EQ(heard, 0);
     Advance(0.0);
@@ -200,12 +200,12 @@ TEST_F(LumenFixture, EventsAreNeverDeliveredFromInsideACall) {
         EXPECT_FALSE(insideCall);
         ++delivered;
     };
-    sdk().OnSdkInitializedEvent.Subscribe([&](const SdkConfiguration&) { check(); });
-    sdk().Interstitial.OnAdLoadedEvent.Subscribe([&](const std::string&, const AdInfo&) { check(); });
-    sdk().Interstitial.OnAdDisplayFailedEvent.Subscribe(
+    engine::Connection handler2 = sdk().OnSdkInitializedEvent.Connect([&](const SdkConfiguration&) { check(); });
+    engine::Connection handler3 = sdk().Interstitial.OnAdLoadedEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler4 = sdk().Interstitial.OnAdDisplayFailedEvent.Connect(
         [&](const std::string&, const ErrorInfo&, const AdInfo&) { check(); });
-    sdk().Interstitial.OnAdRevenuePaidEvent.Subscribe([&](const std::string&, const AdInfo&) { check(); });
-    sdk().Interstitial.OnAdHiddenEvent.Subscribe([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler5 = sdk().Interstitial.OnAdRevenuePaidEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler6 = sdk().Interstitial.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
 
     auto call = [&](auto&& f) {
         insideCall = true;
@@ -227,7 +227,7 @@ TEST_F(LumenFixture, WhatAHandlerCausesWaitsForTheNextPump) {
     settings.defaultAdUnit.loadLatencySeconds = 0.0;
     Initialized();
     // Reloading at once on every failure would loop forever inside one pump.
-    sdk().Interstitial.OnAdLoadFailedEvent.Subscribe(
+    engine::Connection handler7 = sdk().Interstitial.OnAdLoadFailedEvent.Connect(
         [&](const std::string& unit, const ErrorInfo&) { sdk().LoadInterstitial(unit); });
     sdk().LoadInterstitial("a");
     Advance(0.0);
@@ -236,30 +236,30 @@ TEST_F(LumenFixture, WhatAHandlerCausesWaitsForTheNextPump) {
     EXPECT_EQ(TakeTrace().size(), 1u);
 }
 
-TEST_F(LumenFixture, AHandlerMayUnsubscribeItselfAndOthersDuringDelivery) {
+TEST_F(LumenFixture, AHandlerMayDisconnectItselfAndOthersDuringDelivery) {
     Initialized();
     std::vector<std::string> calls;
-    EventToken first = 0, second = 0, third = 0;
+    engine::Connection first, second, third, last;
     auto& loaded = sdk().Interstitial.OnAdLoadedEvent;
-    first = loaded.Subscribe([&](const std::string&, const AdInfo&) {
+    first = loaded.Connect([&](const std::string&, const AdInfo&) {
         calls.push_back("first");
-        EXPECT_TRUE(loaded.Unsubscribe(first));
-        EXPECT_TRUE(loaded.Unsubscribe(second));
-        third = loaded.Subscribe([&](const std::string&, const AdInfo&) { calls.push_back("third"); });
+        EXPECT_TRUE(first.Connected());
+        first.Disconnect();
+        second.Disconnect();
+        third = loaded.Connect([&](const std::string&, const AdInfo&) { calls.push_back("third"); });
     });
-    second = loaded.Subscribe([&](const std::string&, const AdInfo&) { calls.push_back("second"); });
-    loaded.Subscribe([&](const std::string&, const AdInfo&) { calls.push_back("last"); });
-    const std::size_t before = loaded.Count();
+    second = loaded.Connect([&](const std::string&, const AdInfo&) { calls.push_back("second"); });
+    last = loaded.Connect([&](const std::string&, const AdInfo&) { calls.push_back("last"); });
+    const std::size_t before = loaded.HandlerCount();
 
     sdk().LoadInterstitial("a");
     sdk().LoadInterstitial("b");
     Advance(1.0);
     // The removed one is skipped at once; the one added joins from the next event on.
     EXPECT_THAT(calls, ElementsAre("first", "last", "last", "third"));
-    EXPECT_EQ(loaded.Count(), before - 1);
-    EXPECT_FALSE(loaded.Unsubscribe(first));
-    EXPECT_FALSE(loaded.Unsubscribe(0));
-    EXPECT_TRUE(loaded.Unsubscribe(third));
+    EXPECT_EQ(loaded.HandlerCount(), before - 1);
+    EXPECT_FALSE(first.Connected());
+    EXPECT_TRUE(third.Connected());
 }
 
 // ---- showing
@@ -409,8 +409,8 @@ TEST_F(LumenFixture, APresenterThatClosesAtOnceStillGivesDisplayedBeforeHidden) 
     };
     Sdk sdk(settings, 1, std::make_unique<ClosingPresenter>());
     std::vector<std::string> order;
-    sdk.Rewarded.OnAdDisplayedEvent.Subscribe([&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
-    sdk.Rewarded.OnAdHiddenEvent.Subscribe([&](const std::string&, const AdInfo&) { order.push_back("hidden"); });
+    engine::Connection handler1 = sdk.Rewarded.OnAdDisplayedEvent.Connect([&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
+    engine::Connection handler2 = sdk.Rewarded.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { order.push_back("hidden"); });
     sdk.SetSdkKey(kValidKey);
     sdk.InitializeSdk();
     sdk.Update(1.0, 1.0);

@@ -9,6 +9,9 @@ namespace {
 
 using touchcontrols::InputFacade;
 
+// The look zone measures drags in the screen's width: these tests run on a 1280-pixel one.
+constexpr float kUnitsPerPixel = InputFacade::kLookUnitsPerScreenWidth / 1280.0f;
+
 class InputFacadeTest : public grell::testing::EngineFixture {
 protected:
     void SetMobile(bool mobile) {
@@ -35,8 +38,8 @@ TEST_F(InputFacadeTest, DesktopAxesAreTheEngineKeysAndMouse) {
     EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Horizontal"), 1.0f);
     EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Vertical"), -1.0f);
     EXPECT_FLOAT_EQ(InputFacade::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse X"));
-    EXPECT_FLOAT_EQ(InputFacade::GetAxis("Mouse X"), 3.0f);
-    EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Mouse Y"), -2.0f);
+    EXPECT_FLOAT_EQ(InputFacade::GetAxis("Mouse X"), 30.0f * engine::InputState::kMouseAxisUnitsPerPixel);
+    EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Mouse Y"), -20.0f * engine::InputState::kMouseAxisUnitsPerPixel);
     EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Jump"), 0.0f);
 }
 
@@ -54,9 +57,10 @@ TEST_F(InputFacadeTest, MobileLookFollowsADragThatBeganOnTheRightHalf) {
     scripted.TouchDown(1, {1000.0f, 300.0f});
     EXPECT_FLOAT_EQ(LookX(), 0.0f) << "a landing finger has not dragged yet";
     scripted.TouchMove(1, {1050.0f, 280.0f});
-    EXPECT_FLOAT_EQ(LookX(), 5.0f);
-    EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Mouse Y"), -2.0f);
-    EXPECT_FLOAT_EQ(InputFacade::GetAxis("Mouse X"), 5.0f) << "a second read in the same frame sees the same drag";
+    EXPECT_FLOAT_EQ(LookX(), 50.0f * kUnitsPerPixel);
+    EXPECT_FLOAT_EQ(InputFacade::GetAxisRaw("Mouse Y"), -20.0f * kUnitsPerPixel);
+    EXPECT_FLOAT_EQ(InputFacade::GetAxis("Mouse X"), 50.0f * kUnitsPerPixel)
+        << "a second read in the same frame sees the same drag";
     EXPECT_FLOAT_EQ(LookX(), 0.0f) << "a finger at rest does not turn the view";
     scripted.TouchUp(1, {1050.0f, 280.0f});
     LookX();
@@ -64,7 +68,7 @@ TEST_F(InputFacadeTest, MobileLookFollowsADragThatBeganOnTheRightHalf) {
     scripted.TouchDown(2, {1000.0f, 300.0f});
     LookX();
     scripted.TouchMove(2, {990.0f, 300.0f});
-    EXPECT_FLOAT_EQ(LookX(), -1.0f) << "a new finger is followed after the first lifts";
+    EXPECT_FLOAT_EQ(LookX(), -10.0f * kUnitsPerPixel) << "a new finger is followed after the first lifts";
 }
 
 TEST_F(InputFacadeTest, MobileLookIgnoresAFingerThatLandedOnTheLeftHalf) {
@@ -81,7 +85,7 @@ TEST_F(InputFacadeTest, MobileLookIgnoresAFingerThatLandedOnTheLeftHalf) {
     LookX();
     scripted.TouchMove(2, {1120.0f, 300.0f});
     scripted.TouchMove(1, {1200.0f, 300.0f});
-    EXPECT_FLOAT_EQ(LookX(), 2.0f);
+    EXPECT_FLOAT_EQ(LookX(), 20.0f * kUnitsPerPixel);
 }
 
 TEST_F(InputFacadeTest, MobileLookIgnoresFingersThatWereDownBeforeReadingResumed) {

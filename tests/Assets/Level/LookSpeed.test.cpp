@@ -1,0 +1,106 @@
+// How far a player must move the mouse, or swipe, to turn in the level: measured through the
+// input path a window feeds (queued mouse-motion and touch events), the touch-controls axes
+// and the level's own camera with the sensitivity the scene gives it.
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Assets/Scripts/CameraController.h"
+#include "Assets/Scripts/GameManager.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneFile.h"
+#include "tests/Assets/Level/LevelFixture.h"
+
+namespace {
+
+class LookSpeedTest : public grell::testing::LevelFixture {
+protected:
+    void StartLevel(bool mobile, int width, int height) {
+        engine::ApplicationConfig config = engine::Application::Config();
+        config.isMobile = mobile;
+        engine::Application::Configure(config);
+        engine::Screen::SetSize(width, height);
+        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
+        engine_->LoadSceneNow("Gane");
+        Tick(2);
+        auto* manager = engine_->FindObjectOfType<GameManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->StartGame();
+        Tick(2);
+        look = engine_->FindObjectOfType<CameraController>();
+        ASSERT_NE(look, nullptr);
+        ASSERT_TRUE(look->Enabled());
+    }
+    float Yaw() const { return look->playerBody->transform().EulerAngles().y; }
+    // Degrees turned since `from`, the short way round.
+    float TurnedFrom(float from) const {
+        float d = std::fmod(Yaw() - from + 540.0f, 360.0f) - 180.0f;
+        return d;
+    }
+
+    CameraController* look = nullptr;
+};
+
+// About 0.1 degree per pixel with the level's sensitivity, as common first-person games:
+// a quarter turn takes about 900 pixels of mouse travel.
+TEST_F(LookSpeedTest, AQuarterTurnTakesAbout900PixelsOfMouseTravel) {
+    StartLevel(false, 1280, 720);
+    const float start = Yaw();
+    float travel = 0.0f;
+    // Moves of 20 pixels a frame until the view has turned 90 degrees.
+    while (TurnedFrom(start) < 90.0f && travel < 20000.0f) {
+        scripted.MoveMouse({20.0f, 0.0f});
+        travel += 20.0f;
+        Tick();
+    }
+    // Pixels per quarter turn, from the last move's share of the overshoot.
+    const float perQuarter = travel * 90.0f / TurnedFrom(start);
+    RecordProperty("mouse_pixels_per_quarter_turn", std::to_string(perQuarter));
+    EXPECT_NEAR(perQuarter, 900.0f, 45.0f);
+
+    // Up and down follow the same scale, and stop at the pitch limit.
+    scripted.MoveMouse({0.0f, -300.0f});
+    Tick();
+    EXPECT_NEAR(look->xRotation, 30.0f, 1.5f) << "300 pixels down tilts the view 30 degrees down";
+}
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+class SwipeSpeedTest : public LookSpeedTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// A swipe across half the screen's width turns about 90 degrees on every screen, so a phone
+// and a tablet feel alike.
+TEST_P(SwipeSpeedTest, ASwipeAcrossHalfTheScreenTurnsAboutAQuarter) {
+    const ScreenCase& c = GetParam();
+    StartLevel(true, c.width, c.height);
+    const float start = Yaw();
+    const float w = static_cast<float>(c.width), y = static_cast<float>(c.height) * 0.5f;
+    // From just right of the middle towards the right edge, in 30 steps, one a frame.
+    const float from = w * 0.5f + 2.0f, to = w - 2.0f;
+    scripted.TouchDown(7, {from, y});
+    Tick();
+    for (int i = 1; i <= 30; ++i) {
+        scripted.TouchMove(7, {from + (to - from) * static_cast<float>(i) / 30.0f, y});
+        Tick();
+    }
+    scripted.TouchUp(7, {to, y});
+    Tick();
+    const float turned = TurnedFrom(start);
+    const float perQuarter = (to - from) * 90.0f / turned;
+    RecordProperty(std::string("swipe_pixels_per_quarter_turn_") + c.name, std::to_string(perQuarter));
+    EXPECT_NEAR(perQuarter, w * 0.5f, w * 0.5f * 0.05f) << c.width << "x" << c.height << ": turned " << turned;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SwipeSpeedTest,
+                         ::testing::Values(ScreenCase{"Window1280x720", 1280, 720}, ScreenCase{"Phone2340x1080", 2340, 1080},
+                                           ScreenCase{"Tablet2048x1536", 2048, 1536},
+                                           ScreenCase{"PortraitPhone1080x2340", 1080, 2340}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

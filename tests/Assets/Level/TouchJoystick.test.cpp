@@ -1,0 +1,80 @@
+// The level's on-screen stick as a phone player uses it, through touches that the event
+// system turns into pointer events, in a 1280x720 window.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/Joystick.h"
+#include "Assets/Scripts/PlayerController.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneFile.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "tests/Assets/Level/LevelFixture.h"
+
+namespace {
+
+class TouchJoystickTest : public grell::testing::LevelFixture {
+protected:
+    void StartLevel() {
+        engine::ApplicationConfig config = engine::Application::Config();
+        config.isMobile = true;
+        engine::Application::Configure(config);
+        engine::Screen::SetSize(1280, 720);
+        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
+        engine_->LoadSceneNow("Gane");
+        Tick(2);
+        auto* manager = engine_->FindObjectOfType<GameManager>();
+        ASSERT_NE(manager, nullptr);
+        manager->StartGame();
+        Tick(30);
+        player = engine_->FindObjectOfType<PlayerController>();
+        ASSERT_NE(player, nullptr);
+        stick = player->movementJoystick.Get();
+        ASSERT_NE(stick, nullptr);
+        ASSERT_TRUE(stick->gameObject().ActiveInHierarchy());
+    }
+    // Screen pixels, y up.
+    glm::vec2 StickCentre() const { return stick->background->WorldBounds().center(); }
+    float StickAlpha() const { return stick->joystick->Color().a; }
+    glm::vec3 Position() const { return player->transform().Position(); }
+    // Press at `at`, drag 60 pixels up, hold a second, release: the distance walked.
+    float WalkWithTheStick(glm::vec2 at) {
+        const glm::vec3 before = Position();
+        scripted.TouchDown(3, at);
+        Tick();
+        scripted.TouchMove(3, at + glm::vec2(0.0f, 60.0f));
+        RunFor(1.0);
+        scripted.TouchUp(3, at + glm::vec2(0.0f, 60.0f));
+        Tick(2);
+        const glm::vec3 after = Position();
+        return glm::length(glm::vec2(after.x - before.x, after.z - before.z));
+    }
+
+    PlayerController* player = nullptr;
+    Joystick* stick = nullptr;
+};
+
+// The stick rests at (173, 173) pixels (y up) in a 1280x720 window: (260, 260) units of the
+// 1920x1080 layout.
+TEST_F(TouchJoystickTest, TheStickWalksAgainWhereItRestsAfterEveryUseAndLeavesNoGhost) {
+    StartLevel();
+    const glm::vec2 rest = StickCentre();
+    EXPECT_NEAR(rest.x, 173.3f, 1.0f);
+    EXPECT_NEAR(rest.y, 173.3f, 1.0f);
+    for (int use = 1; use <= 3; ++use) {
+        EXPECT_GT(WalkWithTheStick(rest), 1.0f) << "use " << use;
+        RunFor(3.0);  // time to fade out and go back
+        EXPECT_NEAR(StickCentre().x, rest.x, 0.5f) << "use " << use;
+        EXPECT_NEAR(StickCentre().y, rest.y, 0.5f) << "use " << use;
+        if (stick->fadingJoystick)
+            EXPECT_EQ(StickAlpha(), 0.0f) << "no ghost after use " << use;
+        else
+            EXPECT_EQ(StickAlpha(), 1.0f) << "use " << use;
+    }
+}
+
+}  // namespace
