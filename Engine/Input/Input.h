@@ -84,6 +84,7 @@ private:
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     glm::vec2 mousePosition_{0.0f}, mouseDelta_{0.0f}, scrollDelta_{0.0f};
     std::vector<Touch> touches_;
+    bool cancelTouches_ = false;  // ReleaseAll: the next frame shows every touch as Canceled
     std::vector<InputEvent> queued_, processing_;
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
     bool touchSupported_ = false;

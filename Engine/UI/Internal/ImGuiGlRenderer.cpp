@@ -14,6 +14,19 @@ bool ImGui_ImplOpenGL3Es_CreateDeviceObjects();
 namespace engine {
 
 const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
+#if defined(__ANDROID__)
+    // Android's Dear ImGui is built for ES already, and ES is all there is.
+    (void)gles;
+    static const ImGuiGlRenderer only{"#version 300 es",
+                                      ImGui_ImplOpenGL3_Init,
+                                      ImGui_ImplOpenGL3_Shutdown,
+                                      ImGui_ImplOpenGL3_NewFrame,
+                                      ImGui_ImplOpenGL3_RenderDrawData,
+                                      ImGui_ImplOpenGL3_CreateFontsTexture,
+                                      ImGui_ImplOpenGL3_DestroyFontsTexture,
+                                      ImGui_ImplOpenGL3_CreateDeviceObjects};
+    return only;
+#else
     static const ImGuiGlRenderer desktop{"#version 330 core",
                                          ImGui_ImplOpenGL3_Init,
                                          ImGui_ImplOpenGL3_Shutdown,
@@ -31,6 +44,7 @@ const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
                                     ImGui_ImplOpenGL3Es_DestroyFontsTexture,
                                     ImGui_ImplOpenGL3Es_CreateDeviceObjects};
     return gles ? es : desktop;
+#endif
 }
 
 }  // namespace engine
