@@ -9,7 +9,7 @@ packages=(
   libglm-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
   libgl1-mesa-dri libegl-dev libgles-dev libegl-mesa0 fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  espeak-ng sox libsox-fmt-mp3 imagemagick
+  espeak-ng sox libsox-fmt-mp3 imagemagick python3-fonttools
 )
 
 missing=()

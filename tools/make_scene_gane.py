@@ -334,6 +334,8 @@ def canvas():
                [call("/GameManager", "GameManager", "StartGame")]),
     ])
 
+    # The panels are opaque: the round's prompt keeps its last text under them (the player is
+    # gone on a win, the look ray runs on behind the pause menu), and nothing of it may show.
     def end_panel(name, title, body, tint):
         return ui(name, full, [image(color=tint)], [
             ui("Title", rect((0.1, 0.62), (0.9, 0.85)), [text("", 90, (0.9, 0.15, 0.1, 1)), localized(title)]),
@@ -364,7 +366,7 @@ def canvas():
            [image("flashlight_button", (1, 1, 1, 0.85)), {"type": "Button"}], active=False),
     ])
 
-    pause_menu = ui("PauseMenu", full, [image(color=(0, 0, 0, 0.8))], [
+    pause_menu = ui("PauseMenu", full, [image(color=(0.01, 0.01, 0.01, 1))], [
         ui("Title", rect((0.1, 0.65), (0.9, 0.85)), [text("", 80), localized("Paused")]),
         button("ResumeButton", rect((0.5, 0.5), (0.5, 0.5), size=(420, 110)), "Resume",
                [call("/GameManager", "PauseGame", "PauseGameControl")]),
@@ -372,7 +374,7 @@ def canvas():
                [call("/LevelLoader", "LoadLevel", "ExitGame")]),
     ], active=False)
 
-    return obj("Canvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 0},
+    hud = obj("Canvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 0},
                                      # At least half a dp per unit: the 110-unit pause button stays
                                      # above 48 dp on a 6-inch 19.5:9 phone.
                                      {"type": "CanvasScaler", "referenceResolution": [1920, 1080],
@@ -393,11 +395,20 @@ def canvas():
         ui("PassTab", rect((0, 0), (0, 0), (20, 20), (520, 40), (0, 0)),
            [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized("Tab - ad"), SAFE]),
         mobile,
+    ])
+
+    # The panels draw on a canvas of their own, so they stay above all of the HUD, whatever is
+    # added to it later.
+    panels = obj("PanelCanvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 10},
+                                            # The same density floor as the HUD: its buttons are touch targets too.
+                                            {"type": "CanvasScaler", "referenceResolution": [1920, 1080],
+                                             "matchWidthOrHeight": 0.5, "minDpPerUnit": 0.5}], children=[
         start_panel,
-        end_panel("WinPanel", "Win Title", "Win Text", (0.02, 0.05, 0.03, 0.92)),
-        end_panel("LosePanel", "Lose Title", "Lose Text", (0.08, 0.0, 0.0, 0.92)),
+        end_panel("WinPanel", "Win Title", "Win Text", (0.02, 0.05, 0.03, 1)),
+        end_panel("LosePanel", "Lose Title", "Lose Text", (0.08, 0.0, 0.0, 1)),
         pause_menu,
     ])
+    return hud, panels
 
 
 # ---------------------------------------------------------------------------------------------
@@ -611,19 +622,19 @@ def ad_manager():
 def scene():
     voices = [f"/House/Voices/{n}" for n in ["Doll", "Radio", "MusicBox", "Skull", "Jar", "Clock"]]
     game_manager = obj("GameManager", components=[
-        {"type": "GameManager", "panelStartText": "/Canvas/StartPanel", "playerController": "/Player",
+        {"type": "GameManager", "panelStartText": "/PanelCanvas/StartPanel", "playerController": "/Player",
          "audioGrellObjects": voices,
          "lightSwitchers": [f"/House/Lamps/{n}" for n in ["LampLiving", "LampKitchen", "LampBedroom",
                                                            "LampStudy", "LampHall"]],
          "doors": ["/House/Doors/FrontDoor", "/House/Doors/ClosetDoor", "/House/Doors/AlcoveDoor"],
          "defaultClip": "Sounds/Voices/voice_default", "secondClip": "Sounds/Voices/voice_second",
          "timerText": "/Canvas/Timer", "imageTimer": "/Canvas/TimerClock",
-         "winPanel": "/Canvas/WinPanel", "losePanel": "/Canvas/LosePanel", "loseCutscene": "/LoseCutscene",
+         "winPanel": "/PanelCanvas/WinPanel", "losePanel": "/PanelCanvas/LosePanel", "loseCutscene": "/LoseCutscene",
          "disableUIObjects": ["/Canvas/MobileControls", "/Canvas/Crosshair", "/Canvas/InteractText",
                               "/Canvas/PauseButton"],
          "errorText": "/Canvas/ErrorCount", "errorObject": "/Canvas/ErrorCross",
          "cameraController": "/Player/PlayerCamera", "cameraWin": "/WinCamera", "pauseGame": "/GameManager"},
-        {"type": "PauseGame", "pauseMenu": "/Canvas/PauseMenu"},
+        {"type": "PauseGame", "pauseMenu": "/PanelCanvas/PauseMenu"},
         {"type": "LocalizeSetting"},
         {"type": "SceneSettings", "ambientColor": [0.05, 0.05, 0.07, 1], "fog": True, "fogColor": [0.02, 0.02, 0.03, 1],
          "fogDensity": 0.06},
@@ -653,7 +664,7 @@ def scene():
             sound("Sounds/UI/lose_sting", spatial=0.0, play=True)], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
-        canvas(),
+        *canvas(),
         ad_manager(),
     ]}
 

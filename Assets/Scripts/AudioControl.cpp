@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Sprite.h"
 #include "Runtime/Master/VantorSDK.h"
@@ -18,15 +19,25 @@ void AudioControl::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("mixerParameter", mixerParameter);
 }
 
+bool AudioControl::StoredSoundOn(bool whenAbsent) {
+    try {
+        return VantorSDK::Prefs()->GetBool(kSoundKey, whenAbsent);
+    } catch (const engine::FormatException&) {
+    } catch (const engine::OverflowException&) {
+    }
+    // One unreadable value must not stop the game; the rest of the store is untouched.
+    engine::Log::Warning(std::string("The stored value \"") + kSoundKey +
+                         "\" in the container \"json-data\" is not a boolean; it is ignored.");
+    return whenAbsent;
+}
+
 void AudioControl::Start() {
     engine::Application::SetTargetFrameRate(60);
-    bool soundOn = true;
-    if (VantorSDK::Prefs()->HasKey(kSoundKey)) soundOn = VantorSDK::Prefs()->GetBool(kSoundKey, false);
-    SetAudio(soundOn);
+    SetAudio(StoredSoundOn(true));
 }
 
 void AudioControl::ToggleSound() {
-    const bool newState = !VantorSDK::Prefs()->GetBool(kSoundKey, true);
+    const bool newState = !StoredSoundOn(true);
     SetAudio(newState);
     VantorSDK::Prefs()->SetBool(kSoundKey, newState, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sound on/off button. The choice is saved under "sound" (absent means on) and written
 // at once on every change and at every start; off sets the mixer's master parameter to
-// -80 dB (silence), on to 0 dB.
+// -80 dB (silence), on to 0 dB. A stored value that is no boolean counts as absent, with a
+// warning naming the container and the key; the next write replaces it.
 
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ public:
     void OpenURL(std::string a);
 
     static constexpr const char* kSoundKey = "sound";
+    // The stored choice, or `whenAbsent` when there is none or it cannot be read as a boolean.
+    static bool StoredSoundOn(bool whenAbsent);
     static constexpr float kOnDecibels = 0.0f;
     static constexpr float kOffDecibels = -80.0f;
 

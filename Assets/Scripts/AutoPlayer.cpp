@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Assets/Scripts/AudioControl.h"
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
@@ -148,7 +149,7 @@ engine::Routine AutoPlayer::Play() {
 
 engine::Routine AutoPlayer::PlayMenu() {
     stage_ = "menu";
-    if (soundOff && dorvane::VantorGames::VantorSDK::Prefs()->GetBool("sound", true)) co_await ClickButton("ToggleSound");
+    if (soundOff && AudioControl::StoredSoundOn(true)) co_await ClickButton("ToggleSound");
     co_await ClickButton("StartLoading");
     co_await ClickButton("LoadLevel1");
     co_await WaitFor([] { return Scene() != "Menu"; }, "leaving the menu");

@@ -24,7 +24,7 @@ std::shared_ptr<AudioMixerGroup> NamedGroup(AudioMixer& mixer, const std::string
 std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const std::string& source, std::string name) {
     json root;
     try {
-        root = json::parse(text);
+        root = engine::ParseJson(text);
     } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }

@@ -12,6 +12,51 @@ namespace engine {
 
 using nlohmann::json;
 
+json ParseJson(std::string_view text) {
+    // The parser itself keeps its own stack, but what walks the value afterwards recurses.
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw json::parse_error::create(101, i + 1,
+                                                "syntax error: nesting deeper than " + std::to_string(kMaxJsonDepth) +
+                                                    " levels",
+                                                nullptr);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return json::parse(text);
+}
+
+std::string ShortJson(const json& value, std::size_t limit) {
+    if (value.is_string()) {
+        // Only the beginning of a long text is rendered: "abc... without its closing quote.
+        const std::string& whole = value.get_ref<const std::string&>();
+        std::string text = json(whole.substr(0, limit)).dump(-1, ' ', false, json::error_handler_t::replace);
+        if (whole.size() > limit) {
+            text.pop_back();
+            text += "...";
+        }
+        return text;
+    }
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > limit) {
+        text.resize(limit);
+        text += "...";
+    }
+    return text;
+}
+
 std::string DescribeJson(const json& value) {
     switch (value.type()) {
         case json::value_t::null: return "null";

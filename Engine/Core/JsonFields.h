@@ -4,6 +4,8 @@
 // says what was expected. References to scene objects are collected and resolved by the caller
 // once every object exists.
 
+#include <cstddef>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,18 @@ private:
     bool valueMode_;
     std::vector<std::string> consumed_;
 };
+
+// Outside JSON nests at most this deep: the readers and checks that walk a value recurse, and
+// an error text must not serialise an unbounded value.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+// json::parse, refusing nesting deeper than kMaxJsonDepth (arrays and objects) with a
+// json::parse_error, so each reader reports it as it reports any malformed text.
+nlohmann::json ParseJson(std::string_view text);
+
+// The JSON text of `value` for an error message, cut to about `limit` characters ("..." at the
+// end when cut).
+std::string ShortJson(const nlohmann::json& value, std::size_t limit = 200);
 
 // "a string \"abc\"", "a number", ... for messages.
 std::string DescribeJson(const nlohmann::json& value);

@@ -139,7 +139,7 @@ std::size_t Resources::ReleaseUnused() {
 std::shared_ptr<DataAsset> Resources::ReadDataAsset(const std::string& text, const std::string& file) {
     json value;
     try {
-        value = json::parse(text);
+        value = engine::ParseJson(text);
     } catch (const json::exception& error) {  // not only parse_error: a number past double range is out_of_range
         throw DataFileError(file + ": not valid JSON: " + error.what());
     }
@@ -178,7 +178,7 @@ std::shared_ptr<DataAsset> Resources::LoadDataAsset(std::string_view rawPath) {
     try {
         json value;
         try {
-            value = json::parse(text.str());
+            value = engine::ParseJson(text.str());
         } catch (const json::exception& error) {
             throw DataFileError(DisplayPath(file) + ": not valid JSON: " + error.what());
         }

@@ -144,7 +144,7 @@ private:
 json ParseScene(const std::string& text, const std::string& displayName) {
     json scene;
     try {
-        scene = json::parse(text);
+        scene = engine::ParseJson(text);
     } catch (const json::exception& error) {
         throw DataFileError(displayName + ": not valid JSON: " + error.what());
     }

@@ -75,8 +75,20 @@ void InputState::BeginFrame() {
         cancelTouches_ = false;
     }
 
-    processing_.swap(queued_);
+    // Lifts held back last frame go first: they came before anything queued since.
+    processing_.swap(deferred_);
+    processing_.insert(processing_.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+    std::vector<std::int64_t> landedNow;  // touches that began in this frame
     for (const InputEvent& event : processing_) {
+        const bool touchEvent = event.kind == InputEvent::Kind::TouchMove || event.kind == InputEvent::Kind::TouchUp;
+        if (touchEvent && std::find(landedNow.begin(), landedNow.end(), event.touchId) != landedNow.end() &&
+            (event.kind == InputEvent::Kind::TouchUp ||
+             std::any_of(deferred_.begin(), deferred_.end(), [&](const InputEvent& d) { return d.touchId == event.touchId; }))) {
+            // The lift (and whatever follows it for that finger) waits a frame, so the press is seen.
+            deferred_.push_back(event);
+            continue;
+        }
         switch (event.kind) {
             case InputEvent::Kind::KeyDown:
                 if (!held_[Index(event.key)]) down_[Index(event.key)] = true;
@@ -93,6 +105,7 @@ void InputState::BeginFrame() {
             case InputEvent::Kind::MouseWheel: scrollDelta_ += event.delta; break;
             case InputEvent::Kind::TouchDown:
                 touches_.push_back(Touch{event.touchId, event.position, glm::vec2(0.0f), TouchPhase::Began});
+                landedNow.push_back(event.touchId);
                 break;
             case InputEvent::Kind::TouchMove:
             case InputEvent::Kind::TouchUp:
@@ -131,6 +144,7 @@ void InputState::ReleaseAll() {
             up_[i] = true;
         }
     for (Touch& touch : touches_) touch.phase = TouchPhase::Canceled;
+    deferred_.clear();
     // Called between frames (the window's focus loss), the phase above would be dropped by the
     // next BeginFrame before anyone read it.
     cancelTouches_ = true;

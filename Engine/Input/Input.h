@@ -4,7 +4,9 @@
 //   "Horizontal" (A/D, arrows), "Vertical" (W/S, arrows): raw -1/0/1, or smoothed;
 //   "Mouse X", "Mouse Y": this frame's mouse motion, kMouseAxisUnitsPerPixel units a pixel.
 // Events queued with Queue() take effect at the next BeginFrame (the engine's input phase),
-// so a whole frame sees one consistent state. The cursor's visibility and lock are state
+// so a whole frame sees one consistent state. A finger that lands and lifts within one frame
+// (a quick tap, or any tap at a low frame rate) is seen landing in that frame and lifting in
+// the next, so every reader sees its press. The cursor's visibility and lock are state
 // here; the window applies them. Main thread only.
 
 #include <array>
@@ -86,6 +88,7 @@ private:
     std::vector<Touch> touches_;
     bool cancelTouches_ = false;  // ReleaseAll: the next frame shows every touch as Canceled
     std::vector<InputEvent> queued_, processing_;
+    std::vector<InputEvent> deferred_;  // the lift of a touch that landed in the same frame, for the next
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;
     bool touchSupported_ = false;
     bool cursorVisible_ = true;

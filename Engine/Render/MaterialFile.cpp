@@ -42,7 +42,7 @@ ShaderKind ReadShader(const json& value, const std::string& source) {
 Material ParseMaterialJson(const std::string& text, const std::string& source) {
     json root;
     try {
-        root = json::parse(text);
+        root = engine::ParseJson(text);
     } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }

@@ -29,7 +29,7 @@ void TerrainData::VisitFields(FieldVisitor& v) {
 TerrainData ParseTerrainDataJson(const std::string& text, const std::string& source) {
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text);
+        root = engine::ParseJson(text);
     } catch (const nlohmann::json::exception& error) {
         throw DataFileError(source + ": not valid JSON: " + error.what());
     }

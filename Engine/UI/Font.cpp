@@ -4,14 +4,22 @@
 #include <cctype>
 #include <system_error>
 
+#include "Engine/Core/FileRead.h"
+#include "Engine/UI/Internal/FontCheck.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path FirstExisting(std::initializer_list<const char*> candidates) {
-    std::error_code ec;
-    for (const char* candidate : candidates)
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+// The first candidate that is a font the GUI can use (a damaged or CFF-only system font is
+// passed over for the next).
+fs::path FirstUsable(std::initializer_list<const char*> candidates) {
+    for (const char* candidate : candidates) {
+        const FileReadResult read = ReadRegularFile(candidate, kMaxFontFileBytes);
+        if (!read.Ok()) continue;
+        if (CheckFontBytes(reinterpret_cast<const unsigned char*>(read.bytes.data()), read.bytes.size()).usable)
+            return candidate;
+    }
     return {};
 }
 }  // namespace
@@ -27,7 +35,7 @@ Font::Font(fs::path file, bool cjkGlyphs) : file_(std::move(file)), cjk_(cjkGlyp
 }
 
 const std::shared_ptr<Font>& Font::Default() {
-    static const std::shared_ptr<Font> font = std::make_shared<Font>(FirstExisting({
+    static const std::shared_ptr<Font> font = std::make_shared<Font>(FirstUsable({
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/system/fonts/DejaVuSans.ttf",
     }));
@@ -36,7 +44,7 @@ const std::shared_ptr<Font>& Font::Default() {
 
 const std::shared_ptr<Font>& Font::Cjk() {
     static const std::shared_ptr<Font> font = [] {
-        fs::path file = FirstExisting({
+        fs::path file = FirstUsable({
             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
             "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
             "/system/fonts/NotoSansCJK-Regular.ttc",

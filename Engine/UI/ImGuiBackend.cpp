@@ -8,16 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <iterator>
 
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
-#include <stb_truetype.h>
-
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/Internal/FontCheck.h"
 #include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
 namespace engine {
@@ -39,16 +38,14 @@ constexpr int kMinFontSize = 4, kMaxFontSize = 256;
 
 ImU32 ToColour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// The bytes of a font file, or empty when it cannot be read or holds no font stb_truetype can
-// open. ImGui asserts on both (and Debian builds it with assertions on), so it only ever gets
-// checked bytes.
+// The bytes of a font file, or empty when it cannot be read or fails CheckFontBytes. ImGui's
+// stb_truetype trusts every offset in the file (and asserts, Debian building it with assertions
+// on), so it only ever gets checked bytes; the check itself reads nothing out of bounds.
 std::vector<unsigned char> ReadFontFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
-    stbtt_fontinfo info;
-    if (offset < 0 || static_cast<std::size_t>(offset) >= data.size() || !stbtt_InitFont(&info, data.data(), offset))
-        return {};
+    const FileReadResult read = ReadRegularFile(file, kMaxFontFileBytes);
+    if (!read.Ok()) return {};
+    std::vector<unsigned char> data(read.bytes.begin(), read.bytes.end());
+    if (!CheckFontBytes(data.data(), data.size()).usable) return {};
     return data;
 }
 

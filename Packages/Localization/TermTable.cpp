@@ -1,3 +1,4 @@
+#include "Engine/Core/JsonFields.h"
 #include "Packages/Localization/TermTable.h"
 
 #include "Engine/Core/Exceptions.h"
@@ -22,7 +23,7 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
     using nlohmann::json;
     json root;
     try {
-        root = json::parse(jsonText);
+        root = engine::ParseJson(jsonText);
     } catch (const json::exception& error) {
         Fail(source, "", std::string("is not valid JSON: ") + error.what());
     }
@@ -38,7 +39,7 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
         const json& name = (*languages)[i];
         const std::string field = "languages[" + std::to_string(i) + "]";
         if (!name.is_string() || name.get<std::string>().empty()) Fail(source, field, "must be a non-empty text");
-        if (table.HasLanguage(name.get<std::string>())) Fail(source, field, name.dump() + " is listed twice");
+        if (table.HasLanguage(name.get<std::string>())) Fail(source, field, engine::ShortJson(name) + " is listed twice");
         table.languages_.push_back(name.get<std::string>());
     }
 
@@ -52,7 +53,7 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
         auto& entry = table.terms_[term];
         for (const auto& [language, text] : translations.items()) {
             if (!table.HasLanguage(language)) Fail(source, field + "." + language, "is not one of the listed languages");
-            if (!text.is_string()) Fail(source, field + "." + language, "must be a text (got " + text.dump() + ")");
+            if (!text.is_string()) Fail(source, field + "." + language, "must be a text (got " + engine::ShortJson(text) + ")");
             entry.emplace(language, text.get<std::string>());
         }
     }

@@ -1,3 +1,4 @@
+#include "Engine/Core/JsonFields.h"
 #include "Packages/Mediation/SimulationSettings.h"
 
 #include "Engine/Core/Exceptions.h"
@@ -24,20 +25,20 @@ public:
     }
 
     double Number(const json& value, const std::string& field, double min, double max) const {
-        if (!value.is_number()) Fail(field, "must be a number (got " + value.dump() + ")");
+        if (!value.is_number()) Fail(field, "must be a number (got " + engine::ShortJson(value) + ")");
         double number = value.get<double>();
         if (!std::isfinite(number) || number < min || number > max) {
             std::ostringstream range;
             range << "must be from " << min << " to ";
             if (max == std::numeric_limits<double>::max()) range << "any larger value";
             else range << max;
-            Fail(field, range.str() + " (got " + value.dump() + ")");
+            Fail(field, range.str() + " (got " + engine::ShortJson(value) + ")");
         }
         return number;
     }
 
     std::string Text(const json& value, const std::string& field) const {
-        if (!value.is_string()) Fail(field, "must be a text (got " + value.dump() + ")");
+        if (!value.is_string()) Fail(field, "must be a text (got " + engine::ShortJson(value) + ")");
         return value.get<std::string>();
     }
 
@@ -54,14 +55,14 @@ public:
             else if (key == "rewardLabel") unit.rewardLabel = Text(value, name);
             else if (key == "rewardMinimumViewSeconds") unit.rewardMinimumViewSeconds = Number(value, name, 0.0, kAny);
             else if (key == "rewardAmount") {
-                if (!value.is_number_integer()) Fail(name, "must be a whole number (got " + value.dump() + ")");
+                if (!value.is_number_integer()) Fail(name, "must be a whole number (got " + engine::ShortJson(value) + ")");
                 long long amount = value.get<long long>();
                 if (amount < 0 || amount > std::numeric_limits<int>::max())
                     Fail(name, "must be from 0 to " + std::to_string(std::numeric_limits<int>::max()));
                 unit.rewardAmount = static_cast<int>(amount);
             } else if (key == "loadErrorCode") {
                 auto code = engine::EnumFromName<ErrorCode>(Text(value, name));
-                if (!code) Fail(name, "is not an error code name (got " + value.dump() + ")");
+                if (!code) Fail(name, "is not an error code name (got " + engine::ShortJson(value) + ")");
                 unit.loadErrorCode = *code;
             } else {
                 Fail(name, "is not a known setting");
@@ -84,7 +85,7 @@ SimulationSettings ParseSimulationSettings(std::string_view jsonText, std::strin
     Reader reader(sourceName);
     json root;
     try {
-        root = json::parse(jsonText);
+        root = engine::ParseJson(jsonText);
     } catch (const json::exception& error) {
         reader.Fail("", std::string("is not valid JSON: ") + error.what());
     }

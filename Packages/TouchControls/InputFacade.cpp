@@ -55,6 +55,10 @@ float MobileLook(std::string_view name) {
     return name == "Mouse X" ? delta.x : delta.y;
 }
 
+// While the game is paused the pointer works the pause menu; it must not turn the view behind
+// it. The look zone still follows its fingers, so a drag that outlasts the pause goes on.
+bool LookHeld() { return engine::Time::TimeScale() == 0.0f; }
+
 }  // namespace
 
 float InputFacade::LookUnitsPerPixel() {
@@ -63,12 +67,18 @@ float InputFacade::LookUnitsPerPixel() {
 }
 
 float InputFacade::GetAxis(std::string_view name) {
-    if (engine::Application::IsMobilePlatform() && IsLookAxis(name)) return MobileLook(name);
+    if (IsLookAxis(name)) {
+        const float value = engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxis(name);
+        return LookHeld() ? 0.0f : value;
+    }
     return engine::Input::GetAxis(name);
 }
 
 float InputFacade::GetAxisRaw(std::string_view name) {
-    if (engine::Application::IsMobilePlatform() && IsLookAxis(name)) return MobileLook(name);
+    if (IsLookAxis(name)) {
+        const float value = engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxisRaw(name);
+        return LookHeld() ? 0.0f : value;
+    }
     return engine::Input::GetAxisRaw(name);
 }
 

@@ -5,7 +5,8 @@
 // drag on the right half of the screen, measured in the screen's width (LookUnitsPerPixel); the
 // movement axes still read the keys (a tablet with a keyboard), the on-screen stick feeds the
 // player directly. The look zone judges a finger where it is first seen, so its reader reads
-// every frame (the camera does); fingers already down when reading starts are ignored.
+// every frame (the camera does); fingers already down when reading starts are ignored. While
+// the game is paused (time scale 0) the look axes read 0 on every device.
 // Unknown names read 0. Main thread only.
 
 #include <string_view>

@@ -38,7 +38,7 @@ T JsonInteger(const nlohmann::json& json) {
         return static_cast<T>(value);
     }
     const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    throw engine::FormatException("Input string '" + text + "' is not a valid integer.");
+    throw engine::FormatException("The value " + text.substr(0, 200) + " is not a whole number.");
 }
 
 }  // namespace dorvane::VantorGames::Interfaces

@@ -21,6 +21,14 @@ reset localization_table
 cp "$assets/Resources/Localization/Terms.json" "$here/localization_table/Terms.json"
 cp "$assets/Resources/VantorSDK/Localization.json" "$here/localization_table/SdkLocalization.json"
 
+# Small subsets of the system's DejaVu faces (fontTools from python3-fonttools): a whole face
+# is larger than the fuzzer's input limit.
+reset font
+for face in Sans Serif; do
+  python3 -m fontTools.subset "/usr/share/fonts/truetype/dejavu/DejaVu$face.ttf" --layout-features='' --no-hinting \
+    --text="Find the voice. Найди голос. ÄÖÜéè 0123456789" --output-file="$here/font/DejaVu$face-subset.ttf"
+done
+
 reset web_page_messages
 for message in "OnWebDocumentPause True" "OnWebDocumentPause False" "OnInterstitialEvent Begin" \
                "OnInterstitialEvent Close" "OnInterstitialEvent Error" "OnRewardedEvent Begin" "OnRewardedEvent Close" \

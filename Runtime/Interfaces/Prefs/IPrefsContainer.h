@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Exceptions.h"
 #include "Runtime/Interfaces/JsonInteger.h"
 
@@ -56,7 +57,7 @@ public:
         std::optional<std::string> json = GetObjectJSON(key);
         if (!json) return defaultValue;
         try {
-            const nlohmann::json parsed = nlohmann::json::parse(*json);
+            const nlohmann::json parsed = engine::ParseJson(*json);
             // A stored integer is checked, not cast: the text comes from storage.
             if constexpr (std::is_integral_v<TSerializable> && !std::is_same_v<TSerializable, bool>)
                 return JsonInteger<TSerializable>(parsed);

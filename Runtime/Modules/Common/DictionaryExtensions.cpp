@@ -31,16 +31,16 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-[[noreturn]] void ThrowFormat() { throw engine::FormatException("Input string was not in a correct format."); }
+[[noreturn]] void ThrowFormat() { throw engine::FormatException("The stored text is not a number."); }
 [[noreturn]] void ThrowOverflow(const char* typeName) {
-    throw engine::OverflowException(std::string("Value was either too large or too small for ") + typeName + ".");
+    throw engine::OverflowException(std::string("The stored value does not fit in ") + typeName + ".");
 }
 
 bool ParseBool(const std::string& original) {
     const std::string_view text = Trim(original);
     if (EqualsIgnoreCase(text, "True")) return true;
     if (EqualsIgnoreCase(text, "False")) return false;
-    throw engine::FormatException("String '" + original + "' was not recognized as a valid Boolean.");
+    throw engine::FormatException("The stored text '" + original.substr(0, 200) + "' is neither True nor False.");
 }
 
 // An integer with an optional sign; `T` gives the range.

@@ -1,3 +1,4 @@
+#include "Engine/Core/JsonFields.h"
 #include "Runtime/Modules/Common/SerializationTools.h"
 
 #include <array>
@@ -22,8 +23,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void ThrowInvalidBase64() {
     throw engine::FormatException(
-        "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
-        "characters, or an illegal character among the padding characters.");
+        "The stored text is not Base64: it holds a character outside the alphabet or misplaced padding.");
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ std::string SerializationTools::DecodeBase64(std::string_view base64) {
     chars.reserve(base64.size());
     for (char c : base64)
         if (!IsBlank(c)) chars += c;
-    if (chars.size() % 4 != 0) throw engine::FormatException("Invalid length for a Base-64 char array or string.");
+    if (chars.size() % 4 != 0) throw engine::FormatException("The stored text is not Base64: its length is not a multiple of 4.");
     std::size_t padding = 0;
     while (padding < chars.size() && padding < 3 && chars[chars.size() - 1 - padding] == '=') ++padding;
     if (padding > 2) ThrowInvalidBase64();
@@ -104,7 +104,7 @@ std::string SerializationTools::EncodeJSON(const PrefsDictionary& input) {
 }
 
 PrefsDictionary SerializationTools::ReadAs(std::string_view json, PrefsDictionary*) {
-    const nlohmann::json parsed = nlohmann::json::parse(json);
+    const nlohmann::json parsed = engine::ParseJson(json);
     PrefsDictionary dictionary;
     if (parsed.is_null()) return dictionary;
     if (!parsed.is_object())

@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Log.h"
 #include "Runtime/Modules/Common/PrefsValue.h"
 
@@ -78,7 +79,7 @@ private:
     // Reads `json` as T; throws what the JSON reader throws.
     template <class T>
     static T Read(std::string_view json) {
-        nlohmann::json parsed = nlohmann::json::parse(json);
+        nlohmann::json parsed = engine::ParseJson(json);
         if (parsed.is_null()) return T{};
         return parsed.get<T>();
     }

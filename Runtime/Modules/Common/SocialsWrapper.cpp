@@ -1,3 +1,4 @@
+#include "Engine/Core/JsonFields.h"
 #include "Runtime/Modules/Common/SocialsWrapper.h"
 
 #include <exception>
@@ -91,7 +92,7 @@ void SocialsWrapper::OnEvent(CoreModules::ScoreTablePlatformEvent eventToHandle)
     std::shared_ptr<Interfaces::IScoreTable> table;
     if (eventToHandle.EventType() != CoreInterfaces::EventType::Error) {
         try {
-            const nlohmann::json parsed = nlohmann::json::parse(eventToHandle.EventValue());
+            const nlohmann::json parsed = engine::ParseJson(eventToHandle.EventValue());
             if (!parsed.is_array()) throw std::invalid_argument("the text is not a JSON array");
             table = std::make_shared<ScoreTable>(parsed.get<std::vector<Interfaces::PlayerScore>>());
         } catch (const std::exception& error) {

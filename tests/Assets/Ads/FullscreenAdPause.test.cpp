@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "Assets/AdController.h"
+#include "Assets/AdSettings.h"
 #include "Assets/Scripts/GameRegistration.h"
+#include "Assets/Scripts/PauseGame.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Application.h"
@@ -101,6 +103,55 @@ TEST_F(FullscreenAdPauseTest, AnInterstitialPausesTheGameAndItsCloseRestoresWhat
     EXPECT_TRUE(log.Contains("DefaultPauseTemplate: Pause True by ApplicationFocus, there are 1 sources."));
     EXPECT_TRUE(log.Contains("DefaultPauseTemplate: Pause False by ApplicationFocus, there are 0 sources."));
 }
+
+struct PausedAdCase {
+    const char* name;
+    void (AdController::*show)();
+};
+
+class FullscreenAdOverThePauseMenu : public FullscreenAdPauseTest, public ::testing::WithParamInterface<PausedAdCase> {};
+
+// The player paused; then a mediated ad shows and closes over the pause menu (the Tab key's
+// ad, or the scheduler's): the game must still be paused behind the menu afterwards.
+TEST_P(FullscreenAdOverThePauseMenu, LeavesTheMenuOpenAndTheTimeStopped) {
+    engine::SceneFile::BuildFromText(*engine_, R"({"objects": [
+        {"name": "PauseMenu", "active": false},
+        {"name": "Pause", "components": [{"type": "PauseGame", "pauseMenu": "/PauseMenu"}]}]})");
+    AdController* controller = ReadyController();
+    // The Tab key's ad is the settings' fixed unit, which the controller never loads itself:
+    // have the SDK hold one, as it may.
+    auto settings = engine::Resources::Load<AdSettings>("Ads/AdSettings");
+    ASSERT_TRUE(settings);
+    sdk().LoadInterstitial(settings->InterstitialAdUnitId);
+    RunFor(1.5);
+    auto* pause = engine_->FindObjectOfType<PauseGame>();
+    ASSERT_TRUE(pause && pause->pauseMenu);
+    engine::GameObject* menu = pause->pauseMenu.Get();
+    scripted.Tap(engine::KeyCode::Escape);
+    Tick();
+    ASSERT_TRUE(menu->ActiveSelf());
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    (controller->*GetParam().show)();
+    Tick();
+    ASSERT_TRUE(presenter_->Fullscreen().has_value()) << "a mediated ad shows";
+    ExpectPaused();
+    presenter_->CloseFullscreen();
+    RunFor(1.0);
+    EXPECT_TRUE(menu->ActiveSelf()) << "the pause menu is still open";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "and the game still paused";
+    EXPECT_FALSE(engine::AudioListener::Pause());
+
+    scripted.Tap(engine::KeyCode::Escape);
+    Tick();
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "resuming still works";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, FullscreenAdOverThePauseMenu,
+                         ::testing::Values(PausedAdCase{"TabKeysAd", &AdController::showinters},
+                                           PausedAdCase{"SchedulersAd", &AdController::ShowInterstitial}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SoundSwitchCase {
     const char* name;

@@ -1,6 +1,8 @@
 // The level scene loads with every field known and runs.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
@@ -10,6 +12,7 @@
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerRaycast.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
@@ -17,7 +20,10 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIDrawList.h"
+#include "Engine/Core/Application.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
@@ -140,6 +146,48 @@ TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItG
         glm::vec3 point = drawn.Center();
         point[longAxis] += along * size[longAxis];
         EXPECT_EQ(aimAt(point), "Flashlight") << "aiming " << along << " along the flashlight";
+    }
+}
+
+// What the UI draws this frame, in drawing order.
+std::vector<engine::UIDrawCommand> DrawnCommands() {
+    engine::UIDrawList list;
+    engine::Canvas::AppendDrawCommands(list, engine::Screen::Height());
+    return {list.Commands().begin(), list.Commands().end()};
+}
+
+bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
+}
+
+// The round's prompt keeps its last text when a panel comes up (the player is gone on a win;
+// the look ray runs on behind the pause menu): each panel must be drawn after it, opaque over
+// it, so that nothing of it shows through.
+TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
+    engine::Screen::SetSize(1280, 720);
+    GameManager* manager = LoadGane();
+    ASSERT_NE(manager, nullptr);
+    auto* pause = engine_->FindObjectOfType<PauseGame>();
+    ASSERT_TRUE(pause && pause->pauseMenu);
+    auto* raycast = engine_->FindObjectOfType<PlayerRaycast>(true);
+    ASSERT_TRUE(raycast && raycast->interactText);
+    // As on a win: the look ray no longer runs and the prompt keeps what it showed last.
+    raycast->SetEnabled(false);
+    raycast->interactText->SetText("Reply (E)");
+    for (engine::GameObject* panel : {manager->winPanel.Get(), manager->losePanel.Get(), pause->pauseMenu.Get()}) {
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(true);
+        Tick();
+        const std::vector<engine::UIDrawCommand> commands = DrawnCommands();
+        const auto prompt = std::find_if(commands.begin(), commands.end(), [](const engine::UIDrawCommand& c) {
+            return c.kind == engine::UIDrawKind::Text && c.text == "Reply (E)";
+        });
+        ASSERT_NE(prompt, commands.end()) << "the prompt is drawn";
+        const bool hidden = std::any_of(prompt + 1, commands.end(), [&](const engine::UIDrawCommand& c) {
+            return c.kind != engine::UIDrawKind::Text && !c.texture && c.fillColor.a >= 0.999f && Covers(c.rect, prompt->rect);
+        });
+        EXPECT_TRUE(hidden) << panel->Name() << " does not cover the prompt opaquely, drawn after it";
+        panel->SetActive(false);
     }
 }
 

@@ -9,9 +9,11 @@
 
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/GameManager.h"
+#include "Assets/Scripts/PauseGame.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
+#include "Engine/Core/Time.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
@@ -66,6 +68,51 @@ TEST_F(LookSpeedTest, AQuarterTurnTakesAbout900PixelsOfMouseTravel) {
     Tick();
     EXPECT_NEAR(look->xRotation, 30.0f, 1.5f) << "300 pixels down tilts the view 30 degrees down";
 }
+
+class PausedLookTest : public LookSpeedTest, public ::testing::WithParamInterface<bool> {};
+
+// Behind the "Paused" panel the cursor is free and fingers work the menu: neither may turn
+// the view, and after resuming the look answers again.
+TEST_P(PausedLookTest, NoLookTurnsTheViewWhilePaused) {
+    const bool mobile = GetParam();
+    StartLevel(mobile, 1280, 720);
+    auto* pause = engine_->FindObjectOfType<PauseGame>();
+    ASSERT_NE(pause, nullptr);
+    pause->PauseGameControl();
+    Tick();
+    ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+    const float yaw = Yaw(), pitch = look->xRotation;
+    auto drag = [&](float dx, float dy) {
+        if (!mobile) {
+            for (int i = 0; i < 10; ++i) {
+                scripted.MoveMouse({dx / 10.0f, dy / 10.0f});
+                Tick();
+            }
+            return;
+        }
+        const glm::vec2 from(700.0f, 300.0f);
+        scripted.TouchDown(9, from);
+        Tick();
+        for (int i = 1; i <= 10; ++i) {
+            scripted.TouchMove(9, from + glm::vec2(dx, dy) * (static_cast<float>(i) / 10.0f));
+            Tick();
+        }
+        scripted.TouchUp(9, from + glm::vec2(dx, dy));
+        Tick();
+    };
+    for (int i = 0; i < 3; ++i) drag(500.0f, 100.0f);
+    EXPECT_FLOAT_EQ(Yaw(), yaw);
+    EXPECT_FLOAT_EQ(look->xRotation, pitch);
+
+    pause->PauseGameControl();
+    Tick();
+    ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
+    drag(500.0f, 0.0f);
+    EXPECT_GT(std::abs(TurnedFrom(yaw)), 10.0f) << "the look answers again after resuming";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PausedLookTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Touch" : "Mouse"); });
 
 struct ScreenCase {
     const char* name;

@@ -189,7 +189,7 @@ TEST_P(ScreenShapesTest, TheLevelHoldsWithTouchControls) {
     ExpectLayoutHolds("level, paused");
     Click("ResumeButton");
     Tick();
-    engine::Transform* win = Find("Canvas")->transform().Find("WinPanel");
+    engine::Transform* win = Find("PanelCanvas")->transform().Find("WinPanel");
     ASSERT_NE(win, nullptr);
     win->gameObject().SetActive(true);
     Tick();

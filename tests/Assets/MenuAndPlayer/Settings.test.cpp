@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/AudioControl.h"
+#include "Engine/Prefs/KeyValueStore.h"
 #include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/LocalizeSetting.h"
 #include "Assets/Scripts/LocalizedText.h"
@@ -65,6 +66,33 @@ TEST_F(AudioControlTest, ASavedOffStartsSilent) {
     EXPECT_FALSE(ShowsOn());
     EXPECT_FALSE(VantorSDK::Prefs()->GetBool("sound", true));
 }
+
+// A stored "sound" that is no boolean stopped every start with a format error naming neither
+// the store nor the key. It now counts as absent, with a warning, and nothing else is lost.
+class AudioControlStoredTest : public AudioControlTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    AudioControlStoredTest() { engine::PlayerPrefs::Bind(store.get()); }
+    ~AudioControlStoredTest() override { engine::PlayerPrefs::Bind(nullptr); }
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::InMemory();
+};
+
+TEST_P(AudioControlStoredTest, ASoundThatIsNoBooleanCountsAsAbsent) {
+    engine::PlayerPrefs::SetString("json-data", GetParam());
+    StartSdk();
+    ASSERT_NO_THROW(Start());
+    EXPECT_FLOAT_EQ(MasterDecibels(), 0.0f);
+    EXPECT_TRUE(ShowsOn());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "The stored value \"sound\" in the container \"json-data\" is not a boolean; it is ignored."));
+    EXPECT_TRUE(VantorSDK::Prefs()->GetBool("sound", false)) << "replaced by the next write";
+    EXPECT_EQ(VantorSDK::Prefs()->GetInt("LastLevel", 0), 3);
+    ASSERT_NO_THROW(control->ToggleSound());
+    EXPECT_FALSE(VantorSDK::Prefs()->GetBool("sound", true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, AudioControlStoredTest,
+                         ::testing::Values(R"({"sound":"yes","LastLevel":3})", R"({"sound":"!!","LastLevel":3})",
+                                           R"({"sound":"","LastLevel":3})"));
 
 TEST_F(AudioControlTest, AfterANewGameErasedEverythingSoundIsOnAgain) {
     StartSdk();

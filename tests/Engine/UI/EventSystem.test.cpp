@@ -1,5 +1,6 @@
 #include "Engine/UI/EventSystem.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,32 @@ TEST_F(EventSystemTest, EachTouchIsRoutedToItsOwnElement) {
                                              "Front:up", "Front:click"}));
     EXPECT_EQ(front->GetComponent<PointerProbe>()->last.pointerId, 4);
     EXPECT_EQ(back->GetComponent<PointerProbe>()->last.delta, glm::vec2(0.0f)) << "no movement between move and up";
+}
+
+// A fast tap, or any tap at a low frame rate, brings its press and its release in one frame.
+TEST_F(EventSystemTest, APressAndReleaseInOneFrameClickOnceWithMouseAndTouch) {
+    Press({560, 360});
+    Release({560, 360});
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"Back:down", "Back:up", "Back:click"})) << "mouse";
+    Tick(3);
+    EXPECT_EQ(log.size(), 3u) << "once";
+
+    log.clear();
+    scripted.TouchDown(5, {560, 360});
+    scripted.TouchUp(5, {560, 360});
+    Tick(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"Back:down", "Back:up", "Back:click"})) << "touch";
+
+    // Two quick taps by two fingers in one frame each click their own element.
+    log.clear();
+    scripted.TouchDown(6, {560, 360});
+    scripted.TouchUp(6, {560, 360});
+    scripted.TouchDown(7, {800, 360});
+    scripted.TouchUp(7, {800, 360});
+    Tick(3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Back:click"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Front:click"), 1);
 }
 
 TEST_F(EventSystemTest, AHandlerDestroyedMidPressGetsNoMoreEvents) {

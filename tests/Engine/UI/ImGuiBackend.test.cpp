@@ -13,6 +13,8 @@
 #include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
+#include "tests/Engine/UI/FontMutations.h"
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneFile.h"
@@ -230,11 +232,26 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
         std::ofstream out(corrupt, std::ios::binary);
         out << "not a font at all, just text in a file with a font's name";
     }
+    std::vector<std::filesystem::path> files{corrupt, data.Path() / "Missing.ttf"};
+    // Copies of DejaVu Sans that crashed the atlas build or stb_truetype's own set-up.
+    const std::vector<unsigned char> dejaVu = grell::testing::ReadBytes(grell::testing::kDejaVuSans);
+    if (!dejaVu.empty()) {
+        const auto write = [&](const char* name, std::vector<unsigned char> bytes) {
+            std::ofstream(data.Path() / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            files.push_back(data.Path() / name);
+        };
+        std::vector<unsigned char> shortIndex = dejaVu;
+        grell::testing::PutU16(shortIndex, grell::testing::TableOffset(dejaVu, "head") + 50, 0);
+        write("ShortIndex.ttf", shortIndex);
+        write("HeaderOnly.ttf", {dejaVu.begin(), dejaVu.begin() + 12 + 16 * grell::testing::U16At(dejaVu, 4)});
+        write("Tenth.ttf", {dejaVu.begin(), dejaVu.begin() + static_cast<long>(dejaVu.size() / 10)});
+    }
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
 
-    for (const auto& file : {corrupt, data.Path() / "Missing.ttf"}) {
+    for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         box->font = std::make_shared<Font>(file);
         box->text = "Find the voice";

@@ -1,6 +1,8 @@
 // Start-up through the engine's start-up hooks: the log lines and their order, the silent
 // start-up with the simulated logger, and the facade's life around it.
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Core/StartupHooks.h"
+#include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
 #include "Runtime/Master/VantorSDK.h"
 #include "tests/Runtime/Support/SdkTestStart.h"
@@ -87,6 +91,34 @@ TEST_F(StartupTest, EngineTeardownLogsDestroyedAndClearsTheInstance) {
     } catch (const engine::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "VantorSDK must be initialized before use.");
     }
+}
+
+TEST_F(StartupTest, AGameWithoutTheSdkSettingsStartsOnTheSdkDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path gameAssets = data.Path() / "GameAssets";
+    const fs::path sdkData = data.Path() / "SdkData";
+    fs::create_directories(gameAssets / "Resources");
+    fs::create_directories(sdkData / "Resources");
+    fs::copy(grell::testing::SourceAssets() / "Resources" / "VantorSDK", sdkData / "Resources" / "VantorSDK",
+             fs::copy_options::recursive);
+    engine::Resources::SetAssetsRoot(gameAssets);
+    grell::testing::RegisterEngineTypesForTests();
+    FM::RegisterSdkTypes();
+
+    ::setenv("VANTOR_SDK_DATA_DIR", (data.Path() / "Nowhere").c_str(), 1);
+    EXPECT_EQ(FM::SdkDataFolder(), data.Path() / "Nowhere") << "the environment names the folder first";
+    EXPECT_THROW(FM::Bootstrap::Initialize(), engine::InvalidOperationException) << "nothing to start on";
+
+    ::setenv("VANTOR_SDK_DATA_DIR", sdkData.c_str(), 1);
+    FM::Bootstrap::Initialize();
+    ::unsetenv("VANTOR_SDK_DATA_DIR");
+    EXPECT_TRUE(VantorSDK::IsInitialized());
+    EXPECT_EQ(engine::Resources::ResourceFolders(), std::vector<fs::path>{sdkData / "Resources"});
+    engine::Resources::ClearResourceFolders();
+
+    FM::SetSdkDataFolder("/named/by/the/package");
+    EXPECT_EQ(FM::SdkDataFolder(), fs::path("/named/by/the/package"));
+    FM::SetSdkDataFolder({});
 }
 
 }  // namespace

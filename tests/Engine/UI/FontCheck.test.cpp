@@ -1,0 +1,109 @@
+// The font check before stb_truetype: whole system fonts pass, and damaged copies of DejaVu Sans
+// are refused with a reason, never read out of bounds (the ASan build runs these too).
+
+#include "Engine/UI/Internal/FontCheck.h"
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "tests/Engine/UI/FontMutations.h"
+
+namespace grell::testing {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+engine::FontCheckResult Check(const Bytes& bytes) {
+    // A copy of exactly the size, so ASan sees any read past the end.
+    std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size() + 1]);
+    std::copy(bytes.begin(), bytes.end(), exact.get());
+    return engine::CheckFontBytes(exact.get(), bytes.size());
+}
+
+class FontCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kDejaVuSans)) GTEST_SKIP() << "DejaVu Sans is not installed";
+        font = ReadBytes(kDejaVuSans);
+    }
+    Bytes font;
+};
+
+TEST_F(FontCheckTest, InstalledTrueTypeFontsPass) {
+    const auto result = Check(font);
+    EXPECT_TRUE(result.usable) << result.reason;
+    EXPECT_EQ(result.faceOffset, 0);
+    const char* collection = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (std::filesystem::exists(collection)) {
+        const auto face = Check(ReadBytes(collection));
+        EXPECT_TRUE(face.usable) << face.reason;
+        EXPECT_GT(face.faceOffset, 0);
+    }
+}
+
+TEST_F(FontCheckTest, DamagedCopiesAreRefusedWithAReason) {
+    const std::size_t head = TableOffset(font, "head"), hhea = TableOffset(font, "hhea"), cmap = TableOffset(font, "cmap");
+    ASSERT_NE(head, 0u);
+    std::uint32_t compound = 0;
+    const std::size_t compoundAt = FirstCompoundGlyph(font, compound);
+    ASSERT_NE(compoundAt, 0u);
+    const std::size_t directoryEnd = 12 + 16 * U16At(font, 4);
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"glyph index format 0 in a long-format font", [&](Bytes& b) { PutU16(b, head + 50, 0); }},
+        {"glyph index format 2", [&](Bytes& b) { PutU16(b, head + 50, 2); }},
+        {"only the header and directory", [&](Bytes& b) { b.resize(directoryEnd); }},
+        {"cut to 10 %", [&](Bytes& b) { b.resize(b.size() / 10); }},
+        {"cut in the middle of the outlines", [&](Bytes& b) { b.resize(TableOffset(font, "glyf") + 1000); }},
+        {"the first 3 bytes", [&](Bytes& b) { b.resize(3); }},
+        {"no height", [&](Bytes& b) { PutU16(b, hhea + 4, 0), PutU16(b, hhea + 6, 0); }},
+        {"more long metrics than glyphs", [&](Bytes& b) { PutU16(b, hhea + 34, 0xFFFF); }},
+        {"a table past the end", [&](Bytes& b) { PutU16(b, TableEntry(font, "hmtx") + 8, 0x7FFF); }},
+        {"no Unicode character map", [&](Bytes& b) { PutU16(b, cmap + 2, 0); }},
+        {"a compound glyph containing itself",
+         [&](Bytes& b) { PutU16(b, compoundAt + 12, compound); }},
+        {"a collection naming a face past the end",
+         [&](Bytes& b) { b = {'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0x7F, 0, 0, 0}; }},
+    };
+    for (const Case& c : cases) {
+        Bytes damaged = font;
+        c.damage(damaged);
+        const auto result = Check(damaged);
+        EXPECT_FALSE(result.usable) << c.name;
+        EXPECT_FALSE(result.reason.empty()) << c.name;
+    }
+}
+
+// Random bytes written over random places: whatever the check says, it reads in bounds.
+TEST_F(FontCheckTest, RandomDamageIsNeverReadOutOfBounds) {
+    std::mt19937 random(19);
+    for (int round = 0; round < 40; ++round) {
+        Bytes damaged = font;
+        std::uniform_int_distribution<std::size_t> at(0, damaged.size() - 1);
+        for (int i = 0; i < 8; ++i) damaged[at(random)] = static_cast<unsigned char>(random());
+        Check(damaged);
+    }
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{12}, std::size_t{64}, std::size_t{1000}})
+        EXPECT_FALSE(Check(Bytes(font.begin(), font.begin() + static_cast<long>(size))).usable) << size;
+}
+
+// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through
+// (an outline rising above a glyph box that ends at the baseline).
+TEST(FontCheckRegressions, KeptFuzzInputsAreRefused) {
+    const auto folder = std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font";
+    std::size_t inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++inputs;
+        EXPECT_FALSE(Check(ReadBytes(entry.path().string())).usable) << entry.path();
+    }
+    EXPECT_GT(inputs, 0u);
+}
+
+}  // namespace
+}  // namespace grell::testing
