@@ -44,17 +44,33 @@ def write_json(path, data):
         f.write("\n")
 
 
+def textured(texture, color=(1, 1, 1), tiling=1.0):
+    """A lit material box-mapped with one of tools/make_textures.sh's textures, `tiling`
+    repeats per metre; `color` tints it."""
+    return {"color": list(color) + [1], "mainTexture": "Textures/" + texture, "floats": {"_BoxTiling": tiling}}
+
+
+def decal(texture):
+    # Drawn on a quad just off a wall; the clear part of the picture is cut away.
+    return {"color": [1, 1, 1, 1], "mainTexture": "Textures/" + texture, "floats": {"_Cutoff": 0.5}}
+
+
 MATERIALS = {
-    "Wall": {"color": [0.42, 0.38, 0.33, 1]},
-    "WallDark": {"color": [0.25, 0.22, 0.2, 1]},
-    "Ceiling": {"color": [0.3, 0.29, 0.27, 1]},
-    "FloorWood": {"color": [0.36, 0.24, 0.14, 1]},
-    "FloorTile": {"color": [0.55, 0.56, 0.58, 1]},
-    "Wood": {"color": [0.3, 0.19, 0.1, 1]},
-    "WoodDark": {"color": [0.18, 0.11, 0.06, 1]},
-    "Fabric": {"color": [0.35, 0.12, 0.12, 1]},
-    "Metal": {"color": [0.5, 0.5, 0.52, 1]},
-    "Porcelain": {"color": [0.8, 0.78, 0.72, 1]},
+    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.7),
+    "WallDark": textured("plaster", (0.35, 0.32, 0.3), 0.8),
+    "Ceiling": textured("plaster", (0.42, 0.4, 0.37), 0.6),
+    "FloorWood": textured("wood_floor", (1.0, 1.0, 1.0), 0.8),
+    "FloorTile": textured("tiles", (0.9, 0.9, 0.88), 1.0),
+    "Carpet": textured("carpet", (1.0, 1.0, 1.0), 0.9),
+    "Wood": textured("wood", (1.0, 1.0, 1.0), 1.5),
+    "WoodDark": textured("wood", (0.55, 0.5, 0.46), 1.5),
+    "Door": textured("door", (1.0, 1.0, 1.0), 0.45),
+    "Fabric": textured("fabric", (1.0, 1.0, 1.0), 2.0),
+    "Metal": textured("metal", (0.7, 0.7, 0.72), 2.0),
+    "Porcelain": textured("porcelain", (1.0, 1.0, 1.0), 2.0),
+    "DecalStain": decal("decal_stain"),
+    "DecalScratches": decal("decal_scratches"),
+    "DecalHandprint": decal("decal_handprint"),
     "LampShade": {"color": [0.9, 0.8, 0.6, 1], "emissionColor": [1.0, 0.8, 0.5, 1], "keywords": ["_EMISSION"]},
     "EyeGlow": {"shader": "Unlit", "color": [1.0, 0.1, 0.05, 1], "emissionColor": [1.0, 0.1, 0.05, 1],
                 "keywords": ["_EMISSION"]},
@@ -263,7 +279,7 @@ def door_hinged(name, hinge, width, yaw, open_angle):
         {"type": "Door", "DoorOpenAngle": open_angle, "smooth": 1.0, "openDoor": "Sounds/Props/door_open",
          "closeDoor": "Sounds/Props/door_close"},
         DOOR_LEAF,
-    ], children=[obj("Leaf", leaf_center, scale=[width, 2.2, 0.06], components=[mesh("Box", "Wood")])])
+    ], children=[obj("Leaf", leaf_center, scale=[width, 2.2, 0.06], components=[mesh("Box", "Door")])])
 
 
 def door_sliding(name, position, yaw, width):
@@ -274,7 +290,7 @@ def door_sliding(name, position, yaw, width):
         {"type": "Door", "isPutForward": True, "slideDistance": width * 0.9, "slideSpeed": 2.0,
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
         DOOR_LEAF,
-    ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "WoodDark")])])
+    ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "Door")])])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -424,6 +440,8 @@ def house():
         floor("FloorStudy", -10, -2, 8, 16, "wood"),
         floor("FloorCloset", -2, 2, 16, 19, "wood"),
         box("Ceiling", (0, WALL_H + 0.05, 9.5), (20.4, 0.1, 19.4), "Ceiling"),
+        # A worn runner down the hall, drawn only: the floor beneath keeps the footsteps.
+        box("HallRunner", (0, 0.006, 8.0), (1.3, 0.012, 14.0), "Carpet", collider=False),
     ]
     parts += wall_z("WallSouth", 0, -10, 10, gaps=[(-1, 1)])
     parts += wall_z("WallNorth", 16, -10, 10, gaps=[(-1, 1)])
@@ -498,6 +516,7 @@ def house():
 
     return obj("House", children=[
         obj("Structure", children=parts),
+        obj("Decals", children=decals()),
         obj("Rooms", children=rooms()),
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
@@ -505,6 +524,24 @@ def house():
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
     ])
+
+
+# Marks on the walls: (texture, centre, yaw the quad faces, size). A quad faces +z; yaw turns it
+# to face into the room, 5 mm off the wall's face so it never fights it for depth.
+DECALS = [
+    ("DecalHandprint", (1.895, 1.25, 6.2), -90, 0.3),
+    ("DecalScratches", (-1.895, 1.5, 9.8), 90, 0.5),
+    ("DecalStain", (1.5, 1.7, 15.895), 180, 0.9),
+    ("DecalStain", (-9.895, 0.9, 4.5), 90, 1.0),
+    ("DecalScratches", (9.895, 1.2, 12.0), -90, 0.45),
+    ("DecalHandprint", (-5.0, 1.4, 8.105), 0, 0.28),
+    ("DecalStain", (6.0, 2.5, 15.895), 180, 1.4),
+]
+
+
+def decals():
+    return [obj(f"{name}{i}", position, rotation=[0, yaw, 0], scale=[size, size, 1],
+                components=[mesh("Quad", name, False)]) for i, (name, position, yaw, size) in enumerate(DECALS)]
 
 
 # Rooms as the ear hears them: (name, x0, x1, z0, z1, EFX reverb preset). Boxes span floor to
@@ -636,15 +673,17 @@ def scene():
          "cameraController": "/Player/PlayerCamera", "cameraWin": "/WinCamera", "pauseGame": "/GameManager"},
         {"type": "PauseGame", "pauseMenu": "/PanelCanvas/PauseMenu"},
         {"type": "LocalizeSetting"},
-        {"type": "SceneSettings", "ambientColor": [0.05, 0.05, 0.07, 1], "fog": True, "fogColor": [0.02, 0.02, 0.03, 1],
-         "fogDensity": 0.06},
+        # Dark is not black: a low blue ambient and the moon let a room's shape read without a
+        # lamp; the fog is lit by the light around it (darker away from the lamps).
+        {"type": "SceneSettings", "ambientColor": [0.085, 0.09, 0.125, 1], "fog": True,
+         "fogColor": [0.026, 0.03, 0.042, 1], "fogDensity": 0.075},
     ])
     return {"objects": [
         game_manager,
         obj("LevelLoader", components=[{"type": "LoadLevel"}]),
         obj("EventSystem", components=[{"type": "EventSystem"}]),
         obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
-            {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.25}]),
+            {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.3}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
                                                       play=True, volume=0.5, group="Ambience")]),
         obj("Grell", (0, 1.2, 18), components=[sound("Sounds/Ambience/grell_growl", max_distance=30),

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Exceptions.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -42,6 +43,31 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
         new AudioClip(std::move(name), AudioSampleFormat::Int16, channels, frequency, frames));
     clip->shorts_ = std::move(samples);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, AudioSampleFormat format, int channels,
+                                                    int frequency, int frames, std::function<Decoded()> decode) {
+    FramesOf(0, channels, frequency);  // the same checks as a decoded clip
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), format, channels, frequency, std::max(frames, 0)));
+    clip->decode_ = std::move(decode);
+    clip->pending_.store(true, std::memory_order_release);
+    return clip;
+}
+
+void AudioClip::DecodeNow() const {
+    std::call_once(decodeOnce_, [this] {
+        Decoded decoded = decode_ ? decode_() : Decoded{};
+        const std::size_t count = static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_);
+        if (format_ == AudioSampleFormat::Int16) {
+            shorts_ = std::move(decoded.shorts);
+            shorts_.resize(count);
+        } else {
+            floats_ = std::move(decoded.floats);
+            floats_.resize(count);
+        }
+        decode_ = nullptr;
+        pending_.store(false, std::memory_order_release);
+    });
 }
 
 float AudioClip::Length() const {

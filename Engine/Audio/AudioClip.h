@@ -2,8 +2,11 @@
 // Decoded PCM held in memory. Clips are immutable and shared: voices and one-shots keep a
 // std::shared_ptr<const AudioClip>, so a clip lives as long as anything still plays it.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +26,19 @@ public:
                                                         std::vector<std::int16_t> samples,
                                                         int channels, int frequency);
 
+    // The samples of a deferred clip, as its decoder returns them (the vector that matches the
+    // clip's format; the other one stays empty).
+    struct Decoded {
+        std::vector<float> floats;
+        std::vector<std::int16_t> shorts;
+    };
+    // A clip whose header is known and whose samples are decoded on the first FloatData() or
+    // Int16Data() (so loading a scene does not pay for sounds it never plays). Decoded data
+    // shorter than `frames` is padded with silence and longer data cut, so Samples() and
+    // Length() never change. Throws ArgumentException like FromSamples.
+    static std::shared_ptr<const AudioClip> Deferred(std::string name, AudioSampleFormat format, int channels,
+                                                     int frequency, int frames, std::function<Decoded()> decode);
+
     const std::string& Name() const { return name_; }
     AudioSampleFormat Format() const { return format_; }
     int Channels() const { return channels_; }
@@ -32,19 +48,36 @@ public:
 
     // Exactly one of these is non-empty, the one matching Format() (both are empty for an
     // empty clip).
-    std::span<const float> FloatData() const { return floats_; }
-    std::span<const std::int16_t> Int16Data() const { return shorts_; }
+    std::span<const float> FloatData() const {
+        EnsureDecoded();
+        return floats_;
+    }
+    std::span<const std::int16_t> Int16Data() const {
+        EnsureDecoded();
+        return shorts_;
+    }
+    // False for a deferred clip that has not been decoded yet.
+    bool IsDecoded() const { return !pending_.load(std::memory_order_acquire); }
 
 private:
     AudioClip(std::string name, AudioSampleFormat format, int channels, int frequency, int frames);
+    void EnsureDecoded() const {
+        if (pending_.load(std::memory_order_acquire)) DecodeNow();
+    }
+    void DecodeNow() const;
 
     std::string name_;
     AudioSampleFormat format_;
     int channels_;
     int frequency_;
     int frames_;
-    std::vector<float> floats_;
-    std::vector<std::int16_t> shorts_;
+    // Filled once by DecodeNow for a deferred clip, then never changed.
+    mutable std::vector<float> floats_;
+    mutable std::vector<std::int16_t> shorts_;
+    // Set until a deferred clip is decoded.
+    mutable std::function<Decoded()> decode_;
+    mutable std::once_flag decodeOnce_;
+    mutable std::atomic<bool> pending_{false};
 };
 
 }  // namespace engine

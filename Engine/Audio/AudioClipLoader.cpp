@@ -78,6 +78,35 @@ std::shared_ptr<const AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std:
     return AudioClip::FromSamples(std::move(name), std::move(samples), info.channels, info.samplerate);
 }
 
+// Containers whose header states the exact frame count; MP3's is an estimate, so an MP3 is
+// decoded at once to learn its length.
+bool HeaderCountIsExact(const SF_INFO& info) {
+    switch (info.format & SF_FORMAT_TYPEMASK) {
+        case SF_FORMAT_WAV:
+        case SF_FORMAT_WAVEX:
+        case SF_FORMAT_AIFF:
+        case SF_FORMAT_FLAC:
+        case SF_FORMAT_OGG: return true;
+        default: return false;
+    }
+}
+
+AudioClip::Decoded DecodeFile(const std::string& path, AudioSampleFormat format) {
+    AudioClip::Decoded decoded;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        Log::Warning("AudioClip: cannot decode '" + path + "': " + sf_strerror(nullptr) + "; it plays as silence.");
+        return decoded;
+    }
+    if (format == AudioSampleFormat::Int16)
+        decoded.shorts = ReadAll<std::int16_t>(file, info, sf_readf_short);
+    else
+        decoded.floats = ReadAll<float>(file, info, sf_readf_float);
+    sf_close(file);
+    return decoded;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSampleFormat format) {
@@ -87,7 +116,15 @@ std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSam
         Log::Warning("AudioClip: cannot load '" + path + "': " + sf_strerror(nullptr));
         return nullptr;
     }
-    auto clip = Decode(file, info, std::filesystem::path(path).stem().string(), format);
+    std::string name = std::filesystem::path(path).stem().string();
+    // Only the header is read now; the samples are decoded when the clip is first played.
+    if ((info.channels == 1 || info.channels == 2) && HeaderCountIsExact(info) && info.samplerate > 0 &&
+        info.frames >= 0 && info.frames <= kMaxReservedSamples / info.channels) {
+        sf_close(file);
+        return AudioClip::Deferred(std::move(name), format, info.channels, info.samplerate, static_cast<int>(info.frames),
+                                   [path, format] { return DecodeFile(path, format); });
+    }
+    auto clip = Decode(file, info, std::move(name), format);
     sf_close(file);
     return clip;
 }

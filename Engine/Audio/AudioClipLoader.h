@@ -12,7 +12,9 @@
 
 namespace engine {
 
-// The clip is named after the file's stem ("Assets/Sounds/door.ogg" -> "door").
+// The clip is named after the file's stem ("Assets/Sounds/door.ogg" -> "door"). Only the header
+// is read here for WAV, AIFF, FLAC and Ogg, whose headers give the exact length: the samples
+// are decoded from the file on first use (AudioClip::Deferred). MP3 is decoded at once.
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path,
                                                AudioSampleFormat format = AudioSampleFormat::Float32);
 

@@ -24,6 +24,7 @@ struct ApplicationState {
     ScreenInsets safeInsets;
     int screenHeight = 720;
     std::function<bool(const std::string&)> urlOpener;
+    bool mailtoAllowed = false;
 };
 
 ApplicationState& State() {
@@ -140,10 +141,34 @@ void Application::ResetQuit() {
 void Application::SetExitCode(int code) { State().exitCode = code; }
 int Application::ExitCode() { return State().exitCode; }
 
+bool Application::IsOpenableURL(std::string_view url) {
+    const auto startsWith = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    // A control character or blank could split or end the address on its way to the opener.
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
+    if (startsWith("http://")) return url.size() > 7 && url[7] != '/';
+    if (startsWith("https://")) return url.size() > 8 && url[8] != '/';
+    if (startsWith("mailto:")) return State().mailtoAllowed && url.size() > 7;
+    return false;
+}
+
 void Application::OpenURL(const std::string& url) {
+    if (!IsOpenableURL(url)) {
+        // Anything but a web address (a file, a script, another program, an option) is refused.
+        Log::Warning("Refusing to open the address " + url.substr(0, 200) +
+                     ": only http:// and https:// addresses are opened.");
+        return;
+    }
     auto& opener = State().urlOpener;
     if (!opener || !opener(url)) Log::Warning("Cannot open the address " + url + " in a browser here.");
 }
+
+void Application::SetMailtoAllowed(bool allowed) { State().mailtoAllowed = allowed; }
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().urlOpener = std::move(opener); }
 

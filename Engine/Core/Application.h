@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/EnumNames.h"
 
@@ -77,7 +78,12 @@ public:
     static int ExitCode();
 
     // Opens an address in the system's browser through the platform layer (never a shell).
+    // Only http:// and https:// addresses with a host are opened (and mailto: ones once
+    // SetMailtoAllowed(true)); any other address is refused with a warning and never reaches
+    // the opener.
     static void OpenURL(const std::string& url);
+    static bool IsOpenableURL(std::string_view url);
+    static void SetMailtoAllowed(bool allowed);
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
     // -1: as fast as the platform allows (or vsync).

@@ -375,46 +375,71 @@ void Engine::RunDelayedCalls() {
 // Destroying and scene loads
 
 void Engine::DestroyNow(GameObject* object) {
-    for (std::size_t i = object->transform().Children().size(); i-- > 0;)
-        DestroyNow(&object->transform().Children()[i]->gameObject());
+    // Children go last first, each detaching from the back of this object's list; one that a
+    // callback adds meanwhile goes too.
+    for (auto& children = object->transform().children_; !children.empty();)
+        DestroyNow(&children.back()->gameObject());
+    object->destroying_ = true;
     // By index: a callback may add a component to this very object (it goes with it).
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component& c = *object->components_[i];
         if (!c.destroyed_) TearDown(c);
     }
     // An OnDestroy may have queued a component of this object; it goes with the object.
-    for (auto& component : object->components_) Forget(component.get());
+    if (!componentDestroyQueue_.empty())
+        for (auto& component : object->components_) std::erase(componentDestroyQueue_, component.get());
     object->transform().DetachFromParent();
     object->activeInHierarchy_ = false;
+    object->gone_ = true;
     object->MarkDestroyed();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> dying = std::move(*it);
-        objects_.erase(it);
-    }
+    destroyedSinceSweep_ = true;
+}
+
+void Engine::SweepDestroyed() {
+    if (!destroyedSinceSweep_) return;
+    destroyedSinceSweep_ = false;
+    // One pass over each list for the whole batch; entries become null (indices stay, a phase
+    // may be iterating) and CompactLists drops them at the end of the frame.
+    auto clear = [](std::vector<Component*>& list) {
+        for (Component*& c : list)
+            if (c && c->destroyed_) c = nullptr;
+    };
+    ForEachComponentList(clear);
+    listsDirty_ = true;
+    // The lists no longer point at them: now they can be freed.
+    for (auto& object : objects_)
+        if (object->gone_) deadObjects_.push_back(std::move(object));
+    std::erase(objects_, nullptr);
+    deadObjects_.clear();
+    deadComponents_.clear();
 }
 
 void Engine::FlushDestroys() {
-    // Callbacks during destruction may destroy more; loop until both queues are empty.
+    // Callbacks during destruction may destroy more; loop until both queues are empty. What
+    // goes is freed only once all of it has gone (SweepDestroyed), so pointers held by the
+    // queues and lists stay readable until then.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             if (c->destroyed_ || c->gameObject_->destroying_) continue;
             TearDown(*c);
-            Forget(c);  // also when queued again by a peer's OnDestroy in this batch
+            std::erase(componentDestroyQueue_, c);  // queued again by a peer's OnDestroy in this batch
             auto& owned = c->gameObject_->components_;
-            owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; }),
-                        owned.end());
+            auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; });
+            if (it != owned.end()) {
+                deadComponents_.push_back(std::move(*it));
+                owned.erase(it);
+            }
+            destroyedSinceSweep_ = true;
         }
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
-        for (GameObject* object : objects) {
-            // A parent destroyed earlier in this batch has already taken the child with it.
-            bool stillOwned = std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-            if (stillOwned) DestroyNow(object);
-        }
+        // A parent destroyed earlier in this batch has already taken the child with it.
+        for (GameObject* object : objects)
+            if (!object->gone_) DestroyNow(object);
     }
+    SweepDestroyed();
 }
 
 // OnDisable when it was enabled, OnDestroy when it was woken; its routines and delayed calls end.
@@ -428,12 +453,6 @@ void Engine::TearDown(Component& c) {
     CancelInvokes(c, {});
     c.destroyed_ = true;
     c.MarkDestroyed();
-}
-
-void Engine::Forget(Component* c) {
-    ForEachComponentList([c](std::vector<Component*>& list) { std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr)); });
-    std::erase(componentDestroyQueue_, c);
-    listsDirty_ = true;
 }
 
 void Engine::CompactLists() {

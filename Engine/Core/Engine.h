@@ -162,8 +162,8 @@ private:
     void RunDelayedCalls();
     void FlushDestroys();
     void DestroyNow(GameObject* object);
+    void SweepDestroyed();
     void TearDown(Component& component);
-    void Forget(Component* component);
     // Visits every list that holds components by pointer (a destroyed one is nulled in each,
     // and CompactLists drops the nulls).
     template <class Visit>
@@ -183,6 +183,10 @@ private:
     bool listsDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Destroyed this flush, freed by SweepDestroyed once no list points at them.
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    bool destroyedSinceSweep_ = false;
 
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::uint64_t nextRoutineId_ = 1;

@@ -129,6 +129,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the object joins the scene
     bool keptAcrossLoads_ = false;
     bool destroying_ = false;
+    bool gone_ = false;  // destroyed; freed at the end of the flush
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -9,6 +11,7 @@ struct LogState {
     std::vector<LogSink*> sinks;
     bool stderrEnabled = true;
     std::FILE* file = nullptr;
+    std::string filePath;
 };
 
 LogState& State() {
@@ -16,10 +19,12 @@ LogState& State() {
     return state;
 }
 
-void WriteLine(std::FILE* out, LogLevel level, std::string_view text) {
+// Whether the whole line was written.
+bool WriteLine(std::FILE* out, LogLevel level, std::string_view text) {
     std::string_view name = LogLevelName(level);
-    std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(text.size()), text.data());
+    const int expected = static_cast<int>(name.size() + text.size() + 4);
+    return std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                        static_cast<int>(text.size()), text.data()) == expected;
 }
 
 }  // namespace
@@ -37,8 +42,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (state.stderrEnabled) WriteLine(stderr, level, text);
     if (state.file) {
-        WriteLine(state.file, level, text);
-        std::fflush(state.file);
+        const bool written = WriteLine(state.file, level, text);
+        if (std::fflush(state.file) != 0 || !written) {
+            // A full disk: say so once on stderr and stop writing the file rather than leave
+            // it silently partial.
+            const int error = errno;
+            std::fclose(state.file);
+            state.file = nullptr;
+            std::fprintf(stderr, "[warning] The log file %s could not be written (%s); the log goes on on stderr only.\n",
+                         state.filePath.c_str(), std::strerror(error));
+        }
     }
     // Index loop: a sink may add or remove sinks while it writes.
     for (std::size_t i = 0; i < state.sinks.size(); ++i) state.sinks[i]->Write(level, text);
@@ -57,6 +70,7 @@ bool Log::StderrEnabled() { return State().stderrEnabled; }
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
     State().file = std::fopen(path.c_str(), "a");
+    State().filePath = path;
     if (!State().file) {
         Warning("Cannot open the log file " + path + "; logging to stderr only.");
         return false;

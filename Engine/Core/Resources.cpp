@@ -205,7 +205,9 @@ std::vector<std::shared_ptr<DataAsset>> Resources::LoadAllDataAssets(std::string
         if (!fs::is_directory(dir, ec)) continue;
         for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
             if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-            fs::path relative = fs::relative(it->path(), root);
+            // The walk's paths all start with `dir`, under `root`: taking the prefix off needs no
+            // look at the disk (fs::relative canonicalises both paths, for every file).
+            fs::path relative = it->path().lexically_relative(root);
             relative.replace_extension();
             paths.push_back(relative.generic_string());
         }

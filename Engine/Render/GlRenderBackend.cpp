@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -31,6 +32,7 @@ struct SurfaceProgram {
     GLint pointCount, pointPositionRange, pointColor;
     GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix, shadowTexel;
     GLint fogMode, fogColor, fogParams;
+    GLint boxTiling, alphaCutoff;
 
     void Locate() {
         auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
@@ -59,6 +61,8 @@ struct SurfaceProgram {
         fogMode = at("uFogMode");
         fogColor = at("uFogColor");
         fogParams = at("uFogParams");
+        boxTiling = at("uBoxTiling");
+        alphaCutoff = at("uAlphaCutoff");
         glUseProgram(id);
         glUniform1i(at("uMainTex"), kUnitMain);
         for (int i = 0; i < 4; ++i) {
@@ -133,6 +137,23 @@ struct GlRenderBackend::Impl {
     int sceneScale = 1;  // output pixels per scene texel along each axis
 
     glm::mat4 viewProjection{1.0f};
+
+    // The frame's point lights as uploaded in full, and which of them the surface uniforms
+    // hold now (bit i: light i); a draw gets only the lights whose range reaches its bounds.
+    std::array<glm::vec4, kMaxPointLights> pointPositionRange{};
+    std::array<glm::vec3, kMaxPointLights> pointColor{};
+    int pointCount = 0;
+    std::uint32_t uploadedPointMask = 0;
+    // The scene pass's draws, nearest first (kept across frames, so steady frames allocate
+    // nothing): opaque surfaces drawn front to back let the depth test reject hidden
+    // fragments before they are shaded.
+    struct SceneDraw {
+        const DrawItem* item;
+        float depth;  // squared distance from the camera to the bounds' centre
+        std::uint32_t order;  // in the frame, to break ties the same way every frame
+        std::uint32_t pointMask;
+    };
+    std::vector<SceneDraw> sceneDraws;
 
     ~Impl() {
         for (GLuint p : {surface.id, shadow.id, outline.id, copy.id, pixelate.id}) glDeleteProgram(p);
@@ -228,16 +249,15 @@ struct GlRenderBackend::Impl {
         } else {
             glUniform3f(surface.directionalColor, 0.0f, 0.0f, 0.0f);
         }
-        std::array<glm::vec4, kMaxPointLights> pointPositionRange{};
-        std::array<glm::vec3, kMaxPointLights> pointColor{};
+        pointPositionRange = {};
+        pointColor = {};
+        pointCount = lights.pointCount;
         for (int i = 0; i < lights.pointCount; ++i) {
             const LightData& l = *lights.points[static_cast<std::size_t>(i)];
             pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
             pointColor[static_cast<std::size_t>(i)] = Radiance(l);
         }
-        glUniform1i(surface.pointCount, lights.pointCount);
-        glUniform4fv(surface.pointPositionRange, kMaxPointLights, glm::value_ptr(pointPositionRange[0]));
-        glUniform3fv(surface.pointColor, kMaxPointLights, glm::value_ptr(pointColor[0]));
+        UploadPointLights(AllPointLights());
         std::array<glm::vec4, kMaxSpotLights> spotPositionRange{}, spotDirectionCos{};
         std::array<glm::vec3, kMaxSpotLights> spotColor{};
         for (int i = 0; i < lights.spotCount; ++i) {
@@ -260,6 +280,58 @@ struct GlRenderBackend::Impl {
         glUniform3f(surface.fogParams, frame.fog.density, frame.fog.start, frame.fog.end);
         glActiveTexture(GL_TEXTURE0 + kUnitShadow);
         glBindTexture(GL_TEXTURE_2D, shadowDepth);
+    }
+
+    std::uint32_t AllPointLights() const { return (std::uint32_t{1} << pointCount) - 1u; }
+
+    // The lights of `mask`, in frame order (so each pixel sums the same terms in the same
+    // order: a light out of range adds exactly nothing).
+    void UploadPointLights(std::uint32_t mask) {
+        std::array<glm::vec4, kMaxPointLights> positions{};
+        std::array<glm::vec3, kMaxPointLights> colours{};
+        int count = 0;
+        for (int i = 0; i < pointCount; ++i)
+            if (mask & (std::uint32_t{1} << i)) {
+                positions[static_cast<std::size_t>(count)] = pointPositionRange[static_cast<std::size_t>(i)];
+                colours[static_cast<std::size_t>(count)] = pointColor[static_cast<std::size_t>(i)];
+                ++count;
+            }
+        glUniform1i(surface.pointCount, count);
+        glUniform4fv(surface.pointPositionRange, kMaxPointLights, glm::value_ptr(positions[0]));
+        glUniform3fv(surface.pointColor, kMaxPointLights, glm::value_ptr(colours[0]));
+        uploadedPointMask = mask;
+    }
+
+    // Point lights whose sphere of influence touches the box.
+    std::uint32_t PointLightsReaching(const Bounds& box) const {
+        std::uint32_t mask = 0;
+        for (int i = 0; i < pointCount; ++i) {
+            const glm::vec4& light = pointPositionRange[static_cast<std::size_t>(i)];
+            const glm::vec3 centre(light);
+            const glm::vec3 nearest = glm::clamp(centre, box.min, box.max);
+            const glm::vec3 d = nearest - centre;
+            if (glm::dot(d, d) <= light.w * light.w) mask |= std::uint32_t{1} << i;
+        }
+        return mask;
+    }
+
+    // Whether the box lies wholly outside one of the view volume's planes (clip space:
+    // -w <= x, y, z <= w), tested on its eight corners.
+    static bool OutsideView(const glm::mat4& clip, const Bounds& box) {
+        int outside[6] = {0, 0, 0, 0, 0, 0};
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 p = clip * glm::vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                                 corner & 4 ? box.max.z : box.min.z, 1.0f);
+            outside[0] += p.x < -p.w;
+            outside[1] += p.x > p.w;
+            outside[2] += p.y < -p.w;
+            outside[3] += p.y > p.w;
+            outside[4] += p.z < -p.w;
+            outside[5] += p.z > p.w;
+        }
+        for (int plane : outside)
+            if (plane == 8) return true;
+        return false;
     }
 
     void BindTexture(GLint unit, const Texture* texture) {
@@ -285,6 +357,8 @@ struct GlRenderBackend::Impl {
             glUniform1f(surface.layerTiling, m.HasProperty("_LayerTiling") ? m.GetFloat("_LayerTiling") : 1.0f);
         } else {
             BindTexture(kUnitMain, m.TexturePointer("_MainTex"));
+            glUniform1f(surface.boxTiling, m.HasProperty("_BoxTiling") ? m.GetFloat("_BoxTiling") : 0.0f);
+            glUniform1f(surface.alphaCutoff, m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.0f);
         }
     }
 
@@ -344,9 +418,30 @@ struct GlRenderBackend::Impl {
         // makes them clockwise on screen.
         glFrontFace(GL_CW);
         glUseProgram(surface.id);
+        sceneDraws.clear();
         for (const DrawItem& item : frame.items) {
+            if (DrawnSubMeshes(item) == 0) continue;
+            const Bounds& local = item.mesh->LocalBounds();
+            if (local.empty) {
+                sceneDraws.push_back({&item, 0.0f, static_cast<std::uint32_t>(sceneDraws.size()), AllPointLights()});
+                continue;
+            }
+            const Bounds world = local.Transformed(item.model);
+            if (OutsideView(viewProjection, world)) {
+                ++stats.culledItems;
+                continue;
+            }
+            const glm::vec3 toCentre = world.Center() - frame.camera.position;
+            sceneDraws.push_back({&item, glm::dot(toCentre, toCentre), static_cast<std::uint32_t>(sceneDraws.size()),
+                                  PointLightsReaching(world)});
+        }
+        std::sort(sceneDraws.begin(), sceneDraws.end(), [](const SceneDraw& a, const SceneDraw& b) {
+            return a.depth < b.depth || (a.depth == b.depth && a.order < b.order);
+        });
+        for (const SceneDraw& draw : sceneDraws) {
+            const DrawItem& item = *draw.item;
             const std::size_t n = DrawnSubMeshes(item);
-            if (n == 0) continue;
+            if (draw.pointMask != uploadedPointMask) UploadPointLights(draw.pointMask);
             glUniformMatrix4fv(surface.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
             glUniformMatrix3fv(surface.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -415,6 +510,18 @@ struct GlRenderBackend::Impl {
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         const bool pixelated = frame.imageEffect && frame.imageEffect->Shader() == ShaderKind::Pixelate;
+        stats.imageEffectApplied = pixelated;
+        // With whole-pixel blocks the scene target holds exactly one texel per block, so the
+        // pixelated image is that target scaled up without filtering: a blit, which the driver
+        // does far faster than a full-screen shader pass (llvmpipe takes a copy path for it).
+        if (pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
+            glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
         if (pixelated) {
             glUseProgram(pixelate.id);
             glUniform1f(pixelate.pixelSize, frame.imageEffect->GetFloat("_PixelSize"));
@@ -427,7 +534,6 @@ struct GlRenderBackend::Impl {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
-        stats.imageEffectApplied = pixelated;
     }
 
     void Render(const RenderFrame& frame) {

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/FileWrite.h"
 #include "Engine/Core/Log.h"
 
 namespace engine {
@@ -55,12 +56,19 @@ ImageData LoadImageFile(const std::string& path) {
 }
 
 bool WritePng(const ImageData& image, const std::string& path) {
-    if (image.Empty() ||
-        !stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
-        Log::Warning("Could not write " + path);
-        return false;
-    }
-    return true;
+    // Encoded in memory and written through a checked, atomic write: stb's own file writer does
+    // not check its writes, so a full disk left a truncated image that looked written.
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    std::string reason = "there is no image";
+    if (!image.Empty() &&
+        stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.pixels.data(), image.width * 4) &&
+        WriteFileAtomically(path, png, reason))
+        return true;
+    Log::Error("Could not write " + path + ": " + reason + ".");
+    return false;
 }
 
 }  // namespace engine

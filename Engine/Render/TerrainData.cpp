@@ -22,13 +22,22 @@ int CellIndex(float offset, float extent, int cells) {
 
 }  // namespace
 
+std::optional<std::size_t> TerrainData::AlphamapWeightCount() const {
+    if (alphamapWidth < 0 || alphamapHeight < 0) return std::nullopt;
+    std::size_t cells = 0, weights = 0;
+    if (__builtin_mul_overflow(static_cast<std::size_t>(alphamapWidth), static_cast<std::size_t>(alphamapHeight), &cells) ||
+        __builtin_mul_overflow(cells, layers.size(), &weights))
+        return std::nullopt;
+    return weights;
+}
+
 std::size_t DominantLayerIndex(const TerrainData& terrain, glm::vec3 worldPosition) {
     const std::size_t layerCount = terrain.layers.size();
-    const std::size_t expected = static_cast<std::size_t>(std::max(terrain.alphamapWidth, 0)) *
-                                 static_cast<std::size_t>(std::max(terrain.alphamapHeight, 0)) * layerCount;
-    if (terrain.alphamaps.size() != expected)
-        throw ArgumentException("Terrain alphamaps hold " + std::to_string(terrain.alphamaps.size()) +
-                                " weights, expected " + std::to_string(expected) + ".");
+    const std::optional<std::size_t> count = terrain.AlphamapWeightCount();
+    if (!count || terrain.alphamaps.size() != *count)
+        throw ArgumentException("Terrain alphamaps hold " + std::to_string(terrain.alphamaps.size()) + " weights, expected " +
+                                (count ? std::to_string(*count) : std::string("an impossible number")) + ".");
+    const std::size_t expected = *count;
     if (expected == 0) return 0;
 
     const int x = CellIndex(worldPosition.x - terrain.position.x, terrain.size.x, terrain.alphamapWidth);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -48,6 +49,10 @@ struct TerrainData {
 
     // Data files name the fields as here; the position comes from the terrain's transform.
     void VisitFields(FieldVisitor& v);
+
+    // alphamapWidth × alphamapHeight × layers.size(), or nothing when a side is negative or the
+    // product does not fit in a size_t (a hostile file must not pass the size check by wrapping).
+    std::optional<std::size_t> AlphamapWeightCount() const;
 
     float Alpha(int x, int z, std::size_t layer) const {
         return alphamaps[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) +

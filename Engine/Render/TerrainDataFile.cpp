@@ -46,12 +46,11 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
         throw DataFileError(source + ": \"heights\" must hold heightmapResolution x heightmapResolution (at least 2 x 2) "
                                      "samples; found " + std::to_string(data.heights.size()) + " for a resolution of " +
                             std::to_string(data.heightmapResolution) + ".");
-    const std::size_t cells = static_cast<std::size_t>(std::max(data.alphamapWidth, 0)) *
-                              static_cast<std::size_t>(std::max(data.alphamapHeight, 0));
-    if (data.alphamapWidth < 0 || data.alphamapHeight < 0 || data.alphamaps.size() != cells * data.layers.size())
+    const std::optional<std::size_t> weights = data.AlphamapWeightCount();
+    if (!weights || data.alphamaps.size() != *weights)
         throw DataFileError(source + ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
                             std::to_string(data.alphamaps.size()) + ", expected " +
-                            std::to_string(cells * data.layers.size()) + ".");
+                            (weights ? std::to_string(*weights) : std::string("more than can be held")) + ".");
     return data;
 }
 

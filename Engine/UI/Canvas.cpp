@@ -77,8 +77,11 @@ const std::vector<Canvas*>& Canvas::DrawOrder() {
     order.clear();
     for (Canvas* canvas : EnabledCanvases())
         if (canvas->IsRoot()) order.push_back(canvas);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+    // A stable insertion sort: a handful of canvases, and std::stable_sort takes a heap buffer
+    // every frame.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && order[j]->sortingOrder_ < order[j - 1]->sortingOrder_; --j)
+            std::swap(order[j], order[j - 1]);
     return order;
 }
 

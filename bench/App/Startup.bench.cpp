@@ -1,9 +1,14 @@
-// Process start to the end of the first frame of a scene, headless (goal: under 50 ms):
-// spawns the real executable with --frames 1.
+// Process start to the end of the first frame, spawning the real executable with --frames 1:
+// headless (goals: under 50 ms for "Menu" and for "Gane"), windowed offscreen for "Gane"
+// (under 250 ms), and `grell --version` alone (under 10 ms).
+// GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
+// comparison in one run: --benchmark_repetitions with both in turn).
+// Figures and commands: bench/README.md.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,22 +19,28 @@ extern char** environ;
 
 namespace {
 
-void HeadlessFirstFrame(benchmark::State& state) {
-    std::string dataDir = (std::filesystem::temp_directory_path() / "grell-startup-bench").string();
-    std::vector<std::string> args = {GRELL_EXECUTABLE, "--headless", "--frames", "1", "--data-dir", dataDir};
-    if (state.range(0) == 0) {
-        args.push_back("--scene");
-        args.push_back("LoopProof");
-    }
+std::string Executable() {
+    const char* other = std::getenv("GRELL_STARTUP_EXECUTABLE");
+    return other && *other ? other : GRELL_EXECUTABLE;
+}
+
+void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    if (windowed) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
     for (auto _ : state) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
             state.SkipWithError("cannot start grell");
             break;
         }
@@ -42,8 +53,30 @@ void HeadlessFirstFrame(benchmark::State& state) {
     }
     posix_spawn_file_actions_destroy(&actions);
 }
-// 0: the loop-proof scene; 1: the default first scene (the menu, once the game is there).
-BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+std::vector<std::string> FirstFrame(const char* scene, bool headless) {
+    const std::string dataDir = (std::filesystem::temp_directory_path() / "grell-startup-bench").string();
+    std::vector<std::string> args = {Executable(), "--frames", "1", "--data-dir", dataDir};
+    if (headless) args.push_back("--headless");
+    if (scene) {
+        args.push_back("--scene");
+        args.push_back(scene);
+    }
+    return args;
+}
+
+// 0: the loop-proof scene (the loop alone); 1: the default first scene ("Menu"); 2: "Gane".
+void HeadlessFirstFrame(benchmark::State& state) {
+    static const char* const scenes[] = {"LoopProof", nullptr, "Gane"};
+    Spawn(state, FirstFrame(scenes[state.range(0)], true), false);
+}
+BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void WindowedFirstFrameGane(benchmark::State& state) { Spawn(state, FirstFrame("Gane", false), true); }
+BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void Version(benchmark::State& state) { Spawn(state, {Executable(), "--version"}, false); }
+BENCHMARK(Version)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

@@ -7,11 +7,17 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLayerWeights;
+in vec3 vBoxPosition;
+in vec3 vBoxNormal;
 
 uniform int uSurfaceKind;  // 0 lit standard, 1 unlit, 2 terrain
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uEmission;
+// Above 0: the main texture is box-mapped in object space at this many repeats per metre, so
+// scaled boxes (walls, floors, furniture) keep one texel size and moving parts carry theirs.
+uniform float uBoxTiling;
+uniform float uAlphaCutoff;  // fragments whose alpha is below it are dropped (decals)
 uniform sampler2D uLayer0;
 uniform sampler2D uLayer1;
 uniform sampler2D uLayer2;
@@ -71,15 +77,21 @@ vec3 Lighting(vec3 n, vec3 position) {
         float d = length(toLight);
         vec3 l = toLight / max(d, 1e-4);
         float cosOuter = uSpotDirectionCos[i].w;
-        float cosInner = mix(cosOuter, 1.0, 0.2);
-        float cone = smoothstep(cosOuter, cosInner, dot(-l, uSpotDirectionCos[i].xyz));
+        float cosInner = mix(cosOuter, 1.0, 0.45);
+        float along = dot(-l, uSpotDirectionCos[i].xyz);
+        float cone = smoothstep(cosOuter, cosInner, along);
+        // The cookie: faint rings and a brighter core, as a cheap reflector throws them.
+        float radial = clamp((1.0 - along) / max(1.0 - cosOuter, 1e-4), 0.0, 1.0);
+        cone *= 0.82 + 0.12 * cos(radial * 19.0) + 0.25 * (1.0 - radial) * (1.0 - radial);
         float visibility = i == uShadowSpot ? ShadowVisibility(position) : 1.0;
         light += uSpotColor[i] * max(dot(n, l), 0.0) * Falloff(d, uSpotPositionRange[i].w) * cone * visibility;
     }
     return light;
 }
 
-vec3 ApplyFog(vec3 colour, vec3 position) {
+// Fog takes up the light around it beyond the ambient: it glows by the lamps and in the
+// flashlight's beam and keeps the plain fog colour at the unlit end of a corridor.
+vec3 ApplyFog(vec3 colour, vec3 position, vec3 light) {
     if (uFogMode == 0) return colour;
     float d = distance(position, uCameraPosition);
     float fog;
@@ -87,7 +99,8 @@ vec3 ApplyFog(vec3 colour, vec3 position) {
         fog = clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
     else
         fog = 1.0 - exp(-(uFogParams.x * d) * (uFogParams.x * d));
-    return mix(colour, uFogColor, fog);
+    vec3 glow = clamp(light - uAmbient, vec3(0.0), vec3(1.5));
+    return mix(colour, uFogColor * (1.0 + 1.2 * glow), fog);
 }
 
 void main() {
@@ -100,16 +113,25 @@ void main() {
                + texture(uLayer3, uv) * uLayerColor[3] * vLayerWeights.w;
         albedo *= uColor;
     } else {
-        albedo = texture(uMainTex, vUv) * uColor;
+        vec2 uv = vUv;
+        if (uBoxTiling > 0.0) {
+            vec3 a = abs(vBoxNormal);
+            uv = a.x >= a.y && a.x >= a.z ? vBoxPosition.zy : a.y >= a.z ? vBoxPosition.xz : vBoxPosition.xy;
+            uv *= uBoxTiling;
+        }
+        albedo = texture(uMainTex, uv) * uColor;
+        if (albedo.a < uAlphaCutoff) discard;
     }
     vec3 colour;
+    vec3 light = vec3(1.0);
     if (uSurfaceKind == 1) {
         colour = albedo.rgb;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        colour = albedo.rgb * Lighting(n, vWorldPosition);
+        light = Lighting(n, vWorldPosition);
+        colour = albedo.rgb * light;
     }
     colour += uEmission;
-    fragColor = vec4(ApplyFog(colour, vWorldPosition), albedo.a);
+    fragColor = vec4(ApplyFog(colour, vWorldPosition, light), albedo.a);
 }

@@ -11,6 +11,9 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLayerWeights;
+out vec3 vBoxPosition;  // object-space position in metres (the model's scale applied)
+out vec3 vBoxNormal;    // object-space normal
+
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -18,5 +21,7 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vLayerWeights = aLayerWeights;
+    vBoxPosition = aPosition * vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
+    vBoxNormal = aNormal;
     gl_Position = uViewProjection * world;
 }

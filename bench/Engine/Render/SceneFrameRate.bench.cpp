@@ -1,14 +1,28 @@
 // Frames per second through the whole engine at 1280x720 offscreen: the RenderTest scene
-// (a room, 4 point lights, a shadowing spot light, fog) against a single lit box, each frame
-// a full Tick (scene components, physics, render) and a buffer swap.
-// Run pinned to two cores to match a phone-class budget: taskset -c 0,1 grell_engine_scene_bench
+// (a room, 4 point lights, a shadowing spot light, fog) and the shipped level "Gane" against a
+// single lit box, each frame a full Tick (scene components, physics, render) and a buffer swap.
+// The level runs in the game's own set-up (GameApp: window, input, audio, UI, the SDK and the
+// game's scripts), the way `grell --scene Gane` plays it; allocs/frame counts the heap
+// allocations of its frames.
+// Run pinned to two cores to match a phone-class budget: taskset -c 13,14 grell_engine_scene_bench
+// Goal: the level at >= 60 fps and >= 0.6x the single lit box of the same run.
+// Figures and commands: bench/README.md.
 
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include "App/GameApp.h"
+#include "App/GameWindow.h"
 
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/Engine.h"
@@ -18,9 +32,26 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Platform/SdlWindow.h"
 #include "bench/Engine/Render/OffscreenGl.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the operator new above.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,6 +80,20 @@ Context& Shared() {
 
 std::map<std::string, double> framesPerSecond;
 
+// CPU seconds of the whole process (the driver's rasteriser threads too): steadier than the
+// wall clock on a loaded machine.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Each benchmark draws into its own window; the other one's context may be current.
+void MakeCurrent(const engine::Window& window) {
+    if (const auto* sdl = dynamic_cast<const SdlWindow*>(&window))
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(sdl->NativeWindowHandle()), static_cast<SDL_GLContext>(sdl->NativeGlContext()));
+}
+
 void RunScene(benchmark::State& state, const char* sceneName) {
     Context& c = Shared();
     if (!c.renderer) {
@@ -60,6 +105,7 @@ void RunScene(benchmark::State& state, const char* sceneName) {
         const PixelSize size = c.window->DrawableSize();
         return glm::ivec2(size.width, size.height);
     });
+    MakeCurrent(*c.window);
     {
         Engine engine;
         engine.AddSubsystem(&physics);
@@ -71,10 +117,12 @@ void RunScene(benchmark::State& state, const char* sceneName) {
             SceneFile::BuildFromText(engine, kSingleBox, "single lit box");
         }
         for (int i = 0; i < 3; ++i) engine.Tick();
+        const double cpuBefore = ProcessSeconds();
         for (auto _ : state) {
             engine.Tick();
             c.window->SwapBuffers();
         }
+        state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -82,8 +130,61 @@ void RunScene(benchmark::State& state, const char* sceneName) {
 void BM_EngineSingleLitBox(benchmark::State& state) { RunScene(state, nullptr); }
 void BM_EngineRenderTestScene(benchmark::State& state) { RunScene(state, "RenderTest"); }
 
+// The game, started once per process as `grell --scene Gane --seed 1` would start it; kept
+// across repetitions (the game's set-up is process-wide).
+std::unique_ptr<GameApp> app;  // ended in main, before the window's context goes
+
+GameApp* Game(std::string& error) {
+    static std::string startError;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        Shared();  // the same offscreen driver and assets; opens SDL's video first
+        AppOptions options;
+        options.scene = "Gane";
+        options.seed = 1;
+        options.dataDir = (std::filesystem::temp_directory_path() / "grell-scene-bench").string();
+        options.assets = std::string(GRELL_SOURCE_DIR) + "/Assets";
+        try {
+            auto started = std::make_unique<GameApp>(options, std::filesystem::path(GRELL_SOURCE_DIR) / "grell");
+            started->Start();
+            if (!started->HasDisplay()) throw std::runtime_error("no window: the game runs headless");
+            app = std::move(started);
+        } catch (const std::exception& e) {
+            startError = e.what();
+        }
+    }
+    error = startError;
+    return app.get();
+}
+
+void BM_EngineGaneLevel(benchmark::State& state) {
+    std::string error;
+    GameApp* app = Game(error);
+    if (!app) {
+        state.SkipWithError(("the game did not start: " + error).c_str());
+        return;
+    }
+    MakeCurrent(app->window().window());
+    for (int i = 0; i < 3; ++i) {
+        app->engine().Tick();
+        app->window().Present();
+    }
+    const long before = allocations.load();
+    const double cpuBefore = ProcessSeconds();
+    for (auto _ : state) {
+        app->engine().Tick();
+        app->window().Present();
+    }
+    state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_EngineSingleLitBox)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_EngineRenderTestScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_EngineGaneLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -103,8 +204,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double box = framesPerSecond["BM_EngineSingleLitBox"];
     const double room = framesPerSecond["BM_EngineRenderTestScene"];
+    const double level = framesPerSecond["BM_EngineGaneLevel"];
     if (box > 0 && room > 0)
         std::printf("engine, single lit box: %.1f fps; engine, RenderTest scene: %.1f fps; ratio %.2f\n", box, room, room / box);
+    if (box > 0 && level > 0)
+        std::printf("engine, single lit box: %.1f fps; game, level \"Gane\" with UI: %.1f fps; ratio %.2f\n", box, level, level / box);
+    app.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,38 @@ TEST_F(ClipFiles, DecodesMp3ReadToTheEnd) {
     float peak = 0.0f;
     for (float s : clip->FloatData()) peak = std::max(peak, std::abs(s));
     EXPECT_NEAR(peak, 0.5f, 0.1f);
+}
+
+// Loading reads the header only; the samples come on first use, and a file that went away in
+// between plays as silence of the stated length rather than changing the clip's length.
+TEST_F(ClipFiles, DecodesOnFirstUseAtTheHeadersLength) {
+    const auto tone = test::SineSamples(440.0f, 0.2f, 0.5f, 44100);
+    for (const char* file : {"tone.wav", "tone.ogg"}) {
+        SCOPED_TRACE(file);
+        const int format = fs::path(file).extension() == ".ogg" ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        const auto path = Write(file, format, 1, tone);
+        auto clip = LoadAudioClip(path.string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->IsDecoded());
+        EXPECT_EQ(clip->Samples(), static_cast<int>(tone.size()));
+        EXPECT_EQ(clip->FloatData().size(), tone.size());
+        EXPECT_TRUE(clip->IsDecoded());
+        float peak = 0.0f;
+        for (float s : clip->FloatData()) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.05f);
+
+        auto orphan = LoadAudioClip(path.string(), AudioSampleFormat::Int16);
+        ASSERT_NE(orphan, nullptr);
+        fs::remove(path);
+        LogCapture log;
+        const auto data = orphan->Int16Data();
+        EXPECT_EQ(data.size(), tone.size());
+        EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](std::int16_t s) { return s == 0; }));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(orphan->Samples(), static_cast<int>(tone.size()));
+    }
 }
 
 TEST_F(ClipFiles, UnreadableInputReturnsNullAndNamesIt) {

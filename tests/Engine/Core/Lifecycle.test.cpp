@@ -240,6 +240,36 @@ TEST_F(LifecycleTest, AComponentAddedToADyingObjectByItsOnDestroyGoesWithIt) {
     EXPECT_EQ(std::count(second.begin(), second.end(), "OnDestroy"), 1);
 }
 
+// A child's OnDestroy that gives its dying parent a new child: the newcomer goes with the
+// parent (it would otherwise be left pointing at a freed parent), and the others' callbacks
+// see none of the dying objects through the engine's lookups.
+TEST_F(LifecycleTest, AChildAddedToADyingParentByAnOnDestroyGoesWithIt) {
+    auto* parent = engine_->CreateGameObject("Parent");
+    for (int i = 0; i < 3; ++i) {
+        auto* child = engine_->CreateGameObject("Child" + std::to_string(i));
+        child->transform().SetParent(&parent->transform());
+        child->AddComponent<Probe>(journal, "child" + std::to_string(i));
+    }
+    auto* watcher = engine_->CreateGameObject("Watcher")->AddComponent<Probe>(journal, "watcher");
+    auto* first = parent->transform().GetChild(0)->gameObject().GetComponent<Probe>();
+    bool sawDyingSibling = true;
+    first->onDestroy = [&](Probe&) {
+        auto* late = engine_->CreateGameObject("Late");
+        late->transform().SetParent(&parent->transform());
+        late->AddComponent<Probe>(journal, "late");
+        sawDyingSibling = engine_->FindGameObject("Child2") != nullptr;
+    };
+    Tick();
+    engine_->Destroy(parent);
+    Tick();
+    for (const char* name : {"Parent", "Child0", "Child1", "Child2", "Late"}) EXPECT_EQ(engine_->FindGameObject(name), nullptr) << name;
+    EXPECT_FALSE(sawDyingSibling);
+    Journal late = Of("late");
+    EXPECT_EQ(std::count(late.begin(), late.end(), "OnDestroy"), 1);
+    EXPECT_EQ(engine_->LiveObjectCount(), 1u);
+    EXPECT_EQ(engine_->FindGameObject("Watcher"), &watcher->gameObject());
+}
+
 TEST_F(LifecycleTest, FocusReachesActiveComponentsOnly) {
     auto* awake = engine_->CreateGameObject("Awake");
     awake->AddComponent<Probe>(journal, "on");

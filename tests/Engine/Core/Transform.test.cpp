@@ -6,6 +6,8 @@
 namespace grell::testing {
 namespace {
 
+using engine::Transform;
+
 void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -43,6 +45,44 @@ TEST_F(TransformTest, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
     ExpectNear(child->transform().Position(), {12, 0, 0});
     ExpectNear(child->transform().Forward(), {1, 0, 0});
     EXPECT_EQ(parent->transform().Find("C"), nullptr);
+}
+
+// World poses are cached: each change below comes after the descendants were read, so a cache
+// that missed a change of an ancestor (or of the hierarchy) would show the old pose.
+TEST_F(TransformTest, CachedWorldPoseFollowsEveryAncestorChange) {
+    auto& root = engine_->CreateGameObject("Root")->transform();
+    auto& middle = engine_->CreateGameObject("Middle")->transform();
+    auto& leaf = engine_->CreateGameObject("Leaf")->transform();
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    middle.SetLocalPosition({0, 0, 1});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.Position(), {0, 0, 2});
+
+    const struct {
+        const char* change;
+        void (*apply)(Transform& root, Transform& middle, Transform& leaf);
+        glm::vec3 leafPosition;
+        glm::vec3 leafForward;
+    } steps[] = {
+        {"root moves", [](Transform& r, Transform&, Transform&) { r.SetLocalPosition({5, 0, 0}); }, {5, 0, 2}, {0, 0, 1}},
+        {"root turns", [](Transform& r, Transform&, Transform&) { r.SetLocalEulerAngles({0, 90, 0}); }, {7, 0, 0}, {1, 0, 0}},
+        {"root scales", [](Transform& r, Transform&, Transform&) { r.SetLocalScale({2, 2, 2}); }, {9, 0, 0}, {1, 0, 0}},
+        {"middle turns", [](Transform&, Transform& m, Transform&) { m.SetLocalRotation(Transform::FromEuler({0, 90, 0})); },
+         {7, 0, -2}, {0, 0, -1}},
+        {"middle leaves root", [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); }, {1, 0, 1}, {1, 0, 0}},
+        {"leaf moves in world", [](Transform&, Transform&, Transform& l) { l.SetPosition({3, 0, 3}); }, {3, 0, 3}, {1, 0, 0}},
+        {"middle moves back under root", [](Transform& r, Transform& m, Transform&) { m.SetParent(&r, false); },
+         {11, 0, -6}, {0, 0, -1}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        (void)leaf.Position();  // read first: the caches are fresh when the change comes
+        step.apply(root, middle, leaf);
+        ExpectNear(leaf.Position(), step.leafPosition);
+        ExpectNear(leaf.Forward(), step.leafForward);
+        ExpectNear(glm::vec3(leaf.LocalToWorldMatrix()[3]), step.leafPosition);
+    }
 }
 
 TEST_F(TransformTest, RotateAroundMovesThePositionAboutThePoint) {

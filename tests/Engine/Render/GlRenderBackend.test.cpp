@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Render/Texture.h"
 #include "GlTestContext.h"
 #include "RoomScene.h"
 
@@ -120,6 +121,35 @@ TEST_F(GlRenderBackendTest, PixelatePassMakesEveryBlockOneColour) {
     EXPECT_GT(Brightness(image, Pixel(scene.litPoint), 0), Brightness(image, Pixel(scene.shadowPoint), 0) + 40.0f);
 }
 
+// Items whose bounds are out of view are left out and change nothing in the picture; a point
+// light lights a surface whose bounds its range reaches even when the surface's centre is far
+// beyond that range (the floor is 8 m wide, the light reaches 1.2 m, near its edge).
+TEST_F(GlRenderBackendTest, OutOfViewItemsAreSkippedAndPointLightsReachWhatTheirRangeTouches) {
+    const ImageData plain = RenderAndCapture(scene.frame);
+    EXPECT_EQ(renderer->LastFrameStats().culledItems, 0);
+    DrawItem behind = scene.Box();
+    behind.model = glm::translate(glm::mat4(1.0f), scene.frame.camera.position + glm::vec3(0, 0, 3));
+    scene.frame.items.push_back(behind);
+    const ImageData withHidden = RenderAndCapture(scene.frame);
+    EXPECT_EQ(renderer->LastFrameStats().culledItems, 1);
+    EXPECT_EQ(withHidden.pixels, plain.pixels);
+    scene.frame.items.pop_back();
+
+    const glm::vec3 corner{-2.5f, 0.0f, 1.0f};
+    const float darkBefore = Brightness(plain, Pixel(corner), 1);
+    LightData point;
+    point.type = LightType::Point;
+    point.position = corner + glm::vec3(0, 0.5f, 0);
+    point.range = 1.2f;
+    point.intensity = 3.0f;
+    scene.frame.lights.push_back(point);
+    const ImageData lit = RenderAndCapture(scene.frame);
+    EXPECT_GT(Brightness(lit, Pixel(corner), 1), darkBefore + 40.0f);
+    // The box, 3 m away, is out of the light's reach: it looks as it did.
+    EXPECT_NEAR(Brightness(lit, Pixel(scene.boxCentre + glm::vec3(0, 0.3f, 0)), 1),
+                Brightness(plain, Pixel(scene.boxCentre + glm::vec3(0, 0.3f, 0)), 1), 1.0f);
+}
+
 TEST_F(GlRenderBackendTest, OutlineSurroundsOnlyTheHighlightedObject) {
     const glm::u8vec4 magenta{255, 0, 255, 255};
     auto outlinePixels = [&](const ImageData& image, int& outside) {
@@ -167,6 +197,38 @@ TEST_F(GlRenderBackendTest, FogBlendsFarSurfacesTowardsTheFogColour) {
     const glm::u8vec4 p = image.At(far.x, far.y);
     EXPECT_GT(p.b, 200);
     EXPECT_LT(p.r, 40);
+}
+
+TEST_F(GlRenderBackendTest, BoxTilingRepeatsTheTextureByTheMetre) {
+    // Two texels, white then black: box-mapped at one repeat per metre, the floor turns from
+    // white to black half a metre on; on the plane's own uvs (one repeat over its 8 m) the
+    // same two points share a texel.
+    ImageData stripes(2, 1, {255, 255, 255, 255});
+    stripes.Set(1, 0, {0, 0, 0, 255});
+    const auto texture = std::make_shared<Texture>(stripes, SamplerSettings{FilterMode::Point, WrapMode::Repeat});
+    scene.floor[0].SetMainTexture(texture);
+    const glm::vec3 white{0.2f, 0.0f, 0.8f}, black{0.7f, 0.0f, 0.8f};
+    const ImageData plain = RenderAndCapture(scene.frame);
+    EXPECT_NEAR(Brightness(plain, Pixel(white), 0), Brightness(plain, Pixel(black), 0), 12.0f);
+    scene.floor[0].SetFloat("_BoxTiling", 1.0f);
+    const ImageData tiled = RenderAndCapture(scene.frame, "box_tiling.png");
+    EXPECT_GT(Brightness(tiled, Pixel(white), 0), Brightness(tiled, Pixel(black), 0) + 60.0f);
+    EXPECT_GT(Brightness(tiled, Pixel(white + glm::vec3(1, 0, 0)), 0), Brightness(tiled, Pixel(black), 0) + 60.0f)
+        << "the texture repeats a metre on";
+}
+
+TEST_F(GlRenderBackendTest, AlphaCutoffDropsClearTexelsOnly) {
+    // A clear texture on the crate: with the cutoff the floor shows through where it stood.
+    const auto clear = std::make_shared<Texture>(ImageData(1, 1, {255, 255, 255, 0}));
+    scene.crate[0].SetMainTexture(clear);
+    const glm::ivec2 c = Pixel(scene.boxCentre + glm::vec3(0, 0.25f, 0));
+    const glm::u8vec4 drawn = RenderAndCapture(scene.frame).At(c.x, c.y);
+    scene.crate[0].SetFloat("_Cutoff", 0.5f);
+    const glm::u8vec4 cut = RenderAndCapture(scene.frame, "alpha_cutoff.png").At(c.x, c.y);
+    scene.frame.items.erase(scene.frame.items.begin() + 4);
+    const glm::u8vec4 without = RenderAndCapture(scene.frame).At(c.x, c.y);
+    EXPECT_NE(drawn, without) << "below the cutoff of 0 nothing is dropped";
+    EXPECT_EQ(cut, without);
 }
 
 TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {

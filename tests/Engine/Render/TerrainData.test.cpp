@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/JsonFields.h"
+#include "Engine/Render/TerrainDataFile.h"
 
 namespace engine {
 namespace {
@@ -101,6 +103,26 @@ TEST(DominantLayerTest, WeightsThatDoNotFillTheMapThrow) {
     TerrainData terrain = PaintedTerrain();
     terrain.alphamaps.pop_back();
     EXPECT_THROW(DominantLayerIndex(terrain, {105.0f, 0.0f, 205.0f}), ArgumentException);
+}
+
+// 2^30 x 2^30 cells of 16 layers is 2^64 weights, which wrapped to 0 and passed as an empty map.
+TEST(TerrainDataFile, APaintMapWhoseSizeOverflowsIsRefusedByName) {
+    std::string layers;
+    for (int i = 0; i < 16; ++i) layers += std::string(i ? "," : "") + R"({"name": "l)" + std::to_string(i) + R"("})";
+    const std::string text = R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0],
+        "size": [1, 1, 1], "alphamapWidth": 1073741824, "alphamapHeight": 1073741824,
+        "layers": [)" + layers + R"(], "alphamaps": []})";
+    try {
+        ParseTerrainDataJson(text, "Huge.terrain.json");
+        ADD_FAILURE() << "an overflowing paint map was accepted";
+    } catch (const DataFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("Huge.terrain.json: \"alphamaps\""), std::string::npos) << error.what();
+    }
+    TerrainData terrain;
+    terrain.alphamapWidth = terrain.alphamapHeight = 1 << 30;
+    terrain.layers.resize(16);
+    EXPECT_FALSE(terrain.AlphamapWeightCount().has_value());
+    EXPECT_THROW(DominantLayerIndex(terrain, {0.0f, 0.0f, 0.0f}), ArgumentException);
 }
 
 }  // namespace

@@ -53,6 +53,30 @@ TEST(NotificationList, AHandlerMayRemoveItselfWhileRaised) {
     EXPECT_EQ(calls, 1);
 }
 
+// Each raise walks the handlers as they were when it began, also when a handler raises the
+// list again (the nested raise sees the handler added before it), and when a handler destroys
+// the list: the raise finishes with the handlers it began with.
+TEST(NotificationList, NestedRaisesAndADestroyedListEachKeepTheirOwnHandlers) {
+    auto list = std::make_unique<CI::NotificationList<int>>();
+    std::vector<std::string> heard;
+    CI::Handler<int> late([&](int depth) { heard.push_back("late@" + std::to_string(depth)); });
+    list->Add(CI::Handler<int>([&](int depth) {
+        heard.push_back("first@" + std::to_string(depth));
+        if (depth == 0) {
+            list->Add(late);
+            list->Raise(1);
+        }
+    }));
+    list->Add(CI::Handler<int>([&](int depth) {
+        heard.push_back("second@" + std::to_string(depth));
+        if (depth == 0) list.reset();
+    }));
+    list->Add(CI::Handler<int>([&](int depth) { heard.push_back("third@" + std::to_string(depth)); }));
+    list->Raise(0);
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first@0", "first@1", "second@1", "third@1", "late@1", "second@0", "third@0"}));
+}
+
 TEST_F(EventDispatcherTest, ProxyObjectSurvivesSceneLoadsAndRelaysTheEngineCallbacks) {
     CM::EventDispatcher dispatcher;
     engine::GameObject* object = engine_->FindGameObject("LifecycleProxy");

@@ -1,0 +1,73 @@
+// Heap allocations per frame of the headless game (goal: none), counted over a whole round
+// that the built-in player plays from the start of the level "Gane" (`grell --headless
+// --autoplay --scene Gane`), after its first frames. Reports the average per frame, the frames
+// that allocated at all and the most any one frame made.
+// Figures and commands: bench/README.md.
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "App/GameApp.h"
+#include "Assets/Scripts/AutoPlayer.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the operator new above.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void BM_HeadlessGaneRound(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    for (auto _ : state) {
+        AppOptions options;
+        options.headless = true;
+        options.autoplay = true;
+        options.scene = "Gane";
+        options.seed = 1;
+        options.dataDir = (std::filesystem::temp_directory_path() / "grell-round-bench").string();
+        options.assets = std::string(GRELL_SOURCE_DIR) + "/Assets";
+        GameApp app(options, std::filesystem::path(GRELL_SOURCE_DIR) / "grell");
+        app.Start();
+        for (int i = 0; i < 30; ++i) app.engine().Tick();  // settle: first Starts, lists sized
+        long frames = 0, allocatingFrames = 0, most = 0, total = 0;
+        const AutoPlayer* player = app.engine().FindObjectOfType<AutoPlayer>(true);
+        while (!engine::Application::QuitRequested() && frames < 60 * 60 * 10 && !(player && player->Finished())) {
+            const long before = allocations.load(std::memory_order_relaxed);
+            app.engine().Tick();
+            const long made = allocations.load(std::memory_order_relaxed) - before;
+            ++frames;
+            total += made;
+            if (made > 0) ++allocatingFrames;
+            if (made > most) most = made;
+            player = app.engine().FindObjectOfType<AutoPlayer>(true);
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["allocs/frame"] = frames ? static_cast<double>(total) / static_cast<double>(frames) : 0.0;
+        state.counters["allocating frames"] = static_cast<double>(allocatingFrames);
+        state.counters["most in a frame"] = static_cast<double>(most);
+    }
+}
+BENCHMARK(BM_HeadlessGaneRound)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
