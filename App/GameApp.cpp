@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "App/GameWindow.h"
+#include "App/Leaving.h"
 #include "App/Registration.h"
 #include "App/SoakReport.h"
 #include "Assets/InstallMediation.h"
@@ -24,6 +25,7 @@
 #include "Engine/Core/StartupHooks.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
+#include "Engine/Platform/DeviceFacts.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/Render/GlRenderBackend.h"
@@ -33,6 +35,7 @@
 #include "Engine/UI/ImGuiBackend.h"
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/UISubsystem.h"
+#include "Runtime/Master/VantorSDK.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +79,7 @@ fs::path GameApp::FindAssets(const AppOptions& options, const fs::path& executab
 }
 
 void GameApp::ConfigureApplication() {
-    engine::ApplicationConfig config = engine::Application::DetectDefaults();
+    engine::ApplicationConfig config = engine::DecideDevice(engine::ReadDeviceFacts(), engine::Application::DetectDefaults());
     config.isEditor = options_.editor;
     if (options_.editor)
         config.platform = engine::RuntimePlatform::LinuxEditor;
@@ -106,6 +109,16 @@ GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
 
+void GameApp::ApplyScreenFacts() {
+    // The interface's scale and its insets: what the command line says, else what the display
+    // and the device report (an unknown density keeps the interface at its reference scale).
+    engine::Screen::SetDpi(options_.dpi.value_or(backends_->window->window().DisplayDpi()));
+    engine::ScreenInsets insets = engine::ReadDeviceFacts().safeInsets;
+    if (options_.safeArea)
+        insets = {options_.safeArea->left, options_.safeArea->top, options_.safeArea->right, options_.safeArea->bottom};
+    engine::Screen::SetSafeInsets(insets);
+}
+
 bool GameApp::HeadphonesWanted() const {
     return options_.headphones.value_or(SettingsStore::Current().headphones);
 }
@@ -127,16 +140,26 @@ void GameApp::OpenBackends() {
     Backends& b = *backends_;
     if (!options_.headless) {
         std::string error;
-        b.window = GameWindow::OpenSdl(error);
+        engine::WindowSettings settings;
+        if (options_.window) {
+            settings.width = options_.window->width;
+            settings.height = options_.window->height;
+        }
+        settings.fullscreen = options_.fullscreen;
+        settings.gles = options_.gles;
+        b.window = GameWindow::OpenSdl(settings, error);
         if (b.window) {
             b.renderer = engine::GlRenderBackend::Create(error);
             if (!b.renderer) b.window.reset();
+            else if (auto* sdl = dynamic_cast<engine::SdlWindow*>(&b.window->window()))
+                engine::Log::Info("Graphics: " + sdl->GraphicsDescription() + ".");
         }
         if (!b.window) engine::Log::Warning("Window: " + error + "; running headless.");
     }
     b.display = static_cast<bool>(b.window);
     if (!b.display) {
-        b.window = GameWindow::OpenNull();
+        b.window = options_.window ? GameWindow::OpenNull(options_.window->width, options_.window->height)
+                                   : GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
     const bool headphones = HeadphonesWanted();
@@ -165,6 +188,7 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             engine::ImGuiBackendSettings settings;
             settings.window = sdl->NativeWindowHandle();
             settings.glContext = sdl->NativeGlContext();
+            settings.gles = sdl->IsGles();
             auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
             if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
             std::string error;
@@ -189,7 +213,9 @@ void GameApp::Start() {
     engine::Random::InitState(seed);
 
     OpenBackends();
-    bool simulated = !backends_->display;
+    ApplyScreenFacts();
+    simulatedClock_ = !backends_->display || options_.steppedClock;
+    const bool simulated = simulatedClock_;
     engine::EngineOptions engineOptions;
     if (simulated)
         engineOptions.clock = std::make_unique<engine::SimulatedClock>();
@@ -205,7 +231,12 @@ void GameApp::Start() {
                       GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
                                              [input] { input->ReleaseAll(); },
                                              [input] { return input->AppliedCursorVisible(); },
-                                             [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; }},
+                                             [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; },
+                                             [this] { SaveBeforeLeaving(prefs_.get()); },
+                                             [] {
+                                                 const std::size_t dropped = engine::Resources::ReleaseUnused();
+                                                 engine::Log::Info("Low memory: released " + std::to_string(dropped) + " cached assets.");
+                                             }},
                       engine::Application::IsMobilePlatform());
     engine_->AddSubsystem(b.window.get());
     engine_->AddSubsystem(input_.get());
@@ -247,8 +278,8 @@ void GameApp::Start() {
 
 void GameApp::PaceFrame() {
     int target = engine::Application::TargetFrameRate();
-    // Without a display the clock is simulated: there is nothing to pace against.
-    if (!backends_->display || target <= 0) return;
+    // A simulated clock (no display, or --stepped-clock) has nothing to pace against.
+    if (simulatedClock_ || target <= 0) return;
     double now = engine_->clock().Now();
     double period = 1.0 / target;
     if (nextFrameDeadline_ <= 0.0 || now - nextFrameDeadline_ > period) nextFrameDeadline_ = now;

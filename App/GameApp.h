@@ -60,6 +60,7 @@ private:
     void ConfigureApplication();
     std::unique_ptr<engine::UIBackend> OpenUIBackend();
     void OpenBackends();
+    void ApplyScreenFacts();
     void PaceFrame();
     // HRTF: the command line's --headphones, else the saved "Headphones (3D audio)" setting.
     bool HeadphonesWanted() const;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<Backends> backends_;
     std::vector<engine::EngineSubsystem*> extraSubsystems_;
     double nextFrameDeadline_ = 0.0;
+    bool simulatedClock_ = false;
     bool appliedHeadphones_ = true;
     std::uint64_t settingsRevision_ = 0;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay

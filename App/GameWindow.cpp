@@ -20,6 +20,8 @@ struct GameWindow::Translator {
     bool mouseHeld = false;  // the mouse's touch is down (mouseAsTouch)
     bool appliedVisible = true;
     bool appliedLocked = false;
+    bool background = false;  // sent to the background or minimised, as last told to the engine
+    bool windowFocus = true;
     std::vector<engine::PlatformEvent> events;
 
     void Queue(const InputEvent& event) const {
@@ -69,15 +71,46 @@ struct GameWindow::Translator {
                                                                            : InputEvent::Kind::TouchUp;
         Queue({kind, engine::KeyCode::None, position, {}, e.fingerId});
     }
+    // Away: the window has lost its focus or the app is in the background. Each departure
+    // (here to away) saves once, however many of the system's events announce it.
+    bool Away() const { return !windowFocus || background; }
+    void Update(bool focus, bool inBackground) {
+        const bool wasAway = Away();
+        const bool backgroundChanged = inBackground != background;
+        windowFocus = focus;
+        background = inBackground;
+        if (!wasAway && Away()) {
+            if (backgroundChanged) {  // a focus loss has let go of everything already
+                mouseHeld = false;
+                if (hooks.releaseAll) hooks.releaseAll();
+            }
+            if (hooks.leaving) hooks.leaving();
+        }
+        if (backgroundChanged && engine) engine->NotifyPause(inBackground);
+    }
+    void SetBackground(bool inBackground) { Update(windowFocus, inBackground); }
     void Handle(const engine::FocusEvent& e) {
         if (!e.gained) {
+            // Keys and touches held now will never see their ups, even if the focus comes back
+            // before the app counts as away.
             mouseHeld = false;
             if (hooks.releaseAll) hooks.releaseAll();
         }
+        Update(e.gained, background);
         if (engine) engine->NotifyFocus(e.gained);
     }
-    void Handle(const engine::MinimizeEvent& e) {
-        if (engine) engine->NotifyPause(e.minimized);
+    void Handle(const engine::MinimizeEvent& e) { SetBackground(e.minimized); }
+    void Handle(const engine::AppLifecycleEvent& e) {
+        switch (e.phase) {
+            // The save goes first: after "will enter" the system may end the app at any time.
+            case engine::AppLifecyclePhase::WillEnterBackground:
+            case engine::AppLifecyclePhase::DidEnterBackground: SetBackground(true); break;
+            case engine::AppLifecyclePhase::WillEnterForeground: break;  // not drawn yet: wait for "did"
+            case engine::AppLifecyclePhase::DidEnterForeground: SetBackground(false); break;
+            case engine::AppLifecyclePhase::LowMemory:
+                if (hooks.lowMemory) hooks.lowMemory();
+                break;
+        }
     }
     void Handle(const engine::ResizeEvent& e) {
         if (e.width > 0 && e.height > 0) engine::Screen::SetSize(e.width, e.height);
@@ -116,20 +149,14 @@ struct GameWindow::Translator {
     }
 };
 
-std::unique_ptr<GameWindow> GameWindow::OpenSdl(std::string& error) {
-    engine::WindowSettings settings;
-    settings.title = "Grell";
-    settings.width = 1280;
-    settings.height = 720;
-    settings.resizable = true;
-    settings.vsync = true;
+std::unique_ptr<GameWindow> GameWindow::OpenSdl(const engine::WindowSettings& settings, std::string& error) {
     std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Create(settings, error);
     if (!window) return nullptr;
     return std::make_unique<GameWindow>(std::move(window));
 }
 
-std::unique_ptr<GameWindow> GameWindow::OpenNull() {
-    return std::make_unique<GameWindow>(std::make_unique<engine::NullWindow>(engine::PixelSize{1280, 720}));
+std::unique_ptr<GameWindow> GameWindow::OpenNull(int width, int height) {
+    return std::make_unique<GameWindow>(std::make_unique<engine::NullWindow>(engine::PixelSize{width, height}));
 }
 
 GameWindow::GameWindow(std::unique_ptr<engine::Window> window)

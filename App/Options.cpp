@@ -10,6 +10,28 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "2340x1080": two positive whole numbers, at most 16384 each (no GPU draws larger).
+bool ParseShape(const std::string& text, WindowShape& out) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), out.width) && ParseNumber(text.substr(x + 1), out.height) &&
+           out.width > 0 && out.height > 0 && out.width <= 16384 && out.height <= 16384;
+}
+
+bool ParseInsets(const std::string& text, SafeAreaInsets& out) {
+    int values[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((comma == std::string::npos) != (i == 3)) return false;
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!ParseNumber(part, values[i]) || values[i] < 0 || values[i] > 4096) return false;
+        start = comma + 1;
+    }
+    out = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -35,7 +57,13 @@ std::string UsageText() {
            "  --screenshot FILE   write the last frame to FILE (PNG)\n"
            "  --log-file FILE     also write the log to FILE\n"
            "  --assets DIR        read the game's data from DIR instead of next to the program\n"
-           "  --ad-fill-rate X    chance from 0 to 1 that a simulated ad load fills (soak and fault runs)\n";
+           "  --ad-fill-rate X    chance from 0 to 1 that a simulated ad load fills (soak and fault runs)\n"
+           "  --gles              draw through an OpenGL ES 3.0 context, as on a phone\n"
+           "  --stepped-clock     advance time by 1/60 s per frame, as fast as it draws (repeatable runs)\n"
+           "  --window WxH        open a window of W by H (for example 2340x1080)\n"
+           "  --fullscreen        fill the screen (F11 toggles)\n"
+           "  --dpi N             the screen's pixels per inch, for the interface's scale\n"
+           "  --safe-area L,T,R,B pixels kept clear at the left, top, right and bottom edges (a notch)\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -99,6 +127,25 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
         else if (name == "--mobile") ok = flag(o.mobile);
         else if (name == "--editor") ok = flag(o.editor);
+        else if (name == "--gles") ok = flag(o.gles);
+        else if (name == "--stepped-clock") ok = flag(o.steppedClock);
+        else if (name == "--fullscreen") ok = flag(o.fullscreen);
+        else if (name == "--window") {
+            WindowShape shape;
+            if ((ok = value(text)) && !(ok = ParseShape(text, shape)))
+                parsed.error = "--window needs WIDTHxHEIGHT such as 2340x1080, not '" + text + "'";
+            if (ok) o.window = shape;
+        } else if (name == "--dpi") {
+            float dpi = 0.0f;
+            if ((ok = value(text)) && !(ok = ParseNumber(text, dpi) && dpi >= 50.0f && dpi <= 1000.0f))
+                parsed.error = "--dpi needs a number from 50 to 1000, not '" + text + "'";
+            if (ok) o.dpi = dpi;
+        } else if (name == "--safe-area") {
+            SafeAreaInsets insets;
+            if ((ok = value(text)) && !(ok = ParseInsets(text, insets)))
+                parsed.error = "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'";
+            if (ok) o.safeArea = insets;
+        }
         else if (name == "--seed") {
             std::uint64_t seed = 0;
             if ((ok = value(text)) && !(ok = ParseNumber(text, seed))) parsed.error = "--seed needs a whole number, not '" + text + "'";
@@ -139,6 +186,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         if (!ok) return parsed;
     }
     if (o.rounds && !o.autoplay) parsed.error = "--rounds goes with --autoplay";
+    else if (o.headless && (o.gles || o.fullscreen)) parsed.error = "--gles and --fullscreen need a window, not --headless";
     // Inside the authoring host the device is never mobile, so the touch controls --mobile asks
     // for have no device to stand on: the built-in player could not reach its buttons.
     if (o.autoplay && o.editor && o.mobile)

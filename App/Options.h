@@ -6,6 +6,18 @@
 #include <string>
 #include <vector>
 
+struct WindowShape {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowShape&, const WindowShape&) = default;
+};
+
+// Pixels cut off each edge of the screen, in the order --safe-area takes them.
+struct SafeAreaInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const SafeAreaInsets&, const SafeAreaInsets&) = default;
+};
+
 struct AppOptions {
     bool help = false;
     bool version = false;
@@ -29,6 +41,12 @@ struct AppOptions {
     std::optional<std::string> logFile;
     std::optional<std::string> assets;
     std::optional<double> adFillRate;  // 0..1: overrides the simulated ad networks' fill rate
+    bool gles = false;                 // draw through an OpenGL ES 3.0 context, as on a phone
+    bool steppedClock = false;         // 1/60 s per frame with a window too: repeatable pictures
+    bool fullscreen = false;
+    std::optional<WindowShape> window;  // --window WxH, screen coordinates
+    std::optional<float> dpi;           // pixels per inch of the screen, instead of what the display reports
+    std::optional<SafeAreaInsets> safeArea;  // pixels kept clear at each edge (a notch, rounded corners)
 };
 
 struct ParsedOptions {

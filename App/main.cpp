@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__ANDROID__)
+#include <SDL_main.h>  // renames main to SDL_main, which SDL's activity calls
+#endif
+
 #include "App/GameApp.h"
 #include "App/Options.h"
 

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Focus goes to whichever engine runs when the ad opens or closes.
+// Focus goes to whichever engine runs when the ad opens or closes. It is our own overlay
+// taking the focus, not the app leaving: the window's own focus is kept apart from it.
 void NotifyFocus(bool hasFocus) {
-    if (engine::Engine* current = engine::Engine::CurrentOrNull()) current->NotifyFocus(hasFocus);
+    if (engine::Engine* current = engine::Engine::CurrentOrNull()) current->NotifyOverlayFocus(hasFocus);
 }
 
 std::unique_ptr<lumen::IAdPresenter> MakePresenter(bool autoplay) {

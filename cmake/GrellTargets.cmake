@@ -40,8 +40,9 @@ function(grell_test name)
     return()
   endif()
   # LABELS: a CTest label instead of "unit" ("gl" for tests that need an offscreen GL context);
-  # ENVIRONMENT: one NAME=value entry set for every test of the executable.
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  # ENVIRONMENT: one NAME=value entry set for every test of the executable; PREFIX: put before
+  # each test's name, for a second executable that runs the same tests another way.
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE grell_warnings ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GRELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -56,6 +57,7 @@ function(grell_test name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    TEST_PREFIX "${ARG_PREFIX}"
     PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()

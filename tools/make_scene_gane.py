@@ -348,6 +348,9 @@ def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
             "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
+SAFE = {"type": "SafeArea"}
+
+
 def ui(name, r, components=(), children=(), active=True):
     return obj(name, components=[r] + list(components), children=children, active=active)
 
@@ -410,7 +413,8 @@ def canvas():
              for i, term in enumerate(["WASD - move", "E - interact", "F - flashlight", "Shift - run",
                                        "C - crouch", "Esc - pause"])]
 
-    mobile = ui("MobileControls", full, [], [
+    # SafeArea: the controls keep clear of a notch or rounded corners; backgrounds still fill.
+    mobile = ui("MobileControls", full, [SAFE], [
         ui("Joystick", rect((0, 0), (0, 0), (260, 260), (320, 320)),
            [image("joystick_background", (1, 1, 1, 0.6)), {"type": "Joystick", "joystick": "/Canvas/MobileControls/Joystick",
                                                          "handle": "/Canvas/MobileControls/Joystick/Knob"}],
@@ -435,35 +439,38 @@ def canvas():
     ], active=False)
 
     hud = obj("Canvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 0},
+                                     # At least half a dp per unit: the 110-unit pause button stays
+                                     # above 48 dp on a 6-inch 19.5:9 phone.
                                      {"type": "CanvasScaler", "referenceResolution": [1920, 1080],
-                                      "matchWidthOrHeight": 0.5}], children=[
+                                      "matchWidthOrHeight": 0.5, "minDpPerUnit": 0.5}], children=[
         ui("Crosshair", rect((0.5, 0.5), (0.5, 0.5), size=(16, 16)), [image("crosshair_dot", (1, 1, 1, 0.7), False)]),
         ui("InteractText", rect((0.5, 0.5), (0.5, 0.5), (0, -80), (800, 60)), [text("", 40)]),
-        ui("Timer", rect((0.5, 1), (0.5, 1), (40, -60), (220, 80)), [text("01:00", 56, (0.95, 0.9, 0.8, 1))],
+        ui("Timer", rect((0.5, 1), (0.5, 1), (40, -60), (220, 80)), [text("01:00", 56, (0.95, 0.9, 0.8, 1)), SAFE],
            active=False),
-        ui("TimerClock", rect((0.5, 1), (0.5, 1), (-110, -60), (72, 72)), [image("timer_clock", raycast=False)],
+        ui("TimerClock", rect((0.5, 1), (0.5, 1), (-110, -60), (72, 72)), [image("timer_clock", raycast=False), SAFE],
            active=False),
-        ui("ErrorCount", rect((1, 1), (1, 1), (-90, -60), (160, 80)), [text("0/3", 52, (0.95, 0.3, 0.25, 1))]),
+        ui("ErrorCount", rect((1, 1), (1, 1), (-90, -60), (160, 80)), [text("0/3", 52, (0.95, 0.3, 0.25, 1)), SAFE]),
         # Correct answers out of five, beside the wrong-answer count; shown by the "Show
         # progress" setting only.
         ui("ProgressCount", rect((1, 1), (1, 1), (-380, -60), (400, 80)),
-           [text("", 44, (0.85, 0.85, 0.8, 1), "MiddleRight")], active=False),
+           [text("", 44, (0.85, 0.85, 0.8, 1), "MiddleRight"), SAFE], active=False),
         ui("ErrorCross", rect((0.5, 0.5), (0.5, 0.5), size=(220, 220)),
            [image("error_cross", (0.9, 0.1, 0.1, 0.9), False)], active=False),
         ui("PauseButton", rect((1, 1), (1, 1), (-90, -160), (110, 110)),
            [image("pause_button", (1, 1, 1, 0.8)), {"type": "Button", "onClick": [
-               call("/GameManager", "PauseGame", "PauseGameControl")]}]),
-        ui("PcPanel", rect((0, 1), (0, 1), (0, 0), (560, 300), (0, 1)), [], hints),
+               call("/GameManager", "PauseGame", "PauseGameControl")]}, SAFE]),
+        ui("PcPanel", rect((0, 1), (0, 1), (0, 0), (560, 300), (0, 1)), [SAFE], hints),
         ui("PassTab", rect((0, 0), (0, 0), (20, 20), (520, 40), (0, 0)),
-           [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized("Tab - ad")]),
+           [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized("Tab - ad"), SAFE]),
         mobile,
     ])
 
     # The panels draw on a canvas of their own, so they stay above all of the HUD, whatever is
     # added to it later.
     panels = obj("PanelCanvas", components=[rect((0, 0), (0, 0)), {"type": "Canvas", "sortingOrder": 10},
+                                            # The same density floor as the HUD: its buttons are touch targets too.
                                             {"type": "CanvasScaler", "referenceResolution": [1920, 1080],
-                                             "matchWidthOrHeight": 0.5}], children=[
+                                             "matchWidthOrHeight": 0.5, "minDpPerUnit": 0.5}], children=[
         start_panel,
         end_panel("WinPanel", "Win Title", "Win Text", (0.02, 0.05, 0.03, 1)),
         end_panel("LosePanel", "Lose Title", "Lose Text", (0.08, 0.0, 0.0, 1)),

@@ -139,7 +139,8 @@ def menu_scene():
             # The title is painted into the picture; it stays 16:9 and on top in both orientations.
             "name": "Title",
             "components": [
-                rect((0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(COLUMN, 360)),
+                # 512x288 leaves room for both buttons on a 19.5:9 phone (652 units tall).
+                rect((0.5, 1), pivot=(0.5, 1), pos=(0, 0), size=(512, 288)),
                 {"type": "Image", "sprite": "Sprites/menu_background", "raycastTarget": False},
             ],
         },
@@ -153,6 +154,7 @@ def menu_scene():
             "name": "SoundButton",
             "components": [
                 rect((1, 1), pivot=(1, 1), pos=(-24, -24), size=(96, 96)),
+                {"type": "SafeArea"},
                 {"type": "Image", "sprite": "Sprites/sound_on"},
                 {"type": "Button", "onClick": [call(sound, "AudioControl", "ToggleSound")]},
                 {
@@ -172,6 +174,8 @@ def menu_scene():
     # The link button's label is an address, not a translated term.
     link_label = next(o for o in ui if o["name"] == "LinkButton")["children"][0]
     link_label["components"] = [stretch(), text("www", 34), shadow()]
+    # Corner buttons keep clear of a notch or rounded corners.
+    ui[5]["components"].insert(1, {"type": "SafeArea"})
     return {
         "generatedBy": "tools/make_scenes_menu.py",
         "objects": [
@@ -210,9 +214,9 @@ def prologue_scene():
     slides = []
     captions = []
     for i in range(1, 5):
-        # Slides are stacked full size (1280x720 units): each one covers the last, caption
-        # included, because the caption is a child of its slide. On a portrait phone the
-        # sides are cropped, so captions stay inside the middle 680 units. The start button
+        # Slides are stacked, each the largest 16:9 rectangle the screen holds (letterboxed on
+        # a 4:3 tablet, pillarboxed on a 19.5:9 phone, never cut): each one covers the last,
+        # caption included, because the caption is a child of its slide. The start button
         # shows over the last slide: captions sit above its strip at the bottom, and their
         # box holds five lines at 30 units (the longest translation wraps into four).
         term = "Prologue %d" % i
@@ -229,6 +233,7 @@ def prologue_scene():
             "name": "Slide%d" % i,
             "components": [
                 rect(size=REFERENCE),
+                {"type": "AspectRatioFitter", "aspectRatio": REFERENCE[0] / REFERENCE[1]},
                 {"type": "Image", "sprite": "Prologue/slide_%d" % i, "color": [1, 1, 1, 0], "raycastTarget": False},
             ],
             "children": [caption],

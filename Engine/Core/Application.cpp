@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
@@ -19,6 +20,8 @@ struct ApplicationState {
     int targetFrameRate = -1;
     bool shadows = true;
     int screenWidth = 1280;
+    float screenDpi = 0.0f;
+    ScreenInsets safeInsets;
     int screenHeight = 720;
     std::function<bool(const std::string&)> urlOpener;
     bool mailtoAllowed = false;
@@ -181,6 +184,32 @@ void Screen::SetSize(int width, int height) {
     State().screenWidth = std::max(1, width);
     State().screenHeight = std::max(1, height);
 }
+
+float Screen::Dpi() { return State().screenDpi; }
+void Screen::SetDpi(float dpi) { State().screenDpi = dpi > 0.0f && std::isfinite(dpi) ? dpi : 0.0f; }
+float Screen::DensityScale() {
+    const float dpi = State().screenDpi;
+    return dpi > 0.0f ? dpi / 160.0f : 1.0f;
+}
+
+ScreenInsets Screen::SafeInsets() {
+    ScreenInsets insets = State().safeInsets;
+    // Each pair of opposite insets keeps at least a quarter of its side visible.
+    auto fit = [](int& a, int& b, int side) {
+        a = std::max(0, a);
+        b = std::max(0, b);
+        const int most = side * 3 / 4;
+        if (a + b > most) {
+            const double keep = static_cast<double>(most) / (a + b);
+            a = static_cast<int>(a * keep);
+            b = static_cast<int>(b * keep);
+        }
+    };
+    fit(insets.left, insets.right, State().screenWidth);
+    fit(insets.top, insets.bottom, State().screenHeight);
+    return insets;
+}
+void Screen::SetSafeInsets(const ScreenInsets& insets) { State().safeInsets = insets; }
 
 }  // namespace engine
 

@@ -98,12 +98,30 @@ public:
     static void SetShadowsEnabled(bool enabled);
 };
 
-// The drawable size in pixels; the window (or the headless default 1280x720) keeps it current.
+// Pixels at each edge of the screen that a notch, a camera cut-out or rounded corners hide.
+struct ScreenInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
+// The drawable size in pixels; the window (or the headless default 1280x720) keeps it current,
+// together with the screen's density and safe area.
 class Screen {
 public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+
+    // Pixels per inch; 0 when the display does not say.
+    static float Dpi();
+    static void SetDpi(float dpi);
+    // Pixels per density-independent pixel (1 dp = 1/160 inch); 1 when the density is unknown.
+    static float DensityScale();
+
+    // What the screen hides at its edges. Insets that leave less than a quarter of the screen
+    // are cut down to that, so a wrong report cannot hide the whole interface.
+    static ScreenInsets SafeInsets();
+    static void SetSafeInsets(const ScreenInsets& insets);
 };
 
 }  // namespace engine

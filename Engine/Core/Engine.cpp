@@ -489,9 +489,21 @@ void Engine::LoadSceneNow(const std::string& name) {
 // Application events and subsystems
 
 void Engine::NotifyFocus(bool hasFocus) {
-    hasFocus_ = hasFocus;
+    windowFocus_ = hasFocus;
+    RaiseFocus();
+}
+
+void Engine::NotifyOverlayFocus(bool hasFocus) {
+    overlayFocus_ = hasFocus;
+    RaiseFocus();
+}
+
+void Engine::RaiseFocus() {
+    const bool focus = windowFocus_ && overlayFocus_;
+    if (focus == hasFocus_) return;
+    hasFocus_ = focus;
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+        if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationFocus(focus);
 }
 
 void Engine::NotifyPause(bool paused) {

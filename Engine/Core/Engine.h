@@ -108,7 +108,12 @@ public:
     std::size_t LiveRoutineCount() const;
 
     // Window focus and minimise, forwarded to every active component.
+    // The window gained or lost the focus. Components hear OnApplicationFocus when the focus
+    // they see changes: it is lost while the window or an overlay of our own holds it away.
     void NotifyFocus(bool hasFocus);
+    // A full-screen overlay of our own (an ad) takes the focus (false) or gives it back (true).
+    // The window coming back while the overlay is up does not give the game its focus back.
+    void NotifyOverlayFocus(bool hasFocus);
     void NotifyPause(bool paused);
     bool HasFocus() const { return hasFocus_; }
 
@@ -196,6 +201,9 @@ private:
     std::size_t sceneBuildFirstObject_ = 0;  // objects_ index of the outermost build's first object
     std::vector<Component*> awaitingBuild_;
     bool hasFocus_ = true;
+    bool windowFocus_ = true;
+    bool overlayFocus_ = true;
+    void RaiseFocus();
     Engine* previous_ = nullptr;
 };
 

@@ -120,6 +120,23 @@ void Resources::ClearCache() {
     State().others.clear();
 }
 
+std::size_t Resources::ReleaseUnused() {
+    std::size_t dropped = 0;
+    auto sweep = [&dropped](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache.erase(it);
+                ++dropped;
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(State().dataAssets);
+    sweep(State().others);
+    return dropped;
+}
+
 std::shared_ptr<DataAsset> Resources::ReadDataAsset(const std::string& text, const std::string& file) {
     json value;
     try {

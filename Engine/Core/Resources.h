@@ -78,6 +78,9 @@ public:
     static std::shared_ptr<DataAsset> ReadDataAsset(const std::string& text, const std::string& file);
 
     static void ClearCache();
+    // Drops the cached assets nobody else holds (they load again on the next use); what is in
+    // use stays, so a later load still gives the same object. Returns how many were dropped.
+    static std::size_t ReleaseUnused();
 };
 
 }  // namespace engine

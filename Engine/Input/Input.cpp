@@ -69,10 +69,19 @@ void InputState::BeginFrame() {
     mouseDelta_ = glm::vec2(0.0f);
     scrollDelta_ = glm::vec2(0.0f);
     // Ended touches are seen for one frame, then dropped; the rest become stationary.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    // (Touches cancelled by a ReleaseAll since the last frame stay for this one; see below.)
+    std::erase_if(touches_, [this](const Touch& t) {
+        return t.phase == TouchPhase::Ended || (t.phase == TouchPhase::Canceled && !cancelTouches_);
+    });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
+    }
+    // Touches the system took away (ReleaseAll before this frame) end now, seen for one frame
+    // as Canceled, so whatever follows a finger hears that it is gone.
+    if (cancelTouches_) {
+        for (Touch& touch : touches_) touch.phase = TouchPhase::Canceled;
+        cancelTouches_ = false;
     }
 
     buttonDown_.fill(false);
@@ -217,6 +226,9 @@ void InputState::ReleaseAll() {
     }
     RecomputeButtons();
     deferred_.clear();
+    // Called between frames (the window's focus loss), the phase above would be dropped by the
+    // next BeginFrame before anyone read it.
+    cancelTouches_ = true;
 }
 
 void InputState::SetAxisKeys(std::string_view axis, KeyCode positive, KeyCode negative) {

@@ -115,6 +115,7 @@ private:
     std::vector<Pad> pads_;
     std::array<bool, kButtons> buttonHeld_{}, buttonDown_{}, buttonUp_{};
     bool padsChanged_ = false;
+    bool cancelTouches_ = false;  // ReleaseAll: the next frame shows every touch as Canceled
     std::vector<InputEvent> queued_, processing_;
     std::vector<InputEvent> deferred_;  // the lift of a touch that landed in the same frame, for the next
     float smoothHorizontal_ = 0.0f, smoothVertical_ = 0.0f;

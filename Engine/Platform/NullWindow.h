@@ -11,6 +11,7 @@ public:
     explicit NullWindow(PixelSize size = {1280, 720}) : size_(size) {}
 
     PixelSize DrawableSize() const override { return size_; }
+    float DisplayDpi() const override { return 0.0f; }
     void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
     bool IsFullscreen() const override { return fullscreen_; }
     bool SetVSync(bool enabled) override {

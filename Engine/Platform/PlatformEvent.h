@@ -80,8 +80,23 @@ struct GamepadAxisEvent {
     float value = 0.0f;
 };
 
+// The phone's application life cycle, in the order the system sends it: the app is about to
+// go to the background (save now: it may be ended there without another word), is there, is
+// about to come back, is back. Low memory asks to drop what can be loaded again.
+enum class AppLifecyclePhase : std::uint8_t {
+    WillEnterBackground,
+    DidEnterBackground,
+    WillEnterForeground,
+    DidEnterForeground,
+    LowMemory,
+};
+
+struct AppLifecycleEvent {
+    AppLifecyclePhase phase = AppLifecyclePhase::WillEnterBackground;
+};
+
 using PlatformEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent,
                                    TouchEvent, FocusEvent, MinimizeEvent, ResizeEvent, QuitEvent,
-                                   GamepadDeviceEvent, GamepadButtonEvent, GamepadAxisEvent>;
+                                   GamepadDeviceEvent, GamepadButtonEvent, GamepadAxisEvent, AppLifecycleEvent>;
 
 }  // namespace engine

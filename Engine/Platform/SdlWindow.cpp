@@ -15,6 +15,7 @@ struct SdlWindow::Impl {
     bool cursorVisible = true;
     bool cursorLocked = false;
     std::unique_ptr<SdlGamepads> gamepads;
+    bool gles = false;
 
     ~Impl() {
         gamepads.reset();
@@ -26,16 +27,16 @@ struct SdlWindow::Impl {
 
 namespace {
 
-void RequestContextAttributes() {
-#if defined(__ANDROID__)
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-#else
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-#endif
+void RequestContextAttributes(bool gles) {
+    if (gles) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // The renderer keeps its own depth/stencil target for the scene; the window needs neither
@@ -54,7 +55,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    RequestContextAttributes();
+#if defined(__ANDROID__)
+    impl->gles = true;  // phones have no desktop GL
+#else
+    impl->gles = settings.gles;
+#endif
+    RequestContextAttributes(impl->gles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -66,7 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        error = std::string("OpenGL 3.3 core context creation failed: ") + SDL_GetError();
+        error = std::string(impl->gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context creation failed: " + SDL_GetError();
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
@@ -81,6 +87,15 @@ PixelSize SdlWindow::DrawableSize() const {
     SDL_GL_GetDrawableSize(impl_->window, &size.width, &size.height);
     return size;
 }
+
+float SdlWindow::DisplayDpi() const {
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    float diagonal = 0.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.0f;
+    return diagonal;
+}
+
+bool SdlWindow::IsGles() const { return impl_->gles; }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -144,7 +159,9 @@ std::string SdlWindow::GraphicsDescription() const {
     constexpr unsigned kVersion = 0x1F02, kRenderer = 0x1F01;  // GL_VERSION, GL_RENDERER
     const auto* version = getString(kVersion);
     const auto* renderer = getString(kRenderer);
-    return std::string("OpenGL ") + (version ? reinterpret_cast<const char*>(version) : "?") + " on " +
+    // ES contexts name themselves ("OpenGL ES 3.2 Mesa ..."); desktop ones give a bare number.
+    const std::string text = version ? reinterpret_cast<const char*>(version) : "?";
+    return (text.rfind("OpenGL", 0) == 0 ? text : "OpenGL " + text) + " on " +
            (renderer ? reinterpret_cast<const char*>(renderer) : "?");
 }
 

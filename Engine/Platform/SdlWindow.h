@@ -1,6 +1,7 @@
 #pragma once
-// The desktop and Android window: SDL2 with an OpenGL 3.3 core context (OpenGL ES 3.0 on
-// Android). With SDL_VIDEODRIVER=offscreen it runs without a display (EGL on Mesa).
+// The desktop and Android window: SDL2 with an OpenGL 3.3 core context, or an OpenGL ES 3.0
+// one (always on Android, on request elsewhere). With SDL_VIDEODRIVER=offscreen it runs
+// without a display (EGL on Mesa, which gives ES 3.2 for the ES request).
 
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     PixelSize DrawableSize() const override;
+    float DisplayDpi() const override;
+    // True when the context is OpenGL ES.
+    bool IsGles() const;
     void SetFullscreen(bool fullscreen) override;
     bool IsFullscreen() const override;
     bool SetVSync(bool enabled) override;

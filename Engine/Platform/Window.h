@@ -16,6 +16,8 @@ struct WindowSettings {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
+    // An OpenGL ES 3.0 context, as phones give, instead of desktop OpenGL 3.3 core.
+    bool gles = false;
 };
 
 struct PixelSize {
@@ -30,6 +32,9 @@ public:
 
     // Size of the GL drawable in pixels (differs from the window size on high-DPI screens).
     virtual PixelSize DrawableSize() const = 0;
+
+    // Pixels per inch of the display the window is on; 0 when the display does not say.
+    virtual float DisplayDpi() const = 0;
 
     virtual void SetFullscreen(bool fullscreen) = 0;
     virtual bool IsFullscreen() const = 0;

@@ -123,6 +123,7 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 
 struct GlRenderBackend::Impl {
     GlRenderBackendSettings settings;
+    GlDialect dialect = GlDialect::Desktop33;
     SurfaceProgram surface;
     ShadowProgram shadow;
     OutlineProgram outline;
@@ -171,11 +172,11 @@ struct GlRenderBackend::Impl {
 
     bool Build(std::string& error) {
         using namespace shaders;
-        surface.id = BuildProgram(k_Surface_vert, k_Surface_frag, "surface", error);
-        shadow.id = surface.id ? BuildProgram(k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
-        outline.id = shadow.id ? BuildProgram(k_Outline_vert, k_Outline_frag, "outline", error) : 0;
-        copy.id = outline.id ? BuildProgram(k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
-        pixelate.id = copy.id ? BuildProgram(k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
+        surface.id = BuildProgram(dialect, k_Surface_vert, k_Surface_frag, "surface", error);
+        shadow.id = surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
+        outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
+        copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
+        pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
         if (!pixelate.id) return false;
         surface.Locate();
         shadow.Locate();
@@ -601,6 +602,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error, con
     auto impl = std::make_unique<Impl>();
     impl->settings = settings;
     impl->settings.shadowMapSize = std::max(settings.shadowMapSize, 16);
+    impl->dialect = CurrentGlDialect();
     if (!impl->Build(error)) return nullptr;
     return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
 }
@@ -608,6 +610,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(std::string& error, con
 void GlRenderBackend::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
 const RenderStats& GlRenderBackend::LastFrameStats() const { return impl_->stats; }
+
+bool GlRenderBackend::IsGles() const { return impl_->dialect == GlDialect::Es30; }
 
 std::uintptr_t GlRenderBackend::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
 

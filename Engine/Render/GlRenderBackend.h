@@ -36,6 +36,9 @@ public:
     // is destroyed or changed.
     std::uintptr_t NativeTextureHandle(const Texture& texture);
 
+    // True when it draws through an OpenGL ES context (its shaders are then GLSL ES 3.00).
+    bool IsGles() const;
+
 private:
     struct Impl;
     explicit GlRenderBackend(std::unique_ptr<Impl> impl);

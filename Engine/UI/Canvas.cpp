@@ -1,14 +1,18 @@
 #include "Engine/UI/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Application.h"
+#include "Engine/UI/AspectRatioFitter.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Outline.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RectTransformUtility.h"
+#include "Engine/UI/SafeArea.h"
 
 namespace engine {
 namespace {
@@ -85,7 +89,8 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
     RectTransform* root = GetComponent<RectTransform>();
     if (!root) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scaleFactor_ = scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFactor(screenWidth, screenHeight) : 1.0f;
+    const float pixelsPerDp = Screen::Dpi() > 0.0f ? Screen::DensityScale() : 0.0f;
+    scaleFactor_ = scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFactor(screenWidth, screenHeight, pixelsPerDp) : 1.0f;
     if (!(scaleFactor_ > 0.0f)) scaleFactor_ = 1.0f;
     const glm::vec2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     root->drivenByCanvas_ = true;
@@ -97,10 +102,45 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform().SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
     root->ApplyLayout();
+    const ScreenInsets insets = Screen::SafeInsets();
+    const bool anyInset = insets.left > 0 || insets.top > 0 || insets.right > 0 || insets.bottom > 0;
     for (Transform* child : transform().Children())
-        ForEachActive(*child, [](GameObject& object) {
-            if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyLayout();
+        ForEachActive(*child, [&](GameObject& object) {
+            auto* rect = object.GetComponent<RectTransform>();
+            if (!rect) return;
+            rect->parentInset_ = glm::vec4(0.0f);
+            if (anyInset)
+                if (auto* safe = object.GetComponent<SafeArea>(); safe && safe->IsActiveAndEnabled())
+                    rect->parentInset_ = SafeInsetsFor(*rect, screen, insets);
+            if (auto* fitter = object.GetComponent<AspectRatioFitter>(); fitter && fitter->IsActiveAndEnabled())
+                FitAspect(*rect, fitter->AspectRatio());
+            rect->ApplyLayout();
         });
+}
+
+glm::vec4 Canvas::SafeInsetsFor(const RectTransform& rect, glm::vec2 screen, const ScreenInsets& insets) {
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent) return glm::vec4(0.0f);
+    // How much of the parent (in screen pixels, origin bottom left) lies outside the safe area,
+    // turned into the parent's units.
+    const engine::Rect p = parent->WorldBounds();
+    const glm::vec2 parentSize = parent->Size();
+    if (p.width <= 0.0f || p.height <= 0.0f || parentSize.x <= 0.0f || parentSize.y <= 0.0f) return glm::vec4(0.0f);
+    const glm::vec2 unitsPerPixel(parentSize.x / p.width, parentSize.y / p.height);
+    const glm::vec2 safeMin(static_cast<float>(insets.left), static_cast<float>(insets.bottom));
+    const glm::vec2 safeMax(screen.x - static_cast<float>(insets.right), screen.y - static_cast<float>(insets.top));
+    return {std::max(0.0f, safeMin.x - p.x) * unitsPerPixel.x, std::max(0.0f, safeMin.y - p.y) * unitsPerPixel.y,
+            std::max(0.0f, p.xMax() - safeMax.x) * unitsPerPixel.x, std::max(0.0f, p.yMax() - safeMax.y) * unitsPerPixel.y};
+}
+
+void Canvas::FitAspect(RectTransform& rect, float aspect) {
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent || !(aspect > 0.0f) || !std::isfinite(aspect)) return;
+    const glm::vec2 room = rect.ParentReferenceRect(parent).size();
+    if (room.x <= 0.0f || room.y <= 0.0f) return;
+    const glm::vec2 size = room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y) : glm::vec2(room.x, room.x / aspect);
+    rect.anchorMin_ = rect.anchorMax_ = glm::vec2(0.5f);
+    rect.sizeDelta_ = size;
 }
 
 void Canvas::LayoutAll(int screenWidth, int screenHeight) {

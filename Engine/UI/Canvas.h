@@ -9,12 +9,14 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "Engine/Core/Component.h"
 #include "Engine/UI/UIDrawList.h"
 
 namespace engine {
 
+struct ScreenInsets;
 class Graphic;
 class RectTransform;
 
@@ -45,6 +47,8 @@ protected:
 
 private:
     void Layout(int screenWidth, int screenHeight);
+    static glm::vec4 SafeInsetsFor(const RectTransform& rect, glm::vec2 screen, const ScreenInsets& insets);
+    static void FitAspect(RectTransform& rect, float aspect);
     bool IsRoot() const;
     void Unregister();
 

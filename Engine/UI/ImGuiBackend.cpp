@@ -11,22 +11,16 @@
 #include <iterator>
 
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Internal/FontCheck.h"
+#include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
 namespace engine {
 namespace {
-
-#if defined(__ANDROID__)
-constexpr const char* kGlslVersion = "#version 300 es";
-#else
-constexpr const char* kGlslVersion = "#version 330 core";
-#endif
 
 // Latin with its extensions (German, French, Spanish, Turkish), Greek, Cyrillic (Russian),
 // general punctuation and currency: the game's languages, without the cost of CJK glyphs.
@@ -78,6 +72,7 @@ struct ImGuiBackend::Impl {
 
     ImGuiContext* context = nullptr;
     bool sdlReady = false, glReady = false;
+    const ImGuiGlRenderer* gl = nullptr;  // desktop or ES build, for the context's dialect
     bool inFrame = false;
     std::function<std::uintptr_t(const Texture&)> textureHandle;
     // faces[0] is the default font. A deque, so that adding a face moves none: the atlas keeps
@@ -90,7 +85,7 @@ struct ImGuiBackend::Impl {
         if (!context) return;
         ImGui::SetCurrentContext(context);
         if (inFrame) ImGui::EndFrame();
-        if (glReady) ImGui_ImplOpenGL3_Shutdown();
+        if (glReady) gl->Shutdown();
         if (sdlReady) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
     }
@@ -169,8 +164,8 @@ struct ImGuiBackend::Impl {
         if (stale) RebuildAtlas();
         for (const PendingSize& p : pending) Load(p.face, p.size);
         pending.clear();
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
+        gl->DestroyFontsTexture();
+        gl->CreateFontsTexture();
         ++atlasBuilds;
     }
 
@@ -356,7 +351,8 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     impl->textureHandle = settings.textureHandle;
 
     impl->sdlReady = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(settings.window), settings.glContext);
-    if (impl->sdlReady) impl->glReady = ImGui_ImplOpenGL3_Init(kGlslVersion);
+    impl->gl = &ImGuiGlRendererFor(settings.gles);
+    if (impl->sdlReady) impl->glReady = impl->gl->Init(impl->gl->glslVersion);
     if (!impl->sdlReady || !impl->glReady) {
         error = impl->sdlReady ? "ImGui could not start its OpenGL3 renderer" : "ImGui could not start on the SDL window";
         impl.reset();
@@ -365,7 +361,7 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     }
     impl->FaceFor(nullptr);
     impl->Load(0, std::clamp(settings.defaultFontSize, kMinFontSize, kMaxFontSize));
-    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) {
+    if (!impl->gl->CreateDeviceObjects()) {
         error = "ImGui could not create its GL objects";
         impl.reset();
         ImGui::SetCurrentContext(previous);
@@ -378,7 +374,7 @@ void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
     ImGui::SetCurrentContext(impl_->context);
     if (impl_->inFrame) ImGui::EndFrame();  // a frame that was never drawn
     impl_->UpdateAtlas();
-    ImGui_ImplOpenGL3_NewFrame();
+    impl_->gl->NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // Our rectangles are drawable pixels, whatever the window's point size.
     ImGuiIO& io = ImGui::GetIO();
@@ -398,7 +394,7 @@ void ImGuiBackend::Draw(const UIDrawList& list) {
     for (const UIDrawCommand& command : list.Commands()) impl_->DrawCommand(drawList, command);
     ImGui::Render();
     impl_->inFrame = false;
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    impl_->gl->RenderDrawData(ImGui::GetDrawData());
 }
 
 bool ImGuiBackend::HasGlyphs(const Font& font, std::string_view text) const {

@@ -29,6 +29,7 @@ struct ImGuiBackendSettings {
     // are drawn as plain rectangles of their colour.
     std::function<std::uintptr_t(const Texture&)> textureHandle;
     int defaultFontSize = 14;   // loaded up front, pixels
+    bool gles = false;          // the context is OpenGL ES (SdlWindow::IsGles)
 };
 
 class ImGuiBackend final : public UIBackend {

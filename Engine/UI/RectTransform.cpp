@@ -1,5 +1,7 @@
 #include "Engine/UI/RectTransform.h"
 
+#include <algorithm>
+
 #include <glm/mat4x4.hpp>
 
 #include "Engine/Core/Fields.h"
@@ -49,9 +51,18 @@ const RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
+engine::Rect RectTransform::ParentReferenceRect(const RectTransform* parent) const {
+    engine::Rect p = parent->Rect();
+    const float left = parentInset_.x, bottom = parentInset_.y, right = parentInset_.z, top = parentInset_.w;
+    // An inset larger than the rectangle leaves an empty one at its clamped edge, never a negative size.
+    const float width = std::max(0.0f, p.width - left - right);
+    const float height = std::max(0.0f, p.height - bottom - top);
+    return {p.x + std::min(left, p.width), p.y + std::min(bottom, p.height), width, height};
+}
+
 glm::vec2 RectTransform::Size() const {
     const RectTransform* parent = drivenByCanvas_ ? nullptr : ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
+    const glm::vec2 parentSize = parent ? ParentReferenceRect(parent).size() : glm::vec2(0.0f);
     return (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
 }
 
@@ -62,7 +73,7 @@ engine::Rect RectTransform::Rect() const {
 
 glm::vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
     if (!parent) return glm::vec2(0.0f);
-    const engine::Rect p = parent->Rect();
+    const engine::Rect p = ParentReferenceRect(parent);
     const glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return p.min() + anchor * p.size();
 }

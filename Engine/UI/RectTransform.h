@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "Engine/Core/Component.h"
 #include "Engine/UI/Rect.h"
@@ -56,8 +57,10 @@ protected:
     void Awake() override;
 
 private:
-    friend class Canvas;
+    friend class Canvas;  // lays out root canvases, safe areas and aspect fitters
     const RectTransform* ParentRect() const;
+    // The parent's rectangle less parentInset_ (relative to the parent's pivot).
+    engine::Rect ParentReferenceRect(const RectTransform* parent) const;
     glm::vec2 AnchorReference(const RectTransform* parent) const;
 
     glm::vec2 anchorMin_{0.5f};
@@ -67,6 +70,9 @@ private:
     glm::vec2 sizeDelta_{100.0f};
 
     bool drivenByCanvas_ = false;  // a root canvas places itself
+    // Cut off the parent's rectangle before anchoring (left, bottom, right, top; parent units):
+    // what a SafeArea on this object keeps clear.
+    glm::vec4 parentInset_{0.0f};
     bool laidOut_ = false;
     glm::vec2 lastSize_{0.0f};
     bool written_ = false;

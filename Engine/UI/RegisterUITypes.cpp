@@ -3,6 +3,7 @@
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/Animator.h"
+#include "Engine/UI/AspectRatioFitter.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -11,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Outline.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeArea.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 
@@ -20,6 +22,8 @@ void RegisterUITypes(TypeRegistry& registry) {
     registry.AddComponent<RectTransform>("RectTransform");
     registry.AddComponent<Canvas>("Canvas");
     registry.AddComponent<CanvasScaler>("CanvasScaler");
+    registry.AddComponent<SafeArea>("SafeArea");
+    registry.AddComponent<AspectRatioFitter>("AspectRatioFitter");
     registry.AddComponent<Image>("Image");
     registry.AddComponent<Text>("Text").OperationFn("SetText", [](Text& text, const OperationArgument& argument) {
         text.SetText(detail::ArgumentAs<std::string>(argument));

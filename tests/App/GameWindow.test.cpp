@@ -4,7 +4,9 @@
 
 #include "App/GameWindow.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Window.h"
 
 namespace grell::testing {
@@ -18,6 +20,7 @@ public:
     bool fullscreen = false, visible = true, locked = false;
 
     engine::PixelSize DrawableSize() const override { return {800, 600}; }
+    float DisplayDpi() const override { return 0.0f; }
     void SetFullscreen(bool on) override { fullscreen = on; }
     bool IsFullscreen() const override { return fullscreen; }
     bool SetVSync(bool) override { return true; }
@@ -42,7 +45,8 @@ protected:
         window = std::make_unique<GameWindow>(std::move(owned));
         window->Connect(*engine_,
                         {[this](const InputEvent& e) { events.push_back(e); }, [this] { ++releases; },
-                         [this] { return wantVisible; }, [this] { return wantLocked; }},
+                         [this] { return wantVisible; }, [this] { return wantLocked; }, [this] { ++leavings; },
+                         [this] { ++lowMemories; }},
                         mouseAsTouch);
     }
     ~GameWindowTest() override { engine::Application::ResetQuit(); }
@@ -56,6 +60,8 @@ protected:
     std::unique_ptr<GameWindow> window;
     std::vector<InputEvent> events;
     int releases = 0;
+    int leavings = 0;
+    int lowMemories = 0;
     bool wantVisible = true, wantLocked = false;
 };
 
@@ -103,6 +109,50 @@ TEST_F(GameWindowTest, WindowStateReachesTheEngine) {
     EXPECT_FALSE(engine::Application::QuitRequested());
     Pump({engine::QuitEvent{}});
     EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+// Hears the engine's notifications as a component would.
+class LifecycleProbe final : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus" : "focus lost"); }
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+};
+
+TEST_F(GameWindowTest, APhoneGoingToTheBackgroundLeavesOnceAndComesBackOnce) {
+    Open(true);
+    auto* probe = engine_->CreateGameObject("Probe")->AddComponent<LifecycleProbe>();
+    using Phase = engine::AppLifecyclePhase;
+    // What SDL sends on Android when the home button is pressed, then when the app is opened again.
+    Pump({engine::AppLifecycleEvent{Phase::WillEnterBackground}, engine::FocusEvent{false},
+          engine::AppLifecycleEvent{Phase::DidEnterBackground}, engine::MinimizeEvent{true}});
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "focus lost"}));
+    EXPECT_GE(leavings, 1) << "the save comes with the first of the background events";
+    EXPECT_GE(releases, 1);
+    const int leavingsAway = leavings;
+    Pump({engine::AppLifecycleEvent{Phase::WillEnterForeground}});
+    EXPECT_EQ(probe->heard.size(), 2u) << "nothing is drawn yet: the game stays paused";
+    Pump({engine::AppLifecycleEvent{Phase::DidEnterForeground}, engine::MinimizeEvent{false}, engine::FocusEvent{true}});
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "focus lost", "resumed", "focus"}));
+    EXPECT_EQ(leavings, leavingsAway) << "coming back saves nothing";
+    EXPECT_EQ(lowMemories, 0);
+    Pump({engine::AppLifecycleEvent{Phase::LowMemory}});
+    EXPECT_EQ(lowMemories, 1);
+    EXPECT_EQ(probe->heard.size(), 4u);
+}
+
+TEST_F(GameWindowTest, AnOverlaysFocusIsNotTheWindowsAndKeepsTheGameAwayUntilItCloses) {
+    Open(false);
+    auto* probe = engine_->CreateGameObject("Probe")->AddComponent<LifecycleProbe>();
+    engine_->NotifyOverlayFocus(false);  // our own full-screen ad opens
+    EXPECT_EQ(leavings, 0) << "an ad of ours is not the app leaving";
+    Pump({engine::FocusEvent{false}});
+    Pump({engine::FocusEvent{true}});
+    EXPECT_FALSE(engine_->HasFocus()) << "the window is back, the ad is still up";
+    engine_->NotifyOverlayFocus(true);
+    EXPECT_TRUE(engine_->HasFocus());
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"focus lost", "focus"})) << "one loss, one return";
+    EXPECT_EQ(leavings, 1);
 }
 
 TEST_F(GameWindowTest, TheCursorFollowsWhatTheGameAsked) {

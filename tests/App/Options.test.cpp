@@ -40,6 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--ad-fill-rate", "-0.1"}, "--ad-fill-rate needs a number from 0 to 1, not '-0.1'"},
                                            BadCase{{"--ad-fill-rate=nan"}, "--ad-fill-rate needs a number from 0 to 1, not 'nan'"},
                                            BadCase{{"--ad-fill-rate", "half"}, "--ad-fill-rate needs a number from 0 to 1, not 'half'"},
+                                           BadCase{{"--window", "2340"}, "--window needs WIDTHxHEIGHT such as 2340x1080, not '2340'"},
+                                           BadCase{{"--window", "0x1080"}, "--window needs WIDTHxHEIGHT such as 2340x1080, not '0x1080'"},
+                                           BadCase{{"--window", "2340x-5"}, "--window needs WIDTHxHEIGHT such as 2340x1080, not '2340x-5'"},
+                                           BadCase{{"--window", "99999x1080"}, "--window needs WIDTHxHEIGHT such as 2340x1080, not '99999x1080'"},
+                                           BadCase{{"--window=2340x1080x2"}, "--window needs WIDTHxHEIGHT such as 2340x1080, not '2340x1080x2'"},
+                                           BadCase{{"--dpi", "nan"}, "--dpi needs a number from 50 to 1000, not 'nan'"},
+                                           BadCase{{"--dpi", "5000"}, "--dpi needs a number from 50 to 1000, not '5000'"},
+                                           BadCase{{"--safe-area", "100,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '100,0,0'"},
+                                           BadCase{{"--safe-area", "100,0,0,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '100,0,0,0,0'"},
+                                           BadCase{{"--safe-area", "-1,0,0,0"}, "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '-1,0,0,0'"},
+                                           BadCase{{"--headless", "--gles"}, "--gles and --fullscreen need a window, not --headless"},
                                            BadCase{{"--autoplay=eyes"}, "--autoplay takes no value or =ear, not 'eyes'"},
                                            BadCase{{"--headphones", "yes"}, "--headphones needs on or off, not 'yes'"},
                                            BadCase{{"--headphones"}, "option --headphones needs a value"},
@@ -47,6 +58,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsErrors,
                                            BadCase{{"--headless", "--autoplay", "--editor", "--mobile"},
                                                    "--autoplay cannot play with both --editor and --mobile: inside the "
                                                    "authoring host the device is not a mobile one; drop one of the two"}));
+
+TEST(Options, ReadsTheScreenShapeDensityAndSafeArea) {
+    ParsedOptions parsed = ParseOptions({"--gles", "--window", "2340x1080", "--dpi=420", "--safe-area", "100,0,0,24", "--fullscreen"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.gles);
+    EXPECT_TRUE(parsed.options.fullscreen);
+    EXPECT_EQ(parsed.options.window, (WindowShape{2340, 1080}));
+    EXPECT_EQ(parsed.options.dpi, 420.0f);
+    EXPECT_EQ(parsed.options.safeArea, (SafeAreaInsets{100, 0, 0, 24}));
+    const AppOptions none = ParseOptions({}).options;
+    EXPECT_FALSE(none.gles || none.fullscreen || none.window || none.dpi || none.safeArea);
+}
 
 TEST(Options, AutoplayByEarAndHeadphones) {
     const AppOptions plain = ParseOptions({"--autoplay"}).options;
@@ -74,6 +97,7 @@ TEST(Options, UsageListsEveryOption) {
     std::string usage = UsageText();
     for (const char* option : {"--help", "--version", "--headless", "--autoplay", "--mobile", "--editor", "--seed",
                                "--language", "--scene", "--data-dir", "--frames", "--screenshot", "--log-file", "--assets", "--ad-fill-rate",
+                               "--gles", "--stepped-clock", "--window", "--fullscreen", "--dpi", "--safe-area",
                                "--autoplay=ear", "--headphones"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -77,6 +77,11 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawa
                                                int drawableHeight) {
     switch (event.type) {
     case SDL_QUIT: return QuitEvent{};
+    case SDL_APP_WILLENTERBACKGROUND: return AppLifecycleEvent{AppLifecyclePhase::WillEnterBackground};
+    case SDL_APP_DIDENTERBACKGROUND: return AppLifecycleEvent{AppLifecyclePhase::DidEnterBackground};
+    case SDL_APP_WILLENTERFOREGROUND: return AppLifecycleEvent{AppLifecyclePhase::WillEnterForeground};
+    case SDL_APP_DIDENTERFOREGROUND: return AppLifecycleEvent{AppLifecyclePhase::DidEnterForeground};
+    case SDL_APP_LOWMEMORY: return AppLifecycleEvent{AppLifecyclePhase::LowMemory};
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const KeyCode key = KeyCodeFromScancode(event.key.keysym.scancode);

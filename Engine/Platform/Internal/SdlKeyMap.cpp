@@ -17,7 +17,8 @@ KeyCode KeyCodeFromScancode(SDL_Scancode scancode) {
     case SDL_SCANCODE_UP: return KeyCode::UpArrow;
     case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // Android's back key does what Escape does
     case SDL_SCANCODE_TAB: return KeyCode::Tab;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;

@@ -1,4 +1,2 @@
-// Shared by every shader; the version line is prepended at build time (330 core or 300 es).
-precision highp float;
-precision highp int;
-precision highp sampler2DShadow;
+// Shared by every shader. The version line and, on ES, the default precisions come before it,
+// chosen for the context at run time (GlslPrelude).

@@ -96,6 +96,27 @@ TEST_F(InputTest, AFingerLiftedAndPutDownAgainInOneFrameLeavesNoTouchBehind) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// The window lets go of everything between frames when the system takes the focus (a call, a
+// cancelled gesture): the next frame must show each touch ended as Canceled, or whatever follows
+// a finger (the stick, the look zone) never hears that it is gone.
+TEST_F(InputTest, TouchesReleasedBetweenFramesAreSeenCanceledForOneFrame) {
+    scripted.TouchDown(4, {100, 100});
+    scripted.TouchDown(5, {900, 300});
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    input.ReleaseAll();
+    scripted.TouchDown(4, {120, 120});  // the same id comes back as a new finger in that frame
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(1).phase, engine::TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(2).phase, engine::TouchPhase::Began);
+    Tick();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Stationary);
+}
+
 TEST(InputStates, DestroyedInAnyOrderTheyLeaveALiveOneCurrent) {
     auto first = std::make_unique<engine::InputState>();
     auto second = std::make_unique<engine::InputState>();

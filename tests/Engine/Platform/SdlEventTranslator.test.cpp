@@ -112,5 +112,32 @@ TEST(SdlEventTranslator, WindowEvents) {
     EXPECT_TRUE(std::holds_alternative<QuitEvent>(*TranslateSdlEvent(quit, 0, 0)));
 }
 
+// What SDL gives on Android: the back key as a scancode of its own, and the activity's life
+// cycle as application events.
+TEST(SdlEventTranslator, AndroidsBackKeyIsEscapeAndItsLifeCycleHasItsPhases) {
+    for (const SDL_Scancode scancode : {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_ESCAPE}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = scancode;
+        const auto key = std::get<KeyEvent>(*TranslateSdlEvent(e, 0, 0));
+        EXPECT_EQ(key.key, KeyCode::Escape) << scancode;
+        EXPECT_TRUE(key.down);
+    }
+    const std::pair<Uint32, AppLifecyclePhase> cases[] = {
+        {SDL_APP_WILLENTERBACKGROUND, AppLifecyclePhase::WillEnterBackground},
+        {SDL_APP_DIDENTERBACKGROUND, AppLifecyclePhase::DidEnterBackground},
+        {SDL_APP_WILLENTERFOREGROUND, AppLifecyclePhase::WillEnterForeground},
+        {SDL_APP_DIDENTERFOREGROUND, AppLifecyclePhase::DidEnterForeground},
+        {SDL_APP_LOWMEMORY, AppLifecyclePhase::LowMemory},
+    };
+    for (const auto& [type, phase] : cases) {
+        SDL_Event e{};
+        e.type = type;
+        const auto translated = TranslateSdlEvent(e, 0, 0);
+        ASSERT_TRUE(translated && std::holds_alternative<AppLifecycleEvent>(*translated)) << type;
+        EXPECT_EQ(std::get<AppLifecycleEvent>(*translated).phase, phase) << type;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,8 +18,15 @@ GlTestContext& GlTestContext::Shared(int width, int height) {
         settings.resizable = false;
         settings.vsync = false;
         settings.title = "render tests";
+#ifdef GRELL_TEST_GLES
+        settings.gles = true;  // the same tests, on the context a phone gives
+#endif
         c.window = SdlWindow::Create(settings, c.error);
         if (c.window) c.renderer = GlRenderBackend::Create(c.error);
+#ifdef GRELL_TEST_GLES
+        // A desktop context here would pass every test without trying ES at all.
+        if (c.renderer && !c.renderer->IsGles()) ADD_FAILURE() << "asked for OpenGL ES, got " << c.window->GraphicsDescription();
+#endif
         return c;
     }();
     return context;

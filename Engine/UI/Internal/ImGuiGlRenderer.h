@@ -1,0 +1,23 @@
+#pragma once
+// Dear ImGui's OpenGL 3 renderer in both builds, internal to the UI library: Debian's libimgui.a
+// holds the desktop one, and ImGuiGlRendererEs.cpp builds the OpenGL ES 3.0 one from the
+// source Debian ships. The UI takes the one that matches its context.
+
+struct ImDrawData;
+
+namespace engine {
+
+struct ImGuiGlRenderer {
+    const char* glslVersion;  // the version line its shaders need
+    bool (*Init)(const char* glslVersion);
+    void (*Shutdown)();
+    void (*NewFrame)();
+    void (*RenderDrawData)(ImDrawData* drawData);
+    bool (*CreateFontsTexture)();
+    void (*DestroyFontsTexture)();
+    bool (*CreateDeviceObjects)();
+};
+
+const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles);
+
+}  // namespace engine
