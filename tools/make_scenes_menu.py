@@ -172,10 +172,11 @@ def menu_scene():
         loading_panel,
     ]
     # The link button's label is an address, not a translated term.
-    link_label = next(o for o in ui if o["name"] == "LinkButton")["children"][0]
+    link_button = next(o for o in ui if o["name"] == "LinkButton")
+    link_label = link_button["children"][0]
     link_label["components"] = [stretch(), text("www", 34), shadow()]
     # Corner buttons keep clear of a notch or rounded corners.
-    ui[5]["components"].insert(1, {"type": "SafeArea"})
+    link_button["components"].insert(1, {"type": "SafeArea"})
     return {
         "generatedBy": "tools/make_scenes_menu.py",
         "objects": [

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GlesScreenshots,
                                            SceneShot{"Level", "--scene Gane", 60},
                                            SceneShot{"LevelOnAPhone", "--scene Gane --mobile --window 2340x1080 --dpi 420 --safe-area 100,0,0,0", 60},
                                            SceneShot{"RenderTest", "--scene RenderTest", 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

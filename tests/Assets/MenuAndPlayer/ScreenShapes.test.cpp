@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"Tablet2048x1536", 2048, 1536, 264.0f, kLeftNotch},
                       Shape{"PhoneTurnedFromPortrait", 2340, 1080, 420.0f, kLeftNotch, true},
                       Shape{"Desktop1280x720", 1280, 720, 96.0f, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerDensity,
                              DensityCase{"monitor", 3840, 2160, 0.6f, 1.2f * 0.6f},
                              // Unknown density: the size alone decides.
                              DensityCase{"unknown", 2340, 1080, 0.0f, std::sqrt(2340.0f / 1920.0f)}),
-                         [](const auto& info) { return std::string(info.param.screen); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.screen); });
 
 TEST(Screen, SafeInsetsNeverHideMoreThanThreeQuartersOfASide) {
     Screen::SetSize(1000, 400);
