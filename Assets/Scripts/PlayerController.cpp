@@ -98,7 +98,8 @@ void PlayerController::VisitFields(engine::FieldVisitor& visitor) {
 
 void PlayerController::Awake() {
     isMobile = VantorSDK::Device()->IsMobile();
-    if (isMobile)
+    touchControlsShown_ = UsesTouch();
+    if (touchControlsShown_)
         onMobilePlatform.Invoke();
     else
         onPCPlatform.Invoke();
@@ -128,11 +129,25 @@ void PlayerController::OnDestroy() { joystickListener_.Disconnect(); }
 // A gamepad on a phone plays as on a desktop: the on-screen controls are hidden then.
 bool PlayerController::UsesTouch() const { return isMobile && !engine::Input::GamepadConnected(); }
 
+// Pads come and go at any time; the scene's platform events show or hide the on-screen
+// controls, so a phone switches between them as the first pad arrives and the last one leaves.
+void PlayerController::FollowGamepads() {
+    if (!isMobile) return;
+    const bool touch = UsesTouch();
+    if (touch == touchControlsShown_) return;
+    touchControlsShown_ = touch;
+    if (touch)
+        onMobilePlatform.Invoke();
+    else
+        onPCPlatform.Invoke();
+}
+
 glm::vec3 PlayerController::GroundCheckCenter() const {
     return transform().Position() + groundCheckDirection * groundCheckOffset;
 }
 
 void PlayerController::Update() {
+    FollowGamepads();
     isGrounded = engine::Physics::CheckSphere(GroundCheckCenter(), groundCheckDistance, groundMask.value);
     ReadInput();
     if (!UsesTouch()) {

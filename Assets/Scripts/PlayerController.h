@@ -52,6 +52,8 @@ public:
     // Mixer group of the footstep source, "<mixer asset>/<group>": the one the scene's sources
     // use, so that the sound switch (which attenuates the master group) silences the steps too.
     std::string footstepMixerGroup = kGameMixerMasterGroup;
+    // Show the on-screen controls (a phone without a pad) or hide them (a desktop, or a phone
+    // while a gamepad is connected); invoked at Awake and again on each change while enabled.
     engine::EventList onMobilePlatform;
     engine::EventList onPCPlatform;
     bool isMobile = false;
@@ -94,6 +96,9 @@ protected:
 private:
     void ReadInput();
     void PlayFootsteps();
+    void FollowGamepads();
+
+    bool touchControlsShown_ = false;
 
     engine::Connection joystickListener_;
 };

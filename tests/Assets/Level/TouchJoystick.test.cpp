@@ -1,6 +1,7 @@
 // The level's on-screen stick as a phone player uses it, through touches that the event
 // system turns into pointer events, in a 1280x720 window.
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
+#include "Engine/Input/InputEvent.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "tests/Assets/Level/LevelFixture.h"
@@ -54,6 +56,17 @@ protected:
         return glm::length(glm::vec2(after.x - before.x, after.z - before.z));
     }
 
+    void PadEvent(engine::InputEvent::Kind kind, std::int64_t pad) {
+        engine::InputEvent event{kind};
+        event.touchId = pad;
+        input.Queue(event);
+        Tick(2);
+    }
+    bool ControlsShown() const {
+        const engine::GameObject* controls = Find("MobileControls");
+        return controls && controls->ActiveInHierarchy();
+    }
+
     PlayerController* player = nullptr;
     Joystick* stick = nullptr;
 };
@@ -74,6 +87,48 @@ TEST_F(TouchJoystickTest, TheStickWalksAgainWhereItRestsAfterEveryUseAndLeavesNo
             EXPECT_EQ(StickAlpha(), 0.0f) << "no ghost after use " << use;
         else
             EXPECT_EQ(StickAlpha(), 1.0f) << "use " << use;
+    }
+}
+
+// A pad on a phone plays as on a desktop, so the stick and buttons go while any pad is
+// connected and come back, and walk again, when the last one leaves.
+TEST_F(TouchJoystickTest, AConnectedGamepadHidesTheOnScreenControlsUntilTheLastPadLeaves) {
+    using Kind = engine::InputEvent::Kind;
+    StartLevel();
+    ASSERT_TRUE(ControlsShown());
+    PadEvent(Kind::GamepadAdded, 4);
+    EXPECT_FALSE(ControlsShown()) << "one pad";
+    PadEvent(Kind::GamepadAdded, 5);
+    PadEvent(Kind::GamepadRemoved, 4);
+    EXPECT_FALSE(ControlsShown()) << "a second pad is still connected";
+    PadEvent(Kind::GamepadRemoved, 5);
+    EXPECT_TRUE(ControlsShown()) << "the last pad left";
+    EXPECT_GT(WalkWithTheStick(StickCentre()), 1.0f);
+    PadEvent(Kind::GamepadAdded, 6);
+    EXPECT_FALSE(ControlsShown()) << "plugged in again";
+}
+
+// A pad already connected when the level loads hides them from the start; on a desktop the
+// controls stay hidden whatever pads come and go.
+TEST_F(TouchJoystickTest, APadConnectedBeforeTheLevelOrOnADesktopLeavesTheControlsHidden) {
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "phone" : "desktop");
+        engine::ApplicationConfig config = engine::Application::Config();
+        config.isMobile = mobile;
+        engine::Application::Configure(config);
+        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
+        if (mobile) PadEvent(engine::InputEvent::Kind::GamepadAdded, 1);
+        engine_->LoadSceneNow("Gane");
+        Tick(2);
+        engine_->FindObjectOfType<GameManager>()->StartGame();
+        Tick(30);
+        EXPECT_FALSE(ControlsShown());
+        PadEvent(mobile ? engine::InputEvent::Kind::GamepadRemoved : engine::InputEvent::Kind::GamepadAdded, 1);
+        EXPECT_EQ(ControlsShown(), mobile);
+        if (!mobile) {
+            PadEvent(engine::InputEvent::Kind::GamepadRemoved, 1);
+            EXPECT_FALSE(ControlsShown());
+        }
     }
 }
 
