@@ -56,10 +56,12 @@ void UiAdPresenter::HideAdView(const std::string& adUnitId) { adViews_.erase(adU
 // Full-screen ads stay until the player closes them.
 void UiAdPresenter::Update(double) {}
 
-engine::Rect UiAdPresenter::CloseButtonRect(float width, float height) {
-    const float side = std::max(32.0f, std::min(width, height) * 0.1f);
+engine::Rect UiAdPresenter::CloseButtonRect(float width, float height, float densityScale,
+                                            const engine::ScreenInsets& insets) {
+    constexpr float kMinTouchDp = 48.0f;
+    const float side = std::max({32.0f, std::min(width, height) * 0.1f, kMinTouchDp * std::max(densityScale, 0.0f)});
     const float margin = side * 0.25f;
-    return {width - side - margin, margin, side, side};
+    return {width - static_cast<float>(insets.right) - side - margin, static_cast<float>(insets.top) + margin, side, side};
 }
 
 engine::Rect UiAdPresenter::AdViewRect(AdFormat format, AdViewPosition position, float width, float height) {
@@ -97,7 +99,9 @@ void UiAdPresenter::DrawGui() {
     // The close button is drawn last, so a press on it belongs to it and not to the ad below.
     const bool adTapped = engine::GUI::Button(engine::Rect{0, 0, width, height}, text,
                                               Style({0.05f, 0.05f, 0.08f, 0.96f}, {1, 1, 1, 1}, fontSize * 2));
-    const bool closed = engine::GUI::Button(CloseButtonRect(width, height), "X",
+    const engine::Rect closeRect =
+        CloseButtonRect(width, height, engine::Screen::DensityScale(), engine::Screen::SafeInsets());
+    const bool closed = engine::GUI::Button(closeRect, "X",
                                             Style({0.85f, 0.85f, 0.85f, 1.0f}, {0, 0, 0, 1}, fontSize * 2));
     if (adTapped && listener_) listener_->OnAdClicked(ad.AdUnitIdentifier);
     if (closed) CloseFullscreen();

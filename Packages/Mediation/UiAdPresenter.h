@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Core/Application.h"
 #include "Engine/UI/Rect.h"
 
 namespace lumen {
@@ -35,7 +36,10 @@ public:
     const std::map<std::string, AdViewState>& AdViews() const { return adViews_; }
 
     // Layout in GUI pixels (origin top left, y down) for a screen of width x height.
-    static engine::Rect CloseButtonRect(float width, float height);
+    // The close mark is a touch target: at least 48 dp on a side (densityScale is pixels per
+    // dp) and in the top right corner of what the screen's insets leave visible.
+    static engine::Rect CloseButtonRect(float width, float height, float densityScale = 1.0f,
+                                        const engine::ScreenInsets& insets = {});
     // Banners are 320x50 and MRecs 300x250 at a 360-pixel short side, scaled with the screen.
     static engine::Rect AdViewRect(AdFormat format, AdViewPosition position, float width, float height);
 

@@ -96,6 +96,80 @@ TEST_F(UiAdPresenterTest, FullscreenAdHoldsTheFocusUntilItsCloseButtonIsTapped) 
     EXPECT_EQ(LogCount("Interstitial dismissed"), 1u);
 }
 
+// The screens phones, tablets and desktops have, as ScreenShapesTest knows them.
+struct AdScreen {
+    const char* name;
+    int width, height;
+    float dpi;
+    engine::ScreenInsets insets;
+};
+
+class UiAdPresenterScreens : public UiAdPresenterTest, public ::testing::WithParamInterface<AdScreen> {
+protected:
+    ~UiAdPresenterScreens() override {
+        engine::Screen::SetDpi(0.0f);
+        engine::Screen::SetSafeInsets({});
+        engine::Screen::SetSize(1280, 720);
+    }
+
+    // The close mark as the presenter drew it in the last pass: its button rectangle is what
+    // takes the press.
+    std::optional<engine::Rect> DrawnCloseMark() const {
+        std::optional<engine::Rect> found;
+        for (const engine::UIDrawCommand& c : backend_->LastFrame())
+            if (c.kind == engine::UIDrawKind::Button && c.text == "X") found = c.rect;
+        return found;
+    }
+};
+
+// A finger has to hit the close mark: it is at least 48 dp on each side (1 dp = 1/160 inch)
+// and lies where no notch or rounded corner hides it; a tap near its corner closes the ad.
+TEST_P(UiAdPresenterScreens, TheCloseMarkIsAFingerSizedTargetInsideTheSafeArea) {
+    const AdScreen& s = GetParam();
+    engine::Screen::SetSize(s.width, s.height);
+    engine::Screen::SetDpi(s.dpi);
+    engine::Screen::SetSafeInsets(s.insets);
+    AdController* controller = MakeController();
+    RunFor(1.5);
+    controller->ShowInterstitial();
+    Tick();
+    ASSERT_TRUE(presenter_->Fullscreen().has_value());
+    const std::optional<engine::Rect> close = DrawnCloseMark();
+    ASSERT_TRUE(close.has_value());
+
+    const float pixelsPerDp = s.dpi / 160.0f;
+    EXPECT_GE(close->width / pixelsPerDp, 48.0f) << "at x " << close->x << ", " << close->width << " px wide";
+    EXPECT_GE(close->height / pixelsPerDp, 48.0f) << close->height << " px high";
+    // GUI pixels: origin top left, y down.
+    const float safeLeft = static_cast<float>(s.insets.left), safeTop = static_cast<float>(s.insets.top);
+    const float safeRight = static_cast<float>(s.width - s.insets.right);
+    const float safeBottom = static_cast<float>(s.height - s.insets.bottom);
+    EXPECT_GE(close->x, safeLeft);
+    EXPECT_GE(close->y, safeTop);
+    EXPECT_LE(close->xMax(), safeRight) << "the close mark reaches x " << close->xMax();
+    EXPECT_LE(close->yMax(), safeBottom);
+
+    // Two pixels in from its lower left corner (input is y up).
+    const glm::vec2 at{close->x + 2.0f, static_cast<float>(s.height) - (close->yMax() - 2.0f)};
+    scripted.TouchDown(1, at);
+    Tick();
+    scripted.TouchUp(1, at);
+    Tick(2);
+    EXPECT_FALSE(presenter_->Fullscreen().has_value());
+    EXPECT_TRUE(engine_->HasFocus());
+    RunFor(0.1);
+    EXPECT_EQ(LogCount("Interstitial dismissed"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, UiAdPresenterScreens,
+    ::testing::Values(AdScreen{"Phone2340x1080NotchLeft", 2340, 1080, 420.0f, {100, 0, 0, 0}},
+                      // The same phone turned the other way round: its notch is on the close mark's side.
+                      AdScreen{"Phone2340x1080NotchRight", 2340, 1080, 420.0f, {0, 0, 100, 0}},
+                      AdScreen{"Tablet2048x1536", 2048, 1536, 264.0f, {}},
+                      AdScreen{"Desktop1280x720", 1280, 720, 96.0f, {}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 struct CursorCase {
     const char* name;
     bool visible;
