@@ -7,9 +7,12 @@ namespace {
 namespace aa = engine::audio_analysis;
 
 std::array<aa::Biquad, 3> SpeechBand(int frequency) {
-    // Two high-pass sections keep the drone's 55 Hz and its low harmonics out.
-    return {aa::Biquad::HighPass(300.0, 0.707, frequency), aa::Biquad::HighPass(300.0, 0.707, frequency),
-            aa::Biquad::LowPass(3500.0, 0.707, frequency)};
+    // The upper part of speech, 1 kHz to 5 kHz: there the head shades the far ear, and the
+    // house's steady rumble (the drone, the rooms' air, the fridge's hum, all low) is not.
+    // Lower, a room tone a few metres off to one side pulls the ears off a voice across the
+    // room and hides a quiet one. Two high-pass sections for a steep edge.
+    return {aa::Biquad::HighPass(1000.0, 0.707, frequency), aa::Biquad::HighPass(1000.0, 0.707, frequency),
+            aa::Biquad::LowPass(5000.0, 0.707, frequency)};
 }
 }  // namespace
 

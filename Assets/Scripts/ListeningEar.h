@@ -1,7 +1,7 @@
 #pragma once
 // The built-in player's hearing (--autoplay=ear): it is given the engine's rendered stereo mix,
-// frame by frame, and keeps what an ear can tell of it: how loud the speech band (300 Hz to
-// 3.5 kHz, where the drone is not) is now, against the quiet it has heard lately; whether
+// frame by frame, and keeps what an ear can tell of it: how loud the upper speech band (1 kHz
+// to 5 kHz, where the drone and the rooms' rumble are not) is now, against the quiet it has heard lately; whether
 // something speaks (loud for a moment, held through the gaps between words); and which ear
 // hears it louder. Nothing else reaches it. No allocation.
 
