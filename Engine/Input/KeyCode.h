@@ -5,6 +5,8 @@
 
 namespace engine {
 
+// The key list and its name table stay in rows by hand; the formatter would give every key a line.
+// clang-format off
 enum class KeyCode {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -47,3 +49,4 @@ struct engine::EnumTraits<engine::KeyCode> {
         {K::Mouse2, "Mouse2"},
     };
 };
+// clang-format on
