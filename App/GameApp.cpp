@@ -27,11 +27,11 @@
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Platform/DeviceFacts.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Platform/SdlWindow.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/Render/GlRenderBackend.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderSubsystem.h"
-#include "Engine/Platform/SdlWindow.h"
 #include "Engine/UI/ImGuiBackend.h"
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/UISubsystem.h"
@@ -79,10 +79,10 @@ fs::path GameApp::FindAssets(const AppOptions& options, const fs::path& executab
 }
 
 void GameApp::ConfigureApplication() {
-    engine::ApplicationConfig config = engine::DecideDevice(engine::ReadDeviceFacts(), engine::Application::DetectDefaults());
+    engine::ApplicationConfig config =
+        engine::DecideDevice(engine::ReadDeviceFacts(), engine::Application::DetectDefaults());
     config.isEditor = options_.editor;
-    if (options_.editor)
-        config.platform = engine::RuntimePlatform::LinuxEditor;
+    if (options_.editor) config.platform = engine::RuntimePlatform::LinuxEditor;
     if (options_.mobile) config.isMobile = true;
     if (options_.language) {
         engine::SystemLanguage language = engine::SystemLanguageFromLocale(*options_.language);
@@ -119,9 +119,7 @@ void GameApp::ApplyScreenFacts() {
     engine::Screen::SetSafeInsets(insets);
 }
 
-bool GameApp::HeadphonesWanted() const {
-    return options_.headphones.value_or(SettingsStore::Current().headphones);
-}
+bool GameApp::HeadphonesWanted() const { return options_.headphones.value_or(SettingsStore::Current().headphones); }
 
 void GameApp::FollowHeadphonesSetting() {
     // The command line holds for the whole run; otherwise a change on the settings screen is
@@ -150,7 +148,8 @@ void GameApp::OpenBackends() {
         b.window = GameWindow::OpenSdl(settings, error);
         if (b.window) {
             b.renderer = engine::GlRenderBackend::Create(error);
-            if (!b.renderer) b.window.reset();
+            if (!b.renderer)
+                b.window.reset();
             else if (auto* sdl = dynamic_cast<engine::SdlWindow*>(&b.window->window()))
                 engine::Log::Info("Graphics: " + sdl->GraphicsDescription() + ".");
         }
@@ -190,7 +189,10 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             settings.glContext = sdl->NativeGlContext();
             settings.gles = sdl->IsGles();
             auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
-            if (gl) settings.textureHandle = [gl](const engine::Texture& texture) { return gl->NativeTextureHandle(texture); };
+            if (gl)
+                settings.textureHandle = [gl](const engine::Texture& texture) {
+                    return gl->NativeTextureHandle(texture);
+                };
             std::string error;
             if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;
             engine::Log::Warning("UI: " + error + "; the interface is not drawn.");
@@ -208,8 +210,8 @@ void GameApp::Start() {
     if (!fs::is_directory(assets / "Resources", ec))
         throw std::runtime_error("the game's data was not found at " + assets.string() + " (use --assets DIR)");
     engine::Resources::SetAssetsRoot(assets);
-    const std::uint64_t seed = options_.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed =
+        options_.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Random::InitState(seed);
 
     OpenBackends();
@@ -228,15 +230,15 @@ void GameApp::Start() {
     Backends& b = *backends_;
     // The window goes first: the events it queues are read by the input state's BeginFrame.
     b.window->Connect(*engine_,
-                      GameWindow::InputHooks{[input](const engine::InputEvent& e) { input->Queue(e); },
-                                             [input] { input->ReleaseAll(); },
-                                             [input] { return input->AppliedCursorVisible(); },
-                                             [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; },
-                                             [this] { SaveBeforeLeaving(prefs_.get()); },
-                                             [] {
-                                                 const std::size_t dropped = engine::Resources::ReleaseUnused();
-                                                 engine::Log::Info("Low memory: released " + std::to_string(dropped) + " cached assets.");
-                                             }},
+                      GameWindow::InputHooks{
+                          [input](const engine::InputEvent& e) { input->Queue(e); }, [input] { input->ReleaseAll(); },
+                          [input] { return input->AppliedCursorVisible(); },
+                          [input] { return input->AppliedCursorLock() == engine::CursorLockMode::Locked; },
+                          [this] { SaveBeforeLeaving(prefs_.get()); },
+                          [] {
+                              const std::size_t dropped = engine::Resources::ReleaseUnused();
+                              engine::Log::Info("Low memory: released " + std::to_string(dropped) + " cached assets.");
+                          }},
                       engine::Application::IsMobilePlatform());
     engine_->AddSubsystem(b.window.get());
     engine_->AddSubsystem(input_.get());

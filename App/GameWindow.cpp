@@ -48,15 +48,19 @@ struct GameWindow::Translator {
         if (mouseAsTouch) {
             if (e.button != engine::MouseButton::Left || e.down == mouseHeld) return;
             mouseHeld = e.down;
-            Queue({e.down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp, engine::KeyCode::None, position, {}, 0});
+            Queue({e.down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp,
+                   engine::KeyCode::None,
+                   position,
+                   {},
+                   0});
             return;
         }
         engine::KeyCode key = engine::KeyCode::None;
         switch (e.button) {
-            case engine::MouseButton::Left: key = engine::KeyCode::Mouse0; break;
-            case engine::MouseButton::Right: key = engine::KeyCode::Mouse1; break;
-            case engine::MouseButton::Middle: key = engine::KeyCode::Mouse2; break;
-            default: return;
+        case engine::MouseButton::Left: key = engine::KeyCode::Mouse0; break;
+        case engine::MouseButton::Right: key = engine::KeyCode::Mouse1; break;
+        case engine::MouseButton::Middle: key = engine::KeyCode::Mouse2; break;
+        default: return;
         }
         Queue({e.down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, key, position});
     }
@@ -66,9 +70,9 @@ struct GameWindow::Translator {
     void Handle(const engine::TouchEvent& e) {
         const engine::PixelSize size = window.DrawableSize();
         const glm::vec2 position(e.x * static_cast<float>(size.width), (1.0f - e.y) * static_cast<float>(size.height));
-        const InputEvent::Kind kind = e.phase == engine::TouchEventPhase::Down ? InputEvent::Kind::TouchDown
+        const InputEvent::Kind kind = e.phase == engine::TouchEventPhase::Down   ? InputEvent::Kind::TouchDown
                                       : e.phase == engine::TouchEventPhase::Move ? InputEvent::Kind::TouchMove
-                                                                           : InputEvent::Kind::TouchUp;
+                                                                                 : InputEvent::Kind::TouchUp;
         Queue({kind, engine::KeyCode::None, position, {}, e.fingerId});
     }
     // Away: the window has lost its focus or the app is in the background. Each departure
@@ -102,14 +106,14 @@ struct GameWindow::Translator {
     void Handle(const engine::MinimizeEvent& e) { SetBackground(e.minimized); }
     void Handle(const engine::AppLifecycleEvent& e) {
         switch (e.phase) {
-            // The save goes first: after "will enter" the system may end the app at any time.
-            case engine::AppLifecyclePhase::WillEnterBackground:
-            case engine::AppLifecyclePhase::DidEnterBackground: SetBackground(true); break;
-            case engine::AppLifecyclePhase::WillEnterForeground: break;  // not drawn yet: wait for "did"
-            case engine::AppLifecyclePhase::DidEnterForeground: SetBackground(false); break;
-            case engine::AppLifecyclePhase::LowMemory:
-                if (hooks.lowMemory) hooks.lowMemory();
-                break;
+        // The save goes first: after "will enter" the system may end the app at any time.
+        case engine::AppLifecyclePhase::WillEnterBackground:
+        case engine::AppLifecyclePhase::DidEnterBackground: SetBackground(true); break;
+        case engine::AppLifecyclePhase::WillEnterForeground: break;  // not drawn yet: wait for "did"
+        case engine::AppLifecyclePhase::DidEnterForeground: SetBackground(false); break;
+        case engine::AppLifecyclePhase::LowMemory:
+            if (hooks.lowMemory) hooks.lowMemory();
+            break;
         }
     }
     void Handle(const engine::ResizeEvent& e) {

@@ -23,7 +23,7 @@
 namespace engine {
 class Window;
 struct WindowSettings;
-}
+}  // namespace engine
 
 class GameWindow final : public engine::EngineSubsystem {
 public:

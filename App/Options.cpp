@@ -14,8 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseShape(const std::string& text, WindowShape& out) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), out.width) && ParseNumber(text.substr(x + 1), out.height) &&
-           out.width > 0 && out.height > 0 && out.width <= 16384 && out.height <= 16384;
+    return ParseNumber(text.substr(0, x), out.width) && ParseNumber(text.substr(x + 1), out.height) && out.width > 0 &&
+           out.height > 0 && out.width <= 16384 && out.height <= 16384;
 }
 
 bool ParseInsets(const std::string& text, SafeAreaInsets& out) {
@@ -101,9 +101,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         };
         std::string text;
         bool ok = true;
-        if (name == "--help" || name == "-h") ok = flag(o.help);
-        else if (name == "--version") ok = flag(o.version);
-        else if (name == "--headless") ok = flag(o.headless);
+        if (name == "--help" || name == "-h")
+            ok = flag(o.help);
+        else if (name == "--version")
+            ok = flag(o.version);
+        else if (name == "--headless")
+            ok = flag(o.headless);
         else if (name == "--autoplay") {
             if (!inlineValue) {
                 o.autoplay = true;
@@ -124,12 +127,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                     ok = false;
                 }
             }
-        }
-        else if (name == "--mobile") ok = flag(o.mobile);
-        else if (name == "--editor") ok = flag(o.editor);
-        else if (name == "--gles") ok = flag(o.gles);
-        else if (name == "--stepped-clock") ok = flag(o.steppedClock);
-        else if (name == "--fullscreen") ok = flag(o.fullscreen);
+        } else if (name == "--mobile")
+            ok = flag(o.mobile);
+        else if (name == "--editor")
+            ok = flag(o.editor);
+        else if (name == "--gles")
+            ok = flag(o.gles);
+        else if (name == "--stepped-clock")
+            ok = flag(o.steppedClock);
+        else if (name == "--fullscreen")
+            ok = flag(o.fullscreen);
         else if (name == "--window") {
             WindowShape shape;
             if ((ok = value(text)) && !(ok = ParseShape(text, shape)))
@@ -143,12 +150,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--safe-area") {
             SafeAreaInsets insets;
             if ((ok = value(text)) && !(ok = ParseInsets(text, insets)))
-                parsed.error = "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'";
+                parsed.error =
+                    "--safe-area needs four whole numbers of pixels LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'";
             if (ok) o.safeArea = insets;
-        }
-        else if (name == "--seed") {
+        } else if (name == "--seed") {
             std::uint64_t seed = 0;
-            if ((ok = value(text)) && !(ok = ParseNumber(text, seed))) parsed.error = "--seed needs a whole number, not '" + text + "'";
+            if ((ok = value(text)) && !(ok = ParseNumber(text, seed)))
+                parsed.error = "--seed needs a whole number, not '" + text + "'";
             if (ok) o.seed = seed;
         } else if (name == "--frames") {
             long long frames = 0;
@@ -185,12 +193,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (!ok) return parsed;
     }
-    if (o.rounds && !o.autoplay) parsed.error = "--rounds goes with --autoplay";
-    else if (o.headless && (o.gles || o.fullscreen)) parsed.error = "--gles and --fullscreen need a window, not --headless";
+    if (o.rounds && !o.autoplay)
+        parsed.error = "--rounds goes with --autoplay";
+    else if (o.headless && (o.gles || o.fullscreen))
+        parsed.error = "--gles and --fullscreen need a window, not --headless";
     // Inside the authoring host the device is never mobile, so the touch controls --mobile asks
     // for have no device to stand on: the built-in player could not reach its buttons.
     if (o.autoplay && o.editor && o.mobile)
-        parsed.error = "--autoplay cannot play with both --editor and --mobile: inside the authoring host the device "
-                       "is not a mobile one; drop one of the two";
+        parsed.error =
+            "--autoplay cannot play with both --editor and --mobile: inside the authoring host the device "
+            "is not a mobile one; drop one of the two";
     return parsed;
 }

@@ -44,8 +44,8 @@ struct AppOptions {
     bool gles = false;                 // draw through an OpenGL ES 3.0 context, as on a phone
     bool steppedClock = false;         // 1/60 s per frame with a window too: repeatable pictures
     bool fullscreen = false;
-    std::optional<WindowShape> window;  // --window WxH, screen coordinates
-    std::optional<float> dpi;           // pixels per inch of the screen, instead of what the display reports
+    std::optional<WindowShape> window;       // --window WxH, screen coordinates
+    std::optional<float> dpi;                // pixels per inch of the screen, instead of what the display reports
     std::optional<SafeAreaInsets> safeArea;  // pixels kept clear at each edge (a notch, rounded corners)
 };
 

@@ -110,11 +110,12 @@ float AdController::RetryDelay(int attempts) { return std::pow(2.0f, static_cast
 void AdController::InitializeInterstitialAds() {
     if (interstitialHandlers_.empty()) {
         lumen::InterstitialEvents& events = Sdk().Interstitial;
-        interstitialHandlers_.push_back(events.OnAdLoadedEvent.Connect(Guarded(this, [](AdController& c, const std::string& unit, const lumen::AdInfo&) {
-            engine::Log::Info("Interstitial loaded");
-            c.interstitialLoadsUnderWay_.erase(unit);
-            c.interstitialRetryAttempt = 0;
-        })));
+        interstitialHandlers_.push_back(events.OnAdLoadedEvent.Connect(
+            Guarded(this, [](AdController& c, const std::string& unit, const lumen::AdInfo&) {
+                engine::Log::Info("Interstitial loaded");
+                c.interstitialLoadsUnderWay_.erase(unit);
+                c.interstitialRetryAttempt = 0;
+            })));
         interstitialHandlers_.push_back(events.OnAdLoadFailedEvent.Connect(
             Guarded(this, [](AdController& c, const std::string& unit, const lumen::ErrorInfo& error) {
                 c.interstitialLoadsUnderWay_.erase(unit);
@@ -123,17 +124,20 @@ void AdController::InitializeInterstitialAds() {
                 engine::Log::Info("Interstitial failed to load with error code: " + CodeName(error));
                 c.Invoke("LoadInterstitial", delay);
             })));
-        interstitialHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(Guarded(
-            this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
+        interstitialHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(
+            Guarded(this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
                 engine::Log::Info("Interstitial failed to display with error code: " + CodeName(error));
                 c.LoadInterstitial();
             })));
-        interstitialHandlers_.push_back(events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
-            engine::Log::Info("Interstitial dismissed");
-            c.LoadInterstitial();
-        })));
-        interstitialHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Interstitial revenue paid"); })));
+        interstitialHandlers_.push_back(
+            events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Interstitial dismissed");
+                c.LoadInterstitial();
+            })));
+        interstitialHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(
+            Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Interstitial revenue paid");
+            })));
     }
     LoadInterstitial();
 }
@@ -166,10 +170,11 @@ void AdController::showinters() { Sdk().ShowInterstitial(InterstitialAdUnitId); 
 void AdController::InitializeRewardedAds() {
     if (rewardedHandlers_.empty()) {
         lumen::RewardedEvents& events = Sdk().Rewarded;
-        rewardedHandlers_.push_back(events.OnAdLoadedEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
-            engine::Log::Info("Rewarded ad loaded");
-            c.rewardedRetryAttempt = 0;
-        })));
+        rewardedHandlers_.push_back(
+            events.OnAdLoadedEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Rewarded ad loaded");
+                c.rewardedRetryAttempt = 0;
+            })));
         rewardedHandlers_.push_back(events.OnAdLoadFailedEvent.Connect(
             Guarded(this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error) {
                 ++c.rewardedRetryAttempt;
@@ -177,26 +182,32 @@ void AdController::InitializeRewardedAds() {
                 engine::Log::Info("Rewarded ad failed to load with error code: " + CodeName(error));
                 c.Invoke("LoadRewardedAd", delay);
             })));
-        rewardedHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(Guarded(
-            this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
+        rewardedHandlers_.push_back(events.OnAdDisplayFailedEvent.Connect(
+            Guarded(this, [](AdController& c, const std::string&, const lumen::ErrorInfo& error, const lumen::AdInfo&) {
                 engine::Log::Info("Rewarded ad failed to display with error code: " + CodeName(error));
                 c.LoadRewardedAd();
             })));
-        rewardedHandlers_.push_back(events.OnAdDisplayedEvent.Connect(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad displayed"); })));
-        rewardedHandlers_.push_back(events.OnAdClickedEvent.Connect(Guarded(
-            this, [](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info("Rewarded ad clicked"); })));
-        rewardedHandlers_.push_back(events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
-            engine::Log::Info("Rewarded ad dismissed");
-            c.LoadRewardedAd();
-        })));
+        rewardedHandlers_.push_back(events.OnAdDisplayedEvent.Connect(
+            Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Rewarded ad displayed");
+            })));
+        rewardedHandlers_.push_back(
+            events.OnAdClickedEvent.Connect(Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Rewarded ad clicked");
+            })));
+        rewardedHandlers_.push_back(
+            events.OnAdHiddenEvent.Connect(Guarded(this, [](AdController& c, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Rewarded ad dismissed");
+                c.LoadRewardedAd();
+            })));
         rewardedHandlers_.push_back(events.OnAdReceivedRewardEvent.Connect(
             Guarded(this, [](AdController&, const std::string&, const lumen::Reward&, const lumen::AdInfo&) {
                 engine::Log::Info("Rewarded ad received reward");
             })));
-        rewardedHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
-            engine::Log::Info("Rewarded ad revenue paid");
-        })));
+        rewardedHandlers_.push_back(events.OnAdRevenuePaidEvent.Connect(
+            Guarded(this, [](AdController&, const std::string&, const lumen::AdInfo&) {
+                engine::Log::Info("Rewarded ad revenue paid");
+            })));
     }
     LoadRewardedAd();
 }
@@ -215,16 +226,16 @@ namespace {
 
 void SubscribeAdView(AdController* controller, lumen::AdViewEvents& events, const std::string& kind,
                      std::vector<engine::Connection>& into) {
-    into.push_back(events.OnAdLoadedEvent.Connect(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
-        engine::Log::Info(kind + " ad loaded");
-    })));
+    into.push_back(events.OnAdLoadedEvent.Connect(Guarded(
+        controller,
+        [kind](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info(kind + " ad loaded"); })));
     into.push_back(events.OnAdLoadFailedEvent.Connect(
         Guarded(controller, [kind](AdController&, const std::string&, const lumen::ErrorInfo& error) {
             engine::Log::Info(kind + " ad failed to load with error code: " + CodeName(error));
         })));
-    into.push_back(events.OnAdClickedEvent.Connect(Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
-        engine::Log::Info(kind + " ad clicked");
-    })));
+    into.push_back(events.OnAdClickedEvent.Connect(Guarded(
+        controller,
+        [kind](AdController&, const std::string&, const lumen::AdInfo&) { engine::Log::Info(kind + " ad clicked"); })));
     into.push_back(events.OnAdRevenuePaidEvent.Connect(
         Guarded(controller, [kind](AdController&, const std::string&, const lumen::AdInfo&) {
             engine::Log::Info(kind + " ad revenue paid");

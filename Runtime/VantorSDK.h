@@ -6,10 +6,10 @@
 //   engine::StartupHooks::RunAll();
 //   dorvane::VantorGames::VantorSDK::Prefs()->GetBool("sound", true);
 
+#include "Runtime/CoreInterfaces/Subscription.h"
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
 #include "Runtime/Master/VantorSDK.h"
-#include "Runtime/CoreInterfaces/Subscription.h"
 
 #include "Runtime/Interfaces/Ads/IAds.h"
 #include "Runtime/Interfaces/Analytics/IAnalytics.h"

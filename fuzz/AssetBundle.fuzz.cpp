@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string repackError;
         auto repacked = engine::AssetBundle::FromMemory("repacked", engine::AssetBundle::Pack(entries), repackError);
         if (!repacked || repacked->AllAssetNames() != bundle->AllAssetNames())
-            grell::fuzz::UnexpectedException("asset bundle", ("a repacked bundle reads differently: " + repackError).c_str());
+            grell::fuzz::UnexpectedException("asset bundle",
+                                             ("a repacked bundle reads differently: " + repackError).c_str());
         bundle->Unload(false);
         for (const std::string& path : bundle->AllAssetNames()) {
             if (!bundle->Bytes(path).empty()) grell::fuzz::UnexpectedException("asset bundle", "bytes after an unload");

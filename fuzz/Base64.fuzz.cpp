@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         try {
             const std::string decoded = SerializationTools::DecodeBase64(text);
-            if (!decoded.empty() && SerializationTools::DecodeBase64(SerializationTools::EncodeBase64(decoded)) != decoded)
+            if (!decoded.empty() &&
+                SerializationTools::DecodeBase64(SerializationTools::EncodeBase64(decoded)) != decoded)
                 grell::fuzz::UnexpectedException("base64", "decoded bytes do not survive a re-encoding");
-        } catch (const engine::FormatException&) {
-        }
+        } catch (const engine::FormatException&) {}
         if (!text.empty() && SerializationTools::DecodeBase64(SerializationTools::EncodeBase64(text)) != text)
             grell::fuzz::UnexpectedException("base64", "the input's bytes do not survive encoding");
     } catch (const std::exception& error) {

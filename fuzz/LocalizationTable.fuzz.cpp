@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (const std::string& language : table.Languages()) table.Find(term, language);
         } catch (const engine::FormatException& error) {
             if (std::string(error.what()).find("Terms.json") == std::string::npos)
-                grell::fuzz::UnexpectedException("term table", (std::string("error without the file: ") + error.what()).c_str());
+                grell::fuzz::UnexpectedException("term table",
+                                                 (std::string("error without the file: ") + error.what()).c_str());
         }
         grell::fuzz::ReadDataAsset("localization", text, "VantorSDK/Localization.json");
     } catch (const std::exception& error) {

@@ -34,8 +34,7 @@ void Try(F read) {
     try {
         read();
     } catch (const engine::FormatException&) {
-    } catch (const engine::OverflowException&) {
-    }
+    } catch (const engine::OverflowException&) {}
 }
 
 }  // namespace
@@ -62,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string rewritten = store->Get(kContainer).value_or("");
         if (written != rewritten) {
             engine::PlayerPrefs::Bind(nullptr);
-            grell::fuzz::UnexpectedException("prefs entry", ("the rewrite is not stable: " + written + " then " + rewritten).c_str());
+            grell::fuzz::UnexpectedException("prefs entry",
+                                             ("the rewrite is not stable: " + written + " then " + rewritten).c_str());
         }
     } catch (const std::exception& error) {
         grell::fuzz::UnexpectedException("prefs entry", error.what());

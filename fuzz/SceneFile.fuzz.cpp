@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             engine::SceneFile::BuildFromText(engine, text, "Assets/Scenes/Fuzzed.json");
         } catch (const engine::DataFileError& error) {
             if (std::string(error.what()).find("Fuzzed.json") == std::string::npos)
-                grell::fuzz::UnexpectedException("scene file", (std::string("error without the file: ") + error.what()).c_str());
+                grell::fuzz::UnexpectedException("scene file",
+                                                 (std::string("error without the file: ") + error.what()).c_str());
         }
     } catch (const engine::InvalidOperationException& error) {
         // The game's scenes run with the SDK started; this target does not start it, so the

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         (*operation)(*receiver->callbacks, engine::OperationArgument(text));
         if (receiver->counter.events != before + 1)
-            grell::fuzz::UnexpectedException("web page messages", ("no single event for " + handler + " " + text).c_str());
+            grell::fuzz::UnexpectedException("web page messages",
+                                             ("no single event for " + handler + " " + text).c_str());
     } catch (const engine::ArgumentException& error) {
         const std::string expected = handler + " received unknown eventValue: " + text + ".";
         // what() ends at the first NUL the page's text may hold.

@@ -23,8 +23,7 @@ bool AudioControl::StoredSoundOn(bool whenAbsent) {
     try {
         return VantorSDK::Prefs()->GetBool(kSoundKey, whenAbsent);
     } catch (const engine::FormatException&) {
-    } catch (const engine::OverflowException&) {
-    }
+    } catch (const engine::OverflowException&) {}
     // One unreadable value must not stop the game; the rest of the store is untouched.
     engine::Log::Warning(std::string("The stored value \"") + kSoundKey +
                          "\" in the container \"json-data\" is not a boolean; it is ignored.");

@@ -21,7 +21,7 @@ public:
     std::shared_ptr<engine::Sprite> audioOn;
     std::shared_ptr<engine::Sprite> audioOff;
     engine::Ref<engine::Image> audioButton;
-    std::shared_ptr<engine::AudioMixer> mixer;  // the game's master mixer
+    std::shared_ptr<engine::AudioMixer> mixer;    // the game's master mixer
     std::string mixerParameter = "MasterVolume";  // exposed, in decibels
 
     void VisitFields(engine::FieldVisitor& visitor) override;

@@ -33,8 +33,9 @@ std::vector<AutoPlayWaypoint*> AutoPlayWaypoint::PathTo(AutoPlayWaypoint& from, 
     distance[&from] = 0.0f;
     std::vector<AutoPlayWaypoint*> done;
     while (!open.empty()) {
-        auto best = std::min_element(open.begin(), open.end(),
-                                     [&](AutoPlayWaypoint* a, AutoPlayWaypoint* b) { return distance[a] < distance[b]; });
+        auto best = std::min_element(open.begin(), open.end(), [&](AutoPlayWaypoint* a, AutoPlayWaypoint* b) {
+            return distance[a] < distance[b];
+        });
         AutoPlayWaypoint* point = *best;
         open.erase(best);
         if (point->voice.Get() == &target) {

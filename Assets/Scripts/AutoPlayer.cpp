@@ -51,7 +51,9 @@ float WrapDegrees(float degrees) {
 // Yaw of a direction about world up: 0 along +z, positive turning right (towards +x).
 float YawOf(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
-float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 bool CallsOperation(engine::Button& button, const std::string& operation) {
     for (const auto& call : button.OnClick().Calls())
@@ -143,10 +145,11 @@ void AutoPlayer::Update() {
                 engine::Log::Info("ear t=" + std::to_string(engine::Time::UnscaledTime()) + " level " +
                                   std::to_string(ear_->LevelDb()) + " floor " + std::to_string(ear_->FloorDb()) +
                                   " balance " + std::to_string(ear_->BalanceDb()) +
-                                  (ear_->Speaking() ? " SPEAKING " : " ") +
-                                  stage_ + (traceVoice_ ? " occl " + std::to_string(traceVoice_->Occlusion().gain) + "/" +
-                                                std::to_string(traceVoice_->Occlusion().gainHF) + (traceVoice_->IsPlaying() ? " PLAYING" : "")
-                                                          : std::string()));
+                                  (ear_->Speaking() ? " SPEAKING " : " ") + stage_ +
+                                  (traceVoice_ ? " occl " + std::to_string(traceVoice_->Occlusion().gain) + "/" +
+                                                     std::to_string(traceVoice_->Occlusion().gainHF) +
+                                                     (traceVoice_->IsPlaying() ? " PLAYING" : "")
+                                               : std::string()));
         }
     }
     if (Now() - roundStarted_ > roundTimeLimit)
@@ -356,9 +359,7 @@ float Misfit(const glm::vec3& place, const std::vector<glm::vec3>& froms, const 
     return sum;
 }
 
-std::string ReplyPrompt() {
-    return LocalizationService::Manager().GetTranslation("Reply (E)", true, 0, true, false);
-}
+std::string ReplyPrompt() { return LocalizationService::Manager().GetTranslation("Reply (E)", true, 0, true, false); }
 }  // namespace
 
 engine::Routine AutoPlayer::PressUse() {
@@ -436,8 +437,10 @@ engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, boo
         // Ahead, both ears level: a bearing.
         const engine::Transform& eye = raycast_->playerCamera->transform();
         const Bearing bearing{eye.Position(), Flat(look_->playerBody->transform().Forward())};
-        if (!bearingTaken) bearings_.push_back(bearing);
-        else bearings_.back() = bearing;
+        if (!bearingTaken)
+            bearings_.push_back(bearing);
+        else
+            bearings_.back() = bearing;
         bearingTaken = true;
         if (answerHere) co_return;  // the caller looks for the prompt now
         co_await engine::NextFrame{};
@@ -471,7 +474,6 @@ engine::Routine AutoPlayer::ScanForPrompt(float centreYaw, bool& found) {
         }
     }
 }
-
 
 engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
     engine::Ref<GameManager> round(&manager);
@@ -520,8 +522,8 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
             ruledOut.clear();  // every object was tried: start over
             continue;
         }
-        const bool atTarget = lastWaypoint_.Get() == target &&
-                              HorizontalDistance(here, target->transform().Position()) < 0.6f;
+        const bool atTarget =
+            lastWaypoint_.Get() == target && HorizontalDistance(here, target->transform().Position()) < 0.6f;
 
         // Stand still and wait for the voice; follow it while it speaks.
         stage_ = "listening" + std::string(atTarget ? " at " + target->voice->Name() : "");
@@ -551,8 +553,10 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
                         for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
                         answered = !timerShown();
                         wrong = !answered && round && round->errorText && round->errorText->text() != before;
-                        engine::Log::Info(std::string("Autoplay: by ear, answered; ") +
-                                          (answered ? "right." : wrong ? "wrong." : "nothing happened."));
+                        engine::Log::Info(std::string("Autoplay: by ear, answered; ") + (answered ? "right."
+                                                                                         : wrong
+                                                                                             ? "wrong."
+                                                                                             : "nothing happened."));
                     }
                 }
             }
@@ -562,19 +566,24 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
                                   std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) + ".");
             else
                 engine::Log::Info("Autoplay: by ear, heard something but took no bearing (level " +
-                                  std::to_string(ear_->LevelDb()) + " dB, floor " + std::to_string(ear_->FloorDb()) + ").");
+                                  std::to_string(ear_->LevelDb()) + " dB, floor " + std::to_string(ear_->FloorDb()) +
+                                  ").");
             if (answered) co_return;
             if (wrong) ruledOut.push_back(target);
             if (atTarget && !wrong && bearingTaken && !answered) {
                 // Heard ahead from its view point, yet the prompt never showed.
-                if (aimedAt.Get() == target) ++failedAims;
-                else failedAims = 1;
+                if (aimedAt.Get() == target)
+                    ++failedAims;
+                else
+                    failedAims = 1;
                 aimedAt = engine::Ref<AutoPlayWaypoint>(target);
                 if (failedAims >= 2) ruledOut.push_back(target);
             }
             if (!bearingTaken && atTarget) {
-                if (aimedAt.Get() == target) ++failedAims;
-                else failedAims = 1;
+                if (aimedAt.Get() == target)
+                    ++failedAims;
+                else
+                    failedAims = 1;
                 aimedAt = engine::Ref<AutoPlayWaypoint>(target);
                 if (failedAims >= 4) ruledOut.push_back(target);
             }
@@ -738,8 +747,7 @@ engine::Routine AutoPlayer::Tap(engine::Button& button) {
         // Press in one frame, release in the next, as a hand would. A routine begun in Start
         // takes its first step within that frame: a finger lifted before any input phase saw
         // it down would tap nothing (a mouse click still reads its down and up then).
-        do
-            co_await engine::NextFrame{};
+        do co_await engine::NextFrame{};
         while (mobile_ && engine::Time::FrameCount() == pressed);
         ReleaseClick();
     }

@@ -35,11 +35,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Assets/Scripts/ListeningEar.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Input/KeyCode.h"
-#include "Assets/Scripts/ListeningEar.h"
 
 namespace engine {
 class AudioSource;
@@ -91,8 +91,7 @@ private:
     engine::Routine SeekVoice(GameManager& manager, engine::GameObject& voice);
     engine::Routine SeekVoiceByEar(GameManager& manager);
     // While the voice speaks: turns towards it; true in `ahead` once a bearing was taken.
-    engine::Routine FollowVoice(bool& bearingTaken, bool answerHere, bool& answered, bool& wrong,
-                                GameManager& manager);
+    engine::Routine FollowVoice(bool& bearingTaken, bool answerHere, bool& answered, bool& wrong, GameManager& manager);
     // Presses the use key (or taps the use button on mobile) at what is under the view centre.
     engine::Routine PressUse();
     // Looks around `centreYaw` (and down) until the prompt shows "Reply (E)"; holds the view there.

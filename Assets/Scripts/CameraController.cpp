@@ -44,7 +44,8 @@ void CameraController::Look() {
     // right stick add their turn of this frame. At the default settings both change nothing.
     const GameSettings& settings = SettingsStore::Current();
     const glm::vec2 held = GameInput::HeldLook(engine::Time::DeltaTime());
-    const float x = touchcontrols::InputFacade::GetAxis("Mouse X") * mouseSensitivity * settings.lookSensitivity + held.x;
+    const float x =
+        touchcontrols::InputFacade::GetAxis("Mouse X") * mouseSensitivity * settings.lookSensitivity + held.x;
     float y = touchcontrols::InputFacade::GetAxis("Mouse Y") * mouseSensitivity * settings.lookSensitivity + held.y;
     if (settings.invertLook) y = -y;
     xRotation = std::clamp(xRotation - y, -maxLookAngle, maxLookAngle);

@@ -24,8 +24,7 @@ namespace {
 std::string Tr(const std::string& term) {
     try {
         if (auto text = LocalizationService::Manager().TryGetTranslation(term); text && !text->empty()) return *text;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return {};
 }
 

@@ -27,7 +27,7 @@ class GameManager;
 
 class Captions : public engine::Component {
 public:
-    engine::Ref<GameManager> gameManager;        // the voice and the doors
+    engine::Ref<GameManager> gameManager;          // the voice and the doors
     engine::Ref<engine::GameObject> playerCamera;  // the view the marker is relative to
     engine::Ref<engine::AudioSource> growlSource;  // may be empty
 

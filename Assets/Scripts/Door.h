@@ -18,18 +18,18 @@ class AudioSource;
 
 class Door : public engine::Component {
 public:
-    bool open = false;                      // target state
-    float smooth = 1.0f;                    // speed factor for both kinds
-    float DoorOpenAngle = -90.0f;           // local yaw when open, degrees
-    float DoorCloseAngle = 0.0f;            // local yaw when closed, taken at start
+    bool open = false;                         // target state
+    float smooth = 1.0f;                       // speed factor for both kinds
+    float DoorOpenAngle = -90.0f;              // local yaw when open, degrees
+    float DoorCloseAngle = 0.0f;               // local yaw when closed, taken at start
     engine::Ref<engine::AudioSource> asource;  // the own object's source, taken at start
     std::shared_ptr<const engine::AudioClip> openDoor;
     std::shared_ptr<const engine::AudioClip> closeDoor;
-    bool isPutForward = false;              // true: sliding door
-    float slideDistance = 1.0f;             // world units along the forward axis
+    bool isPutForward = false;   // true: sliding door
+    float slideDistance = 1.0f;  // world units along the forward axis
     float slideSpeed = 1.0f;
-    glm::vec3 initialPosition{0.0f};        // closed position (world), taken at start
-    glm::vec3 openPosition{0.0f};           // open position (world), computed at start
+    glm::vec3 initialPosition{0.0f};  // closed position (world), taken at start
+    glm::vec3 openPosition{0.0f};     // open position (world), computed at start
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

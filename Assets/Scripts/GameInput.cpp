@@ -40,9 +40,11 @@ bool GameInput::ActionHeld(GameAction action) {
 
 bool GameInput::MoveHeld() {
     const GameBindings& b = SettingsStore::Current().bindings;
-    for (GameAction action : {GameAction::MoveForward, GameAction::MoveBack, GameAction::MoveLeft, GameAction::MoveRight})
+    for (GameAction action :
+         {GameAction::MoveForward, GameAction::MoveBack, GameAction::MoveLeft, GameAction::MoveRight})
         if (KeyHeld(b.Key(action))) return true;
-    return Input::GetGamepadAxis(engine::GamepadAxis::LeftX) != 0.0f || Input::GetGamepadAxis(engine::GamepadAxis::LeftY) != 0.0f;
+    return Input::GetGamepadAxis(engine::GamepadAxis::LeftX) != 0.0f ||
+           Input::GetGamepadAxis(engine::GamepadAxis::LeftY) != 0.0f;
 }
 
 glm::vec2 GameInput::HeldLook(float deltaTime) {
@@ -53,7 +55,8 @@ glm::vec2 GameInput::HeldLook(float deltaTime) {
     if (KeyHeld(b.Key(GameAction::LookLeft))) keys.x -= 1.0f;
     if (KeyHeld(b.Key(GameAction::LookUp))) keys.y += 1.0f;
     if (KeyHeld(b.Key(GameAction::LookDown))) keys.y -= 1.0f;
-    const glm::vec2 stick(Input::GetGamepadAxis(engine::GamepadAxis::RightX), Input::GetGamepadAxis(engine::GamepadAxis::RightY));
+    const glm::vec2 stick(Input::GetGamepadAxis(engine::GamepadAxis::RightX),
+                          Input::GetGamepadAxis(engine::GamepadAxis::RightY));
     return (keys * kKeyLookSpeed + stick * kStickLookSpeed) * (s.lookSensitivity * deltaTime);
 }
 

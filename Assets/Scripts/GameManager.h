@@ -53,11 +53,11 @@ public:
     int wrongAnswers = 0;  // never reset within a scene
     bool isGameActive = false;
     std::vector<engine::Ref<engine::GameObject>> disableUIObjects;
-    engine::Ref<engine::Text> errorText;            // may be empty
-    engine::Ref<engine::GameObject> errorObject;    // may be empty
+    engine::Ref<engine::Text> errorText;          // may be empty
+    engine::Ref<engine::GameObject> errorObject;  // may be empty
     engine::Ref<CameraController> cameraController;
-    engine::Ref<engine::GameObject> buttonReward;   // may be empty
-    engine::Ref<engine::GameObject> cameraWin;      // may be empty
+    engine::Ref<engine::GameObject> buttonReward;  // may be empty
+    engine::Ref<engine::GameObject> cameraWin;     // may be empty
     engine::Ref<PauseGame> pauseGame;
 
     static constexpr float kStartDelay = 30.0f;

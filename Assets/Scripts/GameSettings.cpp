@@ -72,7 +72,8 @@ void ReadBool(const json& root, const char* name, bool& value, SettingsReadResul
     auto it = root.find(name);
     if (it == root.end()) return;
     if (!it->is_boolean()) {
-        Warn(result, source, name, std::string("not true or false, the default ") + (value ? "true" : "false") + " is used.");
+        Warn(result, source, name,
+             std::string("not true or false, the default ") + (value ? "true" : "false") + " is used.");
         return;
     }
     value = it->get<bool>();
@@ -103,8 +104,8 @@ void ReadBindings(const json& root, const char* name, std::array<E, N>& values, 
         std::optional<E> value;
         if (binding.is_string()) value = engine::EnumFromName<E>(binding.template get<std::string>());
         if (!value || *value == E::Count) {
-            Warn(result, source, entry, "not a known key or button, the default " + engine::EnumName(values[*index]) +
-                                            " is used.");
+            Warn(result, source, entry,
+                 "not a known key or button, the default " + engine::EnumName(values[*index]) + " is used.");
             continue;
         }
         values[*index] = *value;
@@ -113,19 +114,17 @@ void ReadBindings(const json& root, const char* name, std::array<E, N>& values, 
 
 bool AnyAction(GameAction) { return true; }
 
-const char* const kKnownEntries[] = {"lookSensitivity", "invertLook",    "fieldOfView",  "brightness",
-                                     "voicesVolume",    "effectsVolume", "musicVolume",  "ambienceVolume",
+const char* const kKnownEntries[] = {"lookSensitivity", "invertLook",     "fieldOfView",   "brightness",
+                                     "voicesVolume",    "effectsVolume",  "musicVolume",   "ambienceVolume",
                                      "captions",        "voiceDirection", "reduceFlicker", "showProgress",
-                                     "headphones",      "keys",          "buttons"};
+                                     "headphones",      "keys",           "buttons"};
 
 }  // namespace
 
 std::string_view GameActionName(GameAction action) { return Info(action).name; }
 std::string_view GameActionTerm(GameAction action) { return Info(action).term; }
 
-bool GameActionHasGamepadButton(GameAction action) {
-    return action >= GameAction::Run && action < GameAction::Count;
-}
+bool GameActionHasGamepadButton(GameAction action) { return action >= GameAction::Run && action < GameAction::Count; }
 
 GameBindings GameBindings::Defaults() {
     GameBindings bindings;
@@ -267,7 +266,8 @@ bool WriteSettingsFile(const fs::path& file, const GameSettings& settings, const
         if (!out) {
             out.close();
             fs::remove(temporary, ec);
-            engine::Log::Warning("Settings file " + file.string() + " cannot be written, the settings are kept for this run only.");
+            engine::Log::Warning("Settings file " + file.string() +
+                                 " cannot be written, the settings are kept for this run only.");
             return false;
         }
     }

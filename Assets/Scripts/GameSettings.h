@@ -32,9 +32,20 @@
 // button. The gamepad moves and looks with its sticks, so the move and look actions have no
 // gamepad button.
 enum class GameAction : std::uint8_t {
-    MoveForward, MoveBack, MoveLeft, MoveRight,
-    LookLeft, LookRight, LookUp, LookDown,
-    Run, Crouch, Jump, Interact, Flashlight, Pause,
+    MoveForward,
+    MoveBack,
+    MoveLeft,
+    MoveRight,
+    LookLeft,
+    LookRight,
+    LookUp,
+    LookDown,
+    Run,
+    Crouch,
+    Jump,
+    Interact,
+    Flashlight,
+    Pause,
     Count,
 };
 inline constexpr std::size_t kGameActionCount = static_cast<std::size_t>(GameAction::Count);

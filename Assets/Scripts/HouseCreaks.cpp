@@ -34,7 +34,8 @@ void HouseCreaks::Update() {
     Schedule();
     if (clips.empty() || !audioSource) return;
     if (!spots.empty())
-        transform().SetPosition(spots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))]);
+        transform().SetPosition(
+            spots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))]);
     const auto& clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
     if (clip) audioSource->PlayOneShot(clip);
 }

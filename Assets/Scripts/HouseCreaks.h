@@ -19,9 +19,9 @@ class AudioSource;
 class HouseCreaks : public engine::Component {
 public:
     std::vector<std::shared_ptr<const engine::AudioClip>> clips;
-    std::vector<glm::vec3> spots;  // empty: the object stays where it is
-    float minInterval = 8.0f;      // seconds
-    float maxInterval = 20.0f;     // seconds, at least minInterval
+    std::vector<glm::vec3> spots;                  // empty: the object stays where it is
+    float minInterval = 8.0f;                      // seconds
+    float maxInterval = 20.0f;                     // seconds, at least minInterval
     engine::Ref<engine::AudioSource> audioSource;  // the own object's, taken at start
 
     void VisitFields(engine::FieldVisitor& visitor) override;

@@ -86,6 +86,7 @@ void LightSwitcher::ShowLevel() {
     if (engine::Light* lamp = lamp_.Get()) lamp->intensity = fullIntensity_ * level_;
     if (emissionRenderer) {
         const glm::vec4 glow = emissionColor * level_;
-        emissionRenderer->Material(materialIndex).SetColor(emissionPropertyName, glm::vec4(glow.r, glow.g, glow.b, 1.0f));
+        emissionRenderer->Material(materialIndex)
+            .SetColor(emissionPropertyName, glm::vec4(glow.r, glow.g, glow.b, 1.0f));
     }
 }

@@ -28,7 +28,7 @@ public:
     glm::vec4 emissionColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Ref<engine::Renderer> emissionRenderer;  // taken from emissionObject at start
     std::string emissionPropertyName = "_EmissionColor";
-    engine::Ref<engine::AudioSource> audioSource;    // the own object's, taken at start
+    engine::Ref<engine::AudioSource> audioSource;  // the own object's, taken at start
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

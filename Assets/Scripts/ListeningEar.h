@@ -38,7 +38,6 @@ private:
     static constexpr float kOverFloorDb = 8.0f;
     static constexpr std::size_t kFloorFrames = 300;  // 5 s: longer than a voice speaks at once
 
-
     int frequency_;
     std::array<engine::audio_analysis::Biquad, 3> left_, right_;
     std::array<double, kWindow> leftEnergy_{}, rightEnergy_{};

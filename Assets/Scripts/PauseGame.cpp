@@ -1,7 +1,7 @@
 #include "Assets/Scripts/PauseGame.h"
 
-#include "Assets/Scripts/GameInput.h"
 #include <functional>
+#include "Assets/Scripts/GameInput.h"
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"

@@ -19,8 +19,8 @@ class PixelizeEffect : public engine::ImageEffect {
 public:
     std::shared_ptr<engine::Material> pixelizeMaterial;
     float pixelSize = 4.0f;
-    float vignette = 0.35f;  // 0 none .. 1 black corners
-    float grain = 0.06f;     // amplitude in colour units (0..1)
+    float vignette = 0.35f;           // 0 none .. 1 black corners
+    float grain = 0.06f;              // amplitude in colour units (0..1)
     engine::Ref<engine::Camera> cam;  // the own object's camera, taken when enabled
 
     void VisitFields(engine::FieldVisitor& visitor) override;

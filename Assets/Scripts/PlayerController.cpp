@@ -1,19 +1,15 @@
 #include "Assets/Scripts/PlayerController.h"
 
-#include "Assets/Scripts/GameInput.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include "Assets/Scripts/GameInput.h"
 
 #include <glm/geometric.hpp>
 
 // The physics headers come first: they bring the render library's engine::Image, which must
 // be declared before the UI's engine::Image that Joystick.h names, or it reads ambiguous.
-#include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Physics.h"
-#include "Engine/Physics/Rigidbody.h"
-#include "Engine/Render/Terrain.h"
 #include "Assets/Scripts/Joystick.h"
 #include "Assets/Scripts/RunField.h"
 #include "Engine/Audio/AudioClip.h"
@@ -52,8 +48,8 @@ std::size_t DominantPaintLayer(const engine::TerrainData& data, glm::vec3 corner
     int z = static_cast<int>(std::floor((point.z - corner.z) / data.size.z * static_cast<float>(data.alphamapHeight)));
     x = std::clamp(x, 0, data.alphamapWidth - 1);
     z = std::clamp(z, 0, data.alphamapHeight - 1);
-    if (data.alphamaps.size() < static_cast<std::size_t>(data.alphamapWidth) *
-                                    static_cast<std::size_t>(data.alphamapHeight) * layers)
+    if (data.alphamaps.size() <
+        static_cast<std::size_t>(data.alphamapWidth) * static_cast<std::size_t>(data.alphamapHeight) * layers)
         return 0;
     std::size_t best = 0;
     float bestWeight = 0.0f;
@@ -171,10 +167,9 @@ void PlayerController::ReadInput() {
         }
         return;
     }
-    moveDirection = body.Right() * engine::Input::GetAxisRaw("Horizontal") +
-                    body.Forward() * engine::Input::GetAxisRaw("Vertical");
-    if (canRun)
-        isRunning = GameInput::ActionHeld(GameAction::Run);
+    moveDirection =
+        body.Right() * engine::Input::GetAxisRaw("Horizontal") + body.Forward() * engine::Input::GetAxisRaw("Vertical");
+    if (canRun) isRunning = GameInput::ActionHeld(GameAction::Run);
 }
 
 void PlayerController::FixedUpdate() {
@@ -189,7 +184,8 @@ void PlayerController::FixedUpdate() {
     rb->SetVelocity(glm::vec3(speed * direction.x, velocity.y, speed * direction.z));
     if (isGrounded) rb->AddForce(glm::vec3(0.0f, -kGroundStickAcceleration, 0.0f), engine::ForceMode::Acceleration);
 
-    currentHeight += (targetHeight - currentHeight) * std::clamp(engine::Time::FixedDeltaTime() * crouchSpeed, 0.0f, 1.0f);
+    currentHeight +=
+        (targetHeight - currentHeight) * std::clamp(engine::Time::FixedDeltaTime() * crouchSpeed, 0.0f, 1.0f);
     glm::vec3 scale = transform().LocalScale();
     scale.y = currentHeight;
     transform().SetLocalScale(scale);
@@ -222,7 +218,8 @@ void PlayerController::PlayFootsteps() {
 
 const std::vector<std::shared_ptr<const engine::AudioClip>>& PlayerController::FootstepSoundsForGround() const {
     const glm::vec3 center = GroundCheckCenter();
-    const std::vector<engine::Collider*> hits = engine::Physics::OverlapSphere(center, groundCheckDistance, groundMask.value);
+    const std::vector<engine::Collider*> hits =
+        engine::Physics::OverlapSphere(center, groundCheckDistance, groundMask.value);
     if (hits.empty()) return defaultFootstepSounds;
     engine::Collider* ground = hits.front();
 

@@ -35,7 +35,7 @@ public:
     float moveSpeed = 5.0f;  // units/s
     float standHeight = 2.0f;
     bool canJump = false;
-    float jumpForce = 5.0f;  // upward impulse
+    float jumpForce = 5.0f;            // upward impulse
     float groundCheckDistance = 0.4f;  // radius of the ground-check sphere
     bool canRun = false;
     float runSpeed = 10.0f;

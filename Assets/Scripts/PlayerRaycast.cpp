@@ -1,7 +1,7 @@
 #include "Assets/Scripts/PlayerRaycast.h"
 
-#include "Assets/Scripts/GameInput.h"
 #include <glm/geometric.hpp>
+#include "Assets/Scripts/GameInput.h"
 
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"

@@ -22,14 +22,14 @@ class GameManager;
 
 class PlayerRaycast : public engine::Component {
 public:
-    engine::Ref<engine::Camera> playerCamera;   // required
-    float raycastDistance = 3.0f;               // world units
+    engine::Ref<engine::Camera> playerCamera;  // required
+    float raycastDistance = 3.0f;              // world units
     engine::LayerMask interactableLayer;
-    engine::Ref<engine::Text> interactText;     // required
+    engine::Ref<engine::Text> interactText;      // required
     engine::Ref<engine::GameObject> flashlight;  // the hand-held one, activated on pick-up
     engine::Ref<GameManager> gameManager;
-    engine::Ref<engine::Button> useButton;      // mobile
-    bool isMobile = false;                      // from the SDK at creation
+    engine::Ref<engine::Button> useButton;  // mobile
+    bool isMobile = false;                  // from the SDK at creation
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

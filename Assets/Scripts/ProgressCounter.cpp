@@ -24,8 +24,7 @@ void ProgressCounter::LateUpdate() {
     std::string label = "Found";
     try {
         label = LocalizationService::Manager().GetTranslation("Progress");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     const std::string wanted = label + " " + std::to_string(count) + "/5";
     if (text->text() != wanted) text->SetText(wanted);
 }

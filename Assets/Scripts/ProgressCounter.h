@@ -21,5 +21,4 @@ public:
 
 protected:
     void LateUpdate() override;
-
 };

@@ -20,7 +20,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listText;      // captions, index-aligned, each with a UI Text
     engine::Ref<engine::GameObject> buttonStart;
     std::vector<std::shared_ptr<const engine::AudioClip>> prologueSounds;  // index-aligned; may be shorter
-    engine::Ref<engine::AudioSource> audioSource;  // the own object's; added when missing
+    engine::Ref<engine::AudioSource> audioSource;                          // the own object's; added when missing
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 

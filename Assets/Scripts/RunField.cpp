@@ -12,7 +12,7 @@ void RunField::Awake() {
 
 void RunField::Track(const engine::PointerEventData& eventData) {
     inRunField_ = engine::RectTransformUtility::RectangleContainsScreenPoint(*fieldRectTransform, eventData.position,
-                                                                            eventData.pressEventCamera);
+                                                                             eventData.pressEventCamera);
     runFieldOutline->SetEnabled(inRunField_);
 }
 

@@ -17,7 +17,7 @@ class RunField : public engine::Component,
                  public engine::IDragHandler {
 public:
     engine::Ref<engine::RectTransform> fieldRectTransform;  // its own rectangle
-    engine::Ref<engine::Outline> runFieldOutline;          // its own UI outline effect
+    engine::Ref<engine::Outline> runFieldOutline;           // its own UI outline effect
 
     bool InRunField() const { return inRunField_; }
 

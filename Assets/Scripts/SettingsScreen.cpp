@@ -63,9 +63,7 @@ const std::array<LanguageChoice, 7> kLanguages{{
     {LanguageType::French, "Français"},
 }};
 
-std::string LanguageKey() {
-    return engine::EnumName(VantorSDK::Platform()->Current()) + "-language-current";
-}
+std::string LanguageKey() { return engine::EnumName(VantorSDK::Platform()->Current()) + "-language-current"; }
 
 // The next value of a stepped range, held at its ends.
 float Step(float value, float step, float min, float max, int direction) {
@@ -82,7 +80,8 @@ bool Down() { return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetButtonDo
 bool Left() { return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetButtonDown(GamepadButton::DPadLeft); }
 bool Right() { return Input::GetKeyDown(KeyCode::RightArrow) || Input::GetButtonDown(GamepadButton::DPadRight); }
 bool Confirmed() {
-    return Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) || Input::GetButtonDown(GamepadButton::A);
+    return Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+           Input::GetButtonDown(GamepadButton::A);
 }
 bool BackPressed() { return Input::GetKeyDown(KeyCode::Backspace) || Input::GetButtonDown(GamepadButton::B); }
 
@@ -179,7 +178,8 @@ void SettingsScreen::SetLanguage(int index) {
         VantorSDK::Prefs()->DeleteKey(LanguageKey());
         VantorSDK::Prefs()->Save();
     }
-    LocalizationService::Manager().SetCurrentLanguage(LocalizeSetting::LanguageNameFor(VantorSDK::Language()->Current()));
+    LocalizationService::Manager().SetCurrentLanguage(
+        LocalizeSetting::LanguageNameFor(VantorSDK::Language()->Current()));
 }
 
 std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
@@ -212,7 +212,8 @@ std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
     };
     auto volume = [&](const char* term, float GameSettings::*member) {
         auto change = [self, member](int direction) {
-            self->Edit([member, direction](GameSettings& g) { g.*member = Step(g.*member, 0.1f, 0.0f, 1.0f, direction); });
+            self->Edit(
+                [member, direction](GameSettings& g) { g.*member = Step(g.*member, 0.1f, 0.0f, 1.0f, direction); });
         };
         rows.push_back({Tr(term), Percent(s.*member), false, change, nullptr});
     };
@@ -259,8 +260,8 @@ std::vector<SettingsScreen::Row> SettingsScreen::Rows() const {
     flag("Reduce flicker", &GameSettings::reduceFlicker);
     const int language = LanguageIndex();
     rows.push_back({Tr("Language"),
-                    language == 0 ? Tr("System") : std::string(kLanguages[static_cast<std::size_t>(language)].name), false,
-                    [self, language](int direction) { self->SetLanguage(language + direction); },
+                    language == 0 ? Tr("System") : std::string(kLanguages[static_cast<std::size_t>(language)].name),
+                    false, [self, language](int direction) { self->SetLanguage(language + direction); },
                     [self, language] { self->SetLanguage(language + 1); }});
     flag("Show progress", &GameSettings::showProgress);
     flag("Headphones (3D audio)", &GameSettings::headphones);
@@ -326,7 +327,8 @@ void SettingsScreen::CaptureBinding() {
     for (int b = static_cast<int>(GamepadButton::A); b < static_cast<int>(GamepadButton::Count); ++b) {
         const auto button = static_cast<GamepadButton>(b);
         if (!Input::GetButtonDown(button)) continue;
-        if (GameActionHasGamepadButton(action)) Edit([action, button](GameSettings& g) { g.bindings.SetButton(action, button); });
+        if (GameActionHasGamepadButton(action))
+            Edit([action, button](GameSettings& g) { g.bindings.SetButton(action, button); });
         capturing_.reset();
         return;
     }
@@ -398,7 +400,8 @@ void SettingsScreen::OnGUI() {
     title.fontSize = static_cast<int>(34.0f * scale);
     title.normal.textColor = {0.93f, 0.9f, 0.86f, 1.0f};
     title.alignment = engine::TextAnchor::MiddleCenter;
-    engine::GUI::Box({left, top, panelWidth, titleHeight}, Tr(page_ == Page::Controls ? "Controls" : "Settings"), title);
+    engine::GUI::Box({left, top, panelWidth, titleHeight}, Tr(page_ == Page::Controls ? "Controls" : "Settings"),
+                     title);
 
     // The brightness calibration: a sign on black at the darkness of the house's shadows, shown
     // as the final pass will show it; the player sets it barely visible.
@@ -412,14 +415,15 @@ void SettingsScreen::OnGUI() {
         sign.fontSize = static_cast<int>(side * 0.5f);
         sign.alignment = engine::TextAnchor::MiddleCenter;
         sign.normal.textColor = {level, level, level, 1.0f};
-        engine::GUI::Box({left + panelWidth - side * 6.0f, top + titleHeight * 0.05f, side * 2.4f, side}, "GRELL", sign);
+        engine::GUI::Box({left + panelWidth - side * 6.0f, top + titleHeight * 0.05f, side * 2.4f, side}, "GRELL",
+                         sign);
         engine::GUIStyle hint;
         hint.fontSize = std::max(static_cast<int>(side * 0.28f), 10);
         hint.wordWrap = true;
         hint.alignment = engine::TextAnchor::MiddleLeft;
         hint.normal.textColor = {0.75f, 0.72f, 0.68f, 1.0f};
-        engine::GUI::Box({left + panelWidth - side * 3.5f, top, side * 3.5f, titleHeight}, Tr("Make the sign barely visible"),
-                         hint);
+        engine::GUI::Box({left + panelWidth - side * 3.5f, top, side * 3.5f, titleHeight},
+                         Tr("Make the sign barely visible"), hint);
     }
 
     const float arrow = rowHeight * 1.1f;
@@ -433,10 +437,12 @@ void SettingsScreen::OnGUI() {
         style.alignment = engine::TextAnchor::MiddleLeft;
         style.padding = {static_cast<int>(14 * scale), 0, 0, 0};
         style.normal.background = focused ? glm::vec4(0.45f, 0.08f, 0.1f, 0.95f) : glm::vec4(0.12f, 0.09f, 0.1f, 0.9f);
-        style.normal.textColor = row.conflict ? glm::vec4(1.0f, 0.35f, 0.3f, 1.0f) : glm::vec4(0.93f, 0.9f, 0.86f, 1.0f);
+        style.normal.textColor =
+            row.conflict ? glm::vec4(1.0f, 0.35f, 0.3f, 1.0f) : glm::vec4(0.93f, 0.9f, 0.86f, 1.0f);
         const float rowWidth = row.value.empty() ? panelWidth : panelWidth - valueWidth - arrow * 2.0f;
         const engine::Rect rect{left, y + 1.0f, rowWidth, rowHeight - 2.0f};
-        if (engine::GUI::Button(rect, row.label, style) && pointerLive) pointerAction_ = std::pair{static_cast<int>(i), 0};
+        if (engine::GUI::Button(rect, row.label, style) && pointerLive)
+            pointerAction_ = std::pair{static_cast<int>(i), 0};
         if (row.value.empty()) continue;
 
         engine::GUIStyle valueStyle = style;
@@ -446,7 +452,8 @@ void SettingsScreen::OnGUI() {
         if (row.change) {
             if (engine::GUI::Button({x, y + 1.0f, arrow, rowHeight - 2.0f}, "<", valueStyle) && pointerLive)
                 pointerAction_ = std::pair{static_cast<int>(i), -1};
-            if (engine::GUI::Button({x + arrow + valueWidth, y + 1.0f, arrow, rowHeight - 2.0f}, ">", valueStyle) && pointerLive)
+            if (engine::GUI::Button({x + arrow + valueWidth, y + 1.0f, arrow, rowHeight - 2.0f}, ">", valueStyle) &&
+                pointerLive)
                 pointerAction_ = std::pair{static_cast<int>(i), +1};
         }
         if (row.change)

@@ -74,8 +74,8 @@ protected:
 private:
     struct Row {
         std::string label;
-        std::string value;      // empty: the row is a button (Controls, Back, Reset)
-        bool conflict = false;  // drawn in red: the binding is shared with another action
+        std::string value;                // empty: the row is a button (Controls, Back, Reset)
+        bool conflict = false;            // drawn in red: the binding is shared with another action
         std::function<void(int)> change;  // -1 / +1; null: the value has no steps
         std::function<void()> confirm;
     };

@@ -91,9 +91,9 @@ double BandPower(std::span<const float> mono, int frequency, float loHertz, floa
 double AWeight(double f) {
     if (f <= 0.0) return 0.0;
     const double f2 = f * f;
-    const double ra = (12194.0 * 12194.0 * f2 * f2) /
-                      ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) *
-                       (f2 + 12194.0 * 12194.0));
+    const double ra =
+        (12194.0 * 12194.0 * f2 * f2) /
+        ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) * (f2 + 12194.0 * 12194.0));
     // +2.00 dB puts 1 kHz at 0 dB.
     const double gain = ra * std::pow(10.0, 2.0 / 20.0);
     return gain * gain;

@@ -7,16 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <string>
 #include <utility>
+#include <glm/geometric.hpp>
 
 namespace engine {
 namespace {
 AudioBackend* gCurrent = nullptr;
 // Numbers every backend's updates apart, so the marks on a mixer shared by two never collide.
 std::uint64_t gUpdates = 0;
-}
+}  // namespace
 
 AudioBackend* AudioBackend::Current() { return gCurrent; }
 
@@ -110,7 +110,7 @@ float AudioBackend::SourceGain(const Voice& voice) const {
 
 AudioBackend::ChannelParams AudioBackend::ParamsFor(const Voice& voice, float volumeScale, bool loop) const {
     return ChannelParams{SourceGain(voice) * volumeScale, voice.occlusionGainHF, voice.pitch, loop,
-                         voice.spatialBlend > 0.0f, voice.position};
+                         voice.spatialBlend > 0.0f,       voice.position};
 }
 
 void AudioBackend::SetClip(AudioVoiceId id, std::shared_ptr<const AudioClip> clip) {
@@ -453,7 +453,8 @@ void AudioBackend::Update(float deltaSeconds) {
         ReapIfEnded(index);
         const Channel& channel = channels_[static_cast<std::size_t>(index)];
         if (channel.running && channel.voice >= 0) {
-            if (const auto& group = voices_[static_cast<std::size_t>(channel.voice)].group) group->MarkSounding(updates_);
+            if (const auto& group = voices_[static_cast<std::size_t>(channel.voice)].group)
+                group->MarkSounding(updates_);
         }
     }
     // A voice that plays makes its groups duck others; the new gains are applied below.

@@ -140,7 +140,7 @@ public:
 
 protected:
     struct ChannelParams {
-        float gain;  // everything but the listener volume
+        float gain;    // everything but the listener volume
         float gainHF;  // occlusion low-pass, 1 for none
         float pitch;
         bool loop;

@@ -27,8 +27,8 @@ int FramesOf(std::size_t sampleCount, int channels, int frequency) {
 AudioClip::AudioClip(std::string name, AudioSampleFormat format, int channels, int frequency, int frames)
     : name_(std::move(name)), format_(format), channels_(channels), frequency_(frequency), frames_(frames) {}
 
-std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
-                                                        int channels, int frequency) {
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                        int frequency) {
     const int frames = FramesOf(samples.size(), channels, frequency);
     std::shared_ptr<AudioClip> clip(
         new AudioClip(std::move(name), AudioSampleFormat::Float32, channels, frequency, frames));
@@ -46,7 +46,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, AudioSampleFormat format, int channels,
-                                                    int frequency, int frames, std::function<Decoded()> decode) {
+                                                     int frequency, int frames, std::function<Decoded()> decode) {
     FramesOf(0, channels, frequency);  // the same checks as a decoded clip
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), format, channels, frequency, std::max(frames, 0)));
     clip->decode_ = std::move(decode);
@@ -70,8 +70,6 @@ void AudioClip::DecodeNow() const {
     });
 }
 
-float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(frames_) / frequency_);
-}
+float AudioClip::Length() const { return static_cast<float>(static_cast<double>(frames_) / frequency_); }
 
 }  // namespace engine

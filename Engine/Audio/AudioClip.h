@@ -20,10 +20,9 @@ public:
     // Samples are interleaved (left, right, left, ...) for stereo. Throws ArgumentException
     // when channels is not 1 or 2, frequency is not positive, or the sample count is not a
     // whole number of frames. An empty clip is valid and has length 0.
-    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples,
-                                                        int channels, int frequency);
-    static std::shared_ptr<const AudioClip> FromSamples(std::string name,
-                                                        std::vector<std::int16_t> samples,
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                        int frequency);
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
                                                         int channels, int frequency);
 
     // The samples of a deferred clip, as its decoder returns them (the vector that matches the

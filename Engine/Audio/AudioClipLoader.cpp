@@ -83,12 +83,12 @@ std::shared_ptr<const AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std:
 // decoded at once to learn its length.
 bool HeaderCountIsExact(const SF_INFO& info) {
     switch (info.format & SF_FORMAT_TYPEMASK) {
-        case SF_FORMAT_WAV:
-        case SF_FORMAT_WAVEX:
-        case SF_FORMAT_AIFF:
-        case SF_FORMAT_FLAC:
-        case SF_FORMAT_OGG: return true;
-        default: return false;
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_AIFF:
+    case SF_FORMAT_FLAC:
+    case SF_FORMAT_OGG: return true;
+    default: return false;
     }
 }
 
@@ -126,8 +126,8 @@ std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSam
     if ((info.channels == 1 || info.channels == 2) && HeaderCountIsExact(info) && info.samplerate > 0 &&
         info.frames >= 0 && info.frames <= kMaxReservedSamples / info.channels) {
         sf_close(file);
-        return AudioClip::Deferred(std::move(name), format, info.channels, info.samplerate, static_cast<int>(info.frames),
-                                   [path, format] { return DecodeFile(path, format); });
+        return AudioClip::Deferred(std::move(name), format, info.channels, info.samplerate,
+                                   static_cast<int>(info.frames), [path, format] { return DecodeFile(path, format); });
     }
     auto clip = Decode(file, info, std::move(name), format);
     sf_close(file);

@@ -18,7 +18,8 @@ std::vector<AudioListener*>& EnabledList() {
 AudioListener::~AudioListener() { std::erase(EnabledList(), this); }
 
 void AudioListener::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
 }
 
 void AudioListener::OnDisable() { std::erase(EnabledList(), this); }

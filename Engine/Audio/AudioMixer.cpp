@@ -46,9 +46,11 @@ void AudioMixer::AddDucking(const AudioMixerGroup& ducked, const AudioMixerGroup
     AudioMixerGroup* by = OwnGroup(trigger);
     if (own == nullptr || by == nullptr)
         throw ArgumentException("AudioMixer '" + name_ + "': a ducking rule names a group of another mixer.");
-    if (own == by) throw ArgumentException("AudioMixer '" + name_ + "': group '" + own->Name() + "' cannot duck itself.");
+    if (own == by)
+        throw ArgumentException("AudioMixer '" + name_ + "': group '" + own->Name() + "' cannot duck itself.");
     if (ducking_.empty()) DuckingMixers().push_back(weak_from_this());
-    ducking_.push_back({own, by, std::min(decibels, 0.0f), std::max(attackSeconds, 0.0f), std::max(releaseSeconds, 0.0f)});
+    ducking_.push_back(
+        {own, by, std::min(decibels, 0.0f), std::max(attackSeconds, 0.0f), std::max(releaseSeconds, 0.0f)});
 }
 
 void AudioMixer::UpdateDucking(std::uint64_t update, float deltaSeconds) {
@@ -59,7 +61,8 @@ void AudioMixer::UpdateDucking(std::uint64_t update, float deltaSeconds) {
         const float seconds = active ? rule.attackSeconds : rule.releaseSeconds;
         // Linear in decibels: an even fade to the ear.
         const float step = seconds > 0.0f ? -rule.decibels * dt / seconds : -rule.decibels;
-        rule.current = rule.current > target ? std::max(target, rule.current - step) : std::min(target, rule.current + step);
+        rule.current =
+            rule.current > target ? std::max(target, rule.current - step) : std::min(target, rule.current + step);
     }
     for (Ducking& rule : ducking_) rule.ducked->duckDecibels_ = 0.0f;
     for (Ducking& rule : ducking_) rule.ducked->duckDecibels_ = std::min(rule.ducked->duckDecibels_, rule.current);
@@ -119,8 +122,7 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) {
 void AudioMixer::ExposeVolume(std::string parameter, const AudioMixerGroup& group) {
     AudioMixerGroup* own = OwnGroup(group);
     if (own == nullptr) {
-        throw ArgumentException("AudioMixer '" + name_ + "': group '" + group.Name() +
-                                "' belongs to another mixer.");
+        throw ArgumentException("AudioMixer '" + name_ + "': group '" + group.Name() + "' belongs to another mixer.");
     }
     if (FindExposed(parameter) != nullptr) {
         throw ArgumentException("AudioMixer '" + name_ + "': parameter '" + parameter + "' is already exposed.");

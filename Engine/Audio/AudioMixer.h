@@ -73,8 +73,8 @@ public:
     // `decibels` (below 0), reached over attackSeconds and let go over releaseSeconds, as a
     // side-chained compressor would: the ambience steps back while a voice speaks. Throws
     // ArgumentException for a group of another mixer or a group ducked by itself.
-    void AddDucking(const AudioMixerGroup& ducked, const AudioMixerGroup& trigger, float decibels,
-                    float attackSeconds, float releaseSeconds);
+    void AddDucking(const AudioMixerGroup& ducked, const AudioMixerGroup& trigger, float decibels, float attackSeconds,
+                    float releaseSeconds);
     // Moves every rule's ducking by `deltaSeconds`, as the marks of `update` say. The backend
     // calls it through UpdateAllDucking.
     void UpdateDucking(std::uint64_t update, float deltaSeconds);

@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& source, const std::string& what) { throw DataFileError(source + ": " + what); }
+[[noreturn]] void Fail(const std::string& source, const std::string& what) {
+    throw DataFileError(source + ": " + what);
+}
 
 std::shared_ptr<AudioMixerGroup> NamedGroup(AudioMixer& mixer, const std::string& name, const std::string& source,
                                             const std::string& where) {
@@ -32,11 +34,13 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
     if (!root.is_object() || root.value("$type", std::string()) != "AudioMixer")
         Fail(source, "expected a JSON object with \"$type\": \"AudioMixer\".");
     for (const auto& [key, value] : root.items())
-        if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed" && key != "ducking") Fail(source, "unknown field \"" + key + "\".");
+        if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed" && key != "ducking")
+            Fail(source, "unknown field \"" + key + "\".");
 
     auto mixer = AudioMixer::Create(std::move(name));
     if (auto groups = root.find("groups"); groups != root.end()) {
-        if (!groups->is_array()) Fail(source, "field \"groups\": expected a list, found " + DescribeJson(*groups) + ".");
+        if (!groups->is_array())
+            Fail(source, "field \"groups\": expected a list, found " + DescribeJson(*groups) + ".");
         for (std::size_t i = 0; i < groups->size(); ++i) {
             const json& entry = (*groups)[i];
             const std::string where = "field \"groups[" + std::to_string(i) + "]\"";
@@ -50,7 +54,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
                     parent = p->get<std::string>();
                 }
             } else {
-                Fail(source, where + ": expected a group name or {\"name\": ..., \"parent\": ...}, found " + DescribeJson(entry) + ".");
+                Fail(source, where + ": expected a group name or {\"name\": ..., \"parent\": ...}, found " +
+                                 DescribeJson(entry) + ".");
             }
             if (group == "Master") continue;
             try {
@@ -61,7 +66,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
         }
     }
     if (auto exposed = root.find("exposed"); exposed != root.end()) {
-        if (!exposed->is_object()) Fail(source, "field \"exposed\": expected an object, found " + DescribeJson(*exposed) + ".");
+        if (!exposed->is_object())
+            Fail(source, "field \"exposed\": expected an object, found " + DescribeJson(*exposed) + ".");
         for (const auto& [parameter, group] : exposed->items()) {
             const std::string where = "field \"exposed." + parameter + "\"";
             if (!group.is_string()) Fail(source, where + ": expected a group name, found " + DescribeJson(group) + ".");
@@ -73,7 +79,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
         }
     }
     if (auto ducking = root.find("ducking"); ducking != root.end()) {
-        if (!ducking->is_array()) Fail(source, "field \"ducking\": expected a list, found " + DescribeJson(*ducking) + ".");
+        if (!ducking->is_array())
+            Fail(source, "field \"ducking\": expected a list, found " + DescribeJson(*ducking) + ".");
         for (std::size_t i = 0; i < ducking->size(); ++i) {
             const json& rule = (*ducking)[i];
             const std::string where = "field \"ducking[" + std::to_string(i) + "]\"";
@@ -83,7 +90,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
                     Fail(source, where + ": unknown field \"" + key + "\".");
             auto groupName = [&](const char* key) {
                 auto found = rule.find(key);
-                if (found == rule.end() || !found->is_string()) Fail(source, where + ": \"" + key + "\" must be a group name.");
+                if (found == rule.end() || !found->is_string())
+                    Fail(source, where + ": \"" + key + "\" must be a group name.");
                 return found->get<std::string>();
             };
             auto number = [&](const char* key, float fallback, float low, float high) {
@@ -92,7 +100,8 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
                 if (!found->is_number()) Fail(source, where + ": \"" + key + "\" must be a number.");
                 const double value = found->get<double>();
                 if (!(value >= low && value <= high))
-                    Fail(source, where + ": \"" + key + "\" must lie from " + std::to_string(low) + " to " + std::to_string(high) + ".");
+                    Fail(source, where + ": \"" + key + "\" must lie from " + std::to_string(low) + " to " +
+                                     std::to_string(high) + ".");
                 return static_cast<float>(value);
             };
             const auto ducked = NamedGroup(*mixer, groupName("group"), source, where);

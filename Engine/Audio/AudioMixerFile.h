@@ -18,7 +18,8 @@
 namespace engine {
 
 // Throws DataFileError "<sourceName>: <what is wrong>". The mixer is named `name`.
-std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const std::string& sourceName, std::string name);
+std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const std::string& sourceName,
+                                                std::string name);
 std::shared_ptr<AudioMixer> LoadAudioMixerFile(const std::filesystem::path& file);
 
 }  // namespace engine

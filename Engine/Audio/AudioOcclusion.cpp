@@ -54,7 +54,8 @@ void AudioOcclusion::Update(const glm::vec3& listener, float deltaSeconds) {
         if (state.nextProbe == 0) ++cursor_;
     }
 
-    const float blend = smoothingSeconds > 0.0f ? std::min(1.0f, std::max(deltaSeconds, 0.0f) / smoothingSeconds) : 1.0f;
+    const float blend =
+        smoothingSeconds > 0.0f ? std::min(1.0f, std::max(deltaSeconds, 0.0f) / smoothingSeconds) : 1.0f;
     for (AudioSource* source : sources) {
         AudioSource::OcclusionState& state = source->Occlusion();
         if (source->SpatialBlend() <= 0.0f || state.tracedProbes == 0) continue;

@@ -37,7 +37,7 @@ public:
 class AudioOcclusion {
 public:
     int raysPerFrame = 12;
-    float probeSpread = 0.4f;       // metres to each side of the source, across the line of sight
+    float probeSpread = 0.4f;        // metres to each side of the source, across the line of sight
     float smoothingSeconds = 0.08f;  // time constant of the glide to a new target
     static constexpr std::size_t kMaxObstacles = 4;
 

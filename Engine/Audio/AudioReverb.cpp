@@ -63,10 +63,10 @@ ReverbProperties ReverbProperties::Blend(const ReverbProperties& a, const Reverb
 
 ReverbProperties PresetProperties(ReverbPreset preset) {
     switch (preset) {
-        case ReverbPreset::Hallway: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_HALLWAY);
-        case ReverbPreset::Room: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_ROOM);
-        case ReverbPreset::Bathroom: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_BATHROOM);
-        case ReverbPreset::Outdoors: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_OUTDOORS_BACKYARD);
+    case ReverbPreset::Hallway: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_HALLWAY);
+    case ReverbPreset::Room: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_ROOM);
+    case ReverbPreset::Bathroom: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_BATHROOM);
+    case ReverbPreset::Outdoors: return FromEfx(EFXEAXREVERBPROPERTIES EFX_REVERB_PRESET_OUTDOORS_BACKYARD);
     }
     return {};
 }

@@ -162,7 +162,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 void AudioSource::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
     if (playOnAwake_) Play();
 }
 

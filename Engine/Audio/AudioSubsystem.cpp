@@ -17,7 +17,8 @@ void AudioSubsystem::Render() {
     const float delta = Time::UnscaledDeltaTime();
     if (const AudioListener* listener = AudioListener::Active()) {
         const Transform& t = listener->transform();
-        backend_.SetListenerTransform(ToBackendSpace(t.Position()), ToBackendSpace(t.Forward()), ToBackendSpace(t.Up()));
+        backend_.SetListenerTransform(ToBackendSpace(t.Position()), ToBackendSpace(t.Forward()),
+                                      ToBackendSpace(t.Up()));
         const ReverbZone* zone = ReverbZone::Around(t.Position());
         const ReverbProperties room = zone ? PresetProperties(zone->preset) : ReverbProperties{};
         rooms_.Update(backend_, zone ? &room : nullptr, delta);

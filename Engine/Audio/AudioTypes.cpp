@@ -17,8 +17,9 @@ void RegisterAudioTypes(TypeRegistry& registry) {
     registry.AddComponent<ReverbZone>("ReverbZone");
     registry.AddComponent<AudioOccluder>("AudioOccluder");
     // Upper-case spellings too: asset files from other tools often carry them.
-    Resources::RegisterLoader<const AudioClip>({".ogg", ".wav", ".mp3", ".flac", ".OGG", ".WAV", ".MP3", ".FLAC"},
-                                               [](const std::filesystem::path& file) { return LoadAudioClip(file.string()); });
+    Resources::RegisterLoader<const AudioClip>(
+        {".ogg", ".wav", ".mp3", ".flac", ".OGG", ".WAV", ".MP3", ".FLAC"},
+        [](const std::filesystem::path& file) { return LoadAudioClip(file.string()); });
     Resources::RegisterLoader<AudioMixer>({".json"}, LoadAudioMixerFile);
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct AudioVoiceId {
-    std::uint32_t index1 = 0;      // slot + 1; 0 means "no voice"
+    std::uint32_t index1 = 0;  // slot + 1; 0 means "no voice"
     std::uint32_t generation = 0;
 
     bool IsNull() const { return index1 == 0; }

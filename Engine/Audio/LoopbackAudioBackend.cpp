@@ -6,7 +6,7 @@
 namespace engine {
 
 std::unique_ptr<LoopbackAudioBackend> LoopbackAudioBackend::Open(int frequency, AudioBackendConfig config,
-                                                                  LoopbackPanning panning) {
+                                                                 LoopbackPanning panning) {
     auto channels = detail::OpenALChannels::OpenLoopback(config.maxVoices + config.oneShotChannels, frequency,
                                                          panning == LoopbackPanning::Hrtf);
     if (!channels) {

@@ -38,9 +38,13 @@ void NullAudioBackend::ChannelSeek(int channel, float seconds) {
     playhead.ended = !playhead.loop && seconds >= playhead.length;
 }
 
-void NullAudioBackend::ChannelSetPitch(int channel, float pitch) { playheads_[static_cast<std::size_t>(channel)].pitch = pitch; }
+void NullAudioBackend::ChannelSetPitch(int channel, float pitch) {
+    playheads_[static_cast<std::size_t>(channel)].pitch = pitch;
+}
 
-void NullAudioBackend::ChannelSetLoop(int channel, bool loop) { playheads_[static_cast<std::size_t>(channel)].loop = loop; }
+void NullAudioBackend::ChannelSetLoop(int channel, bool loop) {
+    playheads_[static_cast<std::size_t>(channel)].loop = loop;
+}
 
 void NullAudioBackend::AdvanceTime(float deltaSeconds) {
     for (Playhead& playhead : playheads_) {

@@ -24,7 +24,8 @@ void ReverbZone::VisitFields(FieldVisitor& v) {
 }
 
 void ReverbZone::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
 }
 
 void ReverbZone::OnDisable() { std::erase(EnabledList(), this); }

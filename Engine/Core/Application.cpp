@@ -1,8 +1,8 @@
 #include "Engine/Core/Application.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -53,13 +53,29 @@ SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
         engine::SystemLanguage language;
     };
     using L = engine::SystemLanguage;
-    static const Entry names[] = {
-        {"Afrikaans", L::Afrikaans}, {"Arabic", L::Arabic}, {"Chinese", L::Chinese}, {"ChineseSimplified", L::ChineseSimplified},
-        {"ChineseTraditional", L::ChineseTraditional}, {"English", L::English}, {"Estonian", L::Estonian},
-        {"French", L::French}, {"German", L::German}, {"Hindi", L::Hindi}, {"Indonesian", L::Indonesian},
-        {"Italian", L::Italian}, {"Japanese", L::Japanese}, {"Korean", L::Korean}, {"Polish", L::Polish},
-        {"Portuguese", L::Portuguese}, {"Russian", L::Russian}, {"Spanish", L::Spanish}, {"Turkish", L::Turkish},
-        {"Ukrainian", L::Ukrainian}, {"Dutch", L::Dutch}, {"Swedish", L::Swedish}, {"Czech", L::Czech}};
+    static const Entry names[] = {{"Afrikaans", L::Afrikaans},
+                                  {"Arabic", L::Arabic},
+                                  {"Chinese", L::Chinese},
+                                  {"ChineseSimplified", L::ChineseSimplified},
+                                  {"ChineseTraditional", L::ChineseTraditional},
+                                  {"English", L::English},
+                                  {"Estonian", L::Estonian},
+                                  {"French", L::French},
+                                  {"German", L::German},
+                                  {"Hindi", L::Hindi},
+                                  {"Indonesian", L::Indonesian},
+                                  {"Italian", L::Italian},
+                                  {"Japanese", L::Japanese},
+                                  {"Korean", L::Korean},
+                                  {"Polish", L::Polish},
+                                  {"Portuguese", L::Portuguese},
+                                  {"Russian", L::Russian},
+                                  {"Spanish", L::Spanish},
+                                  {"Turkish", L::Turkish},
+                                  {"Ukrainian", L::Ukrainian},
+                                  {"Dutch", L::Dutch},
+                                  {"Swedish", L::Swedish},
+                                  {"Czech", L::Czech}};
     for (const Entry& entry : names)
         if (locale == entry.code) return entry.language;
 
@@ -75,15 +91,17 @@ SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
         return L::Chinese;
     }
     static const Entry codes[] = {
-        {"af", L::Afrikaans}, {"ar", L::Arabic}, {"eu", L::Basque}, {"be", L::Belarusian}, {"bg", L::Bulgarian},
-        {"ca", L::Catalan}, {"cs", L::Czech}, {"da", L::Danish}, {"nl", L::Dutch}, {"en", L::English},
-        {"et", L::Estonian}, {"fo", L::Faroese}, {"fi", L::Finnish}, {"fr", L::French}, {"de", L::German},
-        {"el", L::Greek}, {"he", L::Hebrew}, {"hu", L::Hungarian}, {"is", L::Icelandic}, {"id", L::Indonesian},
-        {"it", L::Italian}, {"ja", L::Japanese}, {"ko", L::Korean}, {"lv", L::Latvian}, {"lt", L::Lithuanian},
-        {"nb", L::Norwegian}, {"nn", L::Norwegian}, {"no", L::Norwegian}, {"pl", L::Polish}, {"pt", L::Portuguese},
-        {"ro", L::Romanian}, {"ru", L::Russian}, {"sh", L::SerboCroatian}, {"hr", L::SerboCroatian},
-        {"sr", L::SerboCroatian}, {"sk", L::Slovak}, {"sl", L::Slovenian}, {"es", L::Spanish}, {"sv", L::Swedish},
-        {"th", L::Thai}, {"tr", L::Turkish}, {"uk", L::Ukrainian}, {"vi", L::Vietnamese}, {"hi", L::Hindi}};
+        {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},        {"be", L::Belarusian},
+        {"bg", L::Bulgarian},     {"ca", L::Catalan},       {"cs", L::Czech},         {"da", L::Danish},
+        {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},      {"fo", L::Faroese},
+        {"fi", L::Finnish},       {"fr", L::French},        {"de", L::German},        {"el", L::Greek},
+        {"he", L::Hebrew},        {"hu", L::Hungarian},     {"is", L::Icelandic},     {"id", L::Indonesian},
+        {"it", L::Italian},       {"ja", L::Japanese},      {"ko", L::Korean},        {"lv", L::Latvian},
+        {"lt", L::Lithuanian},    {"nb", L::Norwegian},     {"nn", L::Norwegian},     {"no", L::Norwegian},
+        {"pl", L::Polish},        {"pt", L::Portuguese},    {"ro", L::Romanian},      {"ru", L::Russian},
+        {"sh", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"sr", L::SerboCroatian}, {"sk", L::Slovak},
+        {"sl", L::Slovenian},     {"es", L::Spanish},       {"sv", L::Swedish},       {"th", L::Thai},
+        {"tr", L::Turkish},       {"uk", L::Ukrainian},     {"vi", L::Vietnamese},    {"hi", L::Hindi}};
     for (const Entry& entry : codes)
         if (language == entry.code) return entry.language;
     if (language == "c" || language == "posix" || language.empty()) return L::English;
@@ -170,7 +188,9 @@ void Application::OpenURL(const std::string& url) {
 
 void Application::SetMailtoAllowed(bool allowed) { State().mailtoAllowed = allowed; }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().urlOpener = std::move(opener); }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    State().urlOpener = std::move(opener);
+}
 
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }

@@ -28,12 +28,49 @@ enum class RuntimePlatform {
 
 // The engine's own language numbering; stored language codes are these numbers.
 enum class SystemLanguage {
-    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6, Czech = 7,
-    Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13, French = 14, German = 15,
-    Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19, Indonesian = 20, Italian = 21, Japanese = 22,
-    Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29,
-    Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36,
-    Turkish = 37, Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Hindi = 42,
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Hindi = 42,
     Unknown = 43,
 };
 
@@ -46,9 +83,9 @@ struct ApplicationConfig {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string deviceModel;
     engine::SystemLanguage systemLanguage = engine::SystemLanguage::English;
-    std::filesystem::path dataDir;   // saves; empty: the user's data folder
-    std::filesystem::path stateDir;  // logs; empty: the user's state folder
-    std::filesystem::path configDir; // settings; empty: the user's configuration folder
+    std::filesystem::path dataDir;    // saves; empty: the user's data folder
+    std::filesystem::path stateDir;   // logs; empty: the user's state folder
+    std::filesystem::path configDir;  // settings; empty: the user's configuration folder
 };
 
 class Application {
@@ -129,10 +166,15 @@ public:
 template <>
 struct engine::EnumTraits<engine::RuntimePlatform> {
     static constexpr engine::EnumEntry<engine::RuntimePlatform> entries[] = {
-        {engine::RuntimePlatform::LinuxPlayer, "LinuxPlayer"},   {engine::RuntimePlatform::LinuxEditor, "LinuxEditor"},
-        {engine::RuntimePlatform::WindowsPlayer, "WindowsPlayer"}, {engine::RuntimePlatform::WindowsEditor, "WindowsEditor"},
-        {engine::RuntimePlatform::OSXPlayer, "OSXPlayer"},       {engine::RuntimePlatform::OSXEditor, "OSXEditor"},
-        {engine::RuntimePlatform::Android, "Android"},           {engine::RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
-        {engine::RuntimePlatform::WebGLPlayer, "WebGLPlayer"},   {engine::RuntimePlatform::Unknown, "Unknown"},
+        {engine::RuntimePlatform::LinuxPlayer, "LinuxPlayer"},
+        {engine::RuntimePlatform::LinuxEditor, "LinuxEditor"},
+        {engine::RuntimePlatform::WindowsPlayer, "WindowsPlayer"},
+        {engine::RuntimePlatform::WindowsEditor, "WindowsEditor"},
+        {engine::RuntimePlatform::OSXPlayer, "OSXPlayer"},
+        {engine::RuntimePlatform::OSXEditor, "OSXEditor"},
+        {engine::RuntimePlatform::Android, "Android"},
+        {engine::RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
+        {engine::RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
+        {engine::RuntimePlatform::Unknown, "Unknown"},
     };
 };

@@ -95,10 +95,22 @@ private:
     static constexpr std::uint8_t OverriddenCallbacks() {
         using Callback = void (Component::*)();
         std::uint8_t bits = 0;
-        if (!requires { { &T::FixedUpdate } -> std::same_as<Callback>; }) bits |= kFixedUpdate;
-        if (!requires { { &T::Update } -> std::same_as<Callback>; }) bits |= kUpdate;
-        if (!requires { { &T::LateUpdate } -> std::same_as<Callback>; }) bits |= kLateUpdate;
-        if (!requires { { &T::OnGUI } -> std::same_as<Callback>; }) bits |= kOnGui;
+        if (!requires {
+                { &T::FixedUpdate } -> std::same_as<Callback>;
+            })
+            bits |= kFixedUpdate;
+        if (!requires {
+                { &T::Update } -> std::same_as<Callback>;
+            })
+            bits |= kUpdate;
+        if (!requires {
+                { &T::LateUpdate } -> std::same_as<Callback>;
+            })
+            bits |= kLateUpdate;
+        if (!requires {
+                { &T::OnGUI } -> std::same_as<Callback>;
+            })
+            bits |= kOnGui;
         return bits;
     }
 

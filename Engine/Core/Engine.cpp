@@ -68,7 +68,8 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     // Queued once: the flush frees it, so a second entry would be read after that.
-    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) != componentDestroyQueue_.end())
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) !=
+        componentDestroyQueue_.end())
         return;
     componentDestroyQueue_.push_back(component);
 }
@@ -377,8 +378,7 @@ void Engine::RunDelayedCalls() {
 void Engine::DestroyNow(GameObject* object) {
     // Children go last first, each detaching from the back of this object's list; one that a
     // callback adds meanwhile goes too.
-    for (auto& children = object->transform().children_; !children.empty();)
-        DestroyNow(&children.back()->gameObject());
+    for (auto& children = object->transform().children_; !children.empty();) DestroyNow(&children.back()->gameObject());
     object->destroying_ = true;
     // By index: a callback may add a component to this very object (it goes with it).
     for (std::size_t i = 0; i < object->components_.size(); ++i) {

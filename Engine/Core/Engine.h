@@ -177,7 +177,7 @@ private:
     double fixedAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;   // every live component, creation order
+    std::vector<Component*> components_;  // every live component, creation order
     std::vector<Component*> pendingStart_;
     std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
     bool listsDirty_ = false;

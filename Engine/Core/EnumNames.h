@@ -23,7 +23,9 @@ template <class E>
 struct EnumTraits;  // specialise with `static constexpr EnumEntry<E> entries[]`
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::entries;
+};
 
 // The name of a value; a value without a name prints as its number, as a C# enum would.
 template <NamedEnum E>

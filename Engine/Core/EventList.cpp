@@ -24,7 +24,8 @@ void EventList::Invoke() const {
         if (type)
             for (const auto& owned : target->Components()) {
                 Component& candidate = *owned;
-                if (std::type_index(typeid(candidate)) == type->type || TypeRegistry::Instance().TypeOf(candidate) == type) {
+                if (std::type_index(typeid(candidate)) == type->type ||
+                    TypeRegistry::Instance().TypeOf(candidate) == type) {
                     component = &candidate;
                     break;
                 }

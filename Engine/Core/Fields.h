@@ -41,15 +41,15 @@ class FieldVisitor;
 
 // A reference field (Ref<GameObject> or Ref<SomeComponent>) seen without its type.
 struct ReferenceSlot {
-    std::string_view expected;                       // "GameObject" or the component's type name
-    std::function<Object*(GameObject&)> pick;        // what on a target object the field takes
+    std::string_view expected;                 // "GameObject" or the component's type name
+    std::function<Object*(GameObject&)> pick;  // what on a target object the field takes
     std::function<void(Object*)> set;
 };
 
 // An asset field (std::shared_ptr<T>) seen without its type.
 struct AssetSlot {
     std::type_index type;
-    bool dataAsset;                                        // T derives from DataAsset
+    bool dataAsset;                                                              // T derives from DataAsset
     std::function<bool(std::shared_ptr<void>, std::shared_ptr<DataAsset>)> set;  // false: wrong type
     std::function<bool()> isSet;
 };
@@ -67,8 +67,10 @@ struct EnumValueName {
 };
 
 template <class T>
-concept FieldRecord = requires(T& record, FieldVisitor& visitor) { record.VisitFields(visitor); } &&
-                      !std::is_base_of_v<Component, T> && !std::is_base_of_v<DataAsset, T>;
+concept FieldRecord = requires(T& record, FieldVisitor& visitor) {
+    record.VisitFields(visitor);
+}
+&&!std::is_base_of_v<Component, T> && !std::is_base_of_v<DataAsset, T>;
 
 class FieldVisitor {
 public:
@@ -93,7 +95,7 @@ public:
     }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
         long long raw = static_cast<long long>(value);
         EnumField(name, raw, EnumValueNames<E>());
@@ -102,15 +104,14 @@ public:
 
     template <class T>
     void Field(std::string_view name, Ref<T>& ref) {
-        ReferenceSlot slot{
-            ExpectedName<T>(),
-            [](GameObject& target) -> Object* {
-                if constexpr (std::is_same_v<T, GameObject>)
-                    return &target;
-                else
-                    return target.template GetComponent<T>();
-            },
-            [&ref](Object* object) { ref = Ref<T>(dynamic_cast<T*>(object)); }};
+        ReferenceSlot slot{ExpectedName<T>(),
+                           [](GameObject& target) -> Object* {
+                               if constexpr (std::is_same_v<T, GameObject>)
+                                   return &target;
+                               else
+                                   return target.template GetComponent<T>();
+                           },
+                           [&ref](Object* object) { ref = Ref<T>(dynamic_cast<T*>(object)); }};
         ReferenceField(name, slot);
     }
 

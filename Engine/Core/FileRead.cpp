@@ -8,13 +8,13 @@ namespace fs = std::filesystem;
 
 std::string FileReadReason(FileReadStatus status, std::uintmax_t maxBytes) {
     switch (status) {
-        case FileReadStatus::Ok: return "was read";
-        case FileReadStatus::Missing: return "cannot be read (missing or unreadable)";
-        case FileReadStatus::NotRegular: return "is not a regular file";
-        case FileReadStatus::TooLarge:
-            return "is larger than " +
-                   (maxBytes % (1u << 20) == 0 ? std::to_string(maxBytes >> 20) + " MB" : std::to_string(maxBytes) + " bytes");
-        case FileReadStatus::Unreadable: return "cannot be read (missing or unreadable)";
+    case FileReadStatus::Ok: return "was read";
+    case FileReadStatus::Missing: return "cannot be read (missing or unreadable)";
+    case FileReadStatus::NotRegular: return "is not a regular file";
+    case FileReadStatus::TooLarge:
+        return "is larger than " + (maxBytes % (1u << 20) == 0 ? std::to_string(maxBytes >> 20) + " MB"
+                                                               : std::to_string(maxBytes) + " bytes");
+    case FileReadStatus::Unreadable: return "cannot be read (missing or unreadable)";
     }
     return "cannot be read";
 }

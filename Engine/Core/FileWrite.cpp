@@ -19,7 +19,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     std::string temporary = path;
     if (!special) {
         std::random_device random;
-        temporary = (target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(random()))).string();
+        temporary =
+            (target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(random()))).string();
     }
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {

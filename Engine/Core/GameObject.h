@@ -116,8 +116,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed_) found.push_back(typed);
-        for (Transform* child : transform_.Children())
-            child->gameObject().CollectInChildren<T>(found, includeInactive);
+        for (Transform* child : transform_.Children()) child->gameObject().CollectInChildren<T>(found, includeInactive);
     }
 
     Engine* engine_;

@@ -19,18 +19,19 @@ json ParseJson(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxJsonDepth)
-                throw json::parse_error::create(101, i + 1,
-                                                "syntax error: nesting deeper than " + std::to_string(kMaxJsonDepth) +
-                                                    " levels",
-                                                nullptr);
+                throw json::parse_error::create(
+                    101, i + 1, "syntax error: nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels",
+                    nullptr);
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -59,19 +60,19 @@ std::string ShortJson(const json& value, std::size_t limit) {
 
 std::string DescribeJson(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-        case json::value_t::string: {
-            std::string text = value.get<std::string>();
-            if (text.size() > 40) text = text.substr(0, 40) + "...";
-            return "the text \"" + text + "\"";
-        }
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned:
-        case json::value_t::number_float: return "the number " + value.dump();
-        case json::value_t::array: return "a list";
-        case json::value_t::object: return "an object";
-        default: return "an unreadable value";
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case json::value_t::string: {
+        std::string text = value.get<std::string>();
+        if (text.size() > 40) text = text.substr(0, 40) + "...";
+        return "the text \"" + text + "\"";
+    }
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: return "the number " + value.dump();
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "an unreadable value";
     }
 }
 
@@ -109,8 +110,8 @@ std::string JsonFieldReader::FieldPath(std::string_view name) const {
 }
 
 void JsonFieldReader::Fail(std::string_view name, std::string_view expected, const json* found) const {
-    std::string message = context_.file + ": " + where_ + ": field \"" + FieldPath(name) + "\": expected " +
-                          std::string(expected);
+    std::string message =
+        context_.file + ": " + where_ + ": field \"" + FieldPath(name) + "\": expected " + std::string(expected);
     if (found) message += ", found " + DescribeJson(*found);
     throw DataFileError(message + ".");
 }
@@ -280,8 +281,7 @@ void JsonFieldReader::Field(std::string_view name, EventList& value) {
             } else if (float f = 0.0f; it->is_number()) {
                 if (!JsonFloat(*it, f)) reader.Fail("argument", "a number within the range of a float", &*it);
                 call.argument = f;
-            }
-            else if (it->is_string())
+            } else if (it->is_string())
                 call.argument = it->get<std::string>();
             else
                 reader.Fail("argument", "true, false, a number or a text", &*it);
@@ -297,7 +297,8 @@ void JsonFieldReader::EnumField(std::string_view name, long long& value, std::sp
     const json* v = Lookup(name);
     if (!v) return;
     // A number names a value directly; for a named enumeration it must be one of its values.
-    if (long long n = 0; JsonInteger(*v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), n)) {
+    if (long long n = 0;
+        JsonInteger(*v, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), n)) {
         if (names.empty() ||
             std::any_of(names.begin(), names.end(), [n](const EnumValueName& entry) { return entry.value == n; })) {
             value = n;

@@ -23,17 +23,17 @@ LogState& State() {
 bool WriteLine(std::FILE* out, LogLevel level, std::string_view text) {
     std::string_view name = LogLevelName(level);
     const int expected = static_cast<int>(name.size() + text.size() + 4);
-    return std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                        static_cast<int>(text.size()), text.data()) == expected;
+    return std::fprintf(out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
+                        text.data()) == expected;
 }
 
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
     }
     return "info";
 }
@@ -49,7 +49,8 @@ void Log::Write(LogLevel level, std::string_view text) {
             const int error = errno;
             std::fclose(state.file);
             state.file = nullptr;
-            std::fprintf(stderr, "[warning] The log file %s could not be written (%s); the log goes on on stderr only.\n",
+            std::fprintf(stderr,
+                         "[warning] The log file %s could not be written (%s); the log goes on on stderr only.\n",
                          state.filePath.c_str(), std::strerror(error));
         }
     }
@@ -109,8 +110,7 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const Line& l) { return l.level == level && l.text == text; });
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level && l.text == text; });
 }
 
 }  // namespace engine

@@ -50,8 +50,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object), life_(object ? object->Life() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or null once it has been destroyed (or was never set).
     T* Get() const { return (life_ && life_->alive) ? object_ : nullptr; }

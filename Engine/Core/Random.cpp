@@ -55,7 +55,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
 
 float Random::Range(float min, float max) {
-    return static_cast<float>(min + (static_cast<double>(max) - min) * (static_cast<double>(NextUInt()) / 4294967295.0));
+    return static_cast<float>(min +
+                              (static_cast<double>(max) - min) * (static_cast<double>(NextUInt()) / 4294967295.0));
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ std::shared_ptr<DataAsset> ReadAssetObject(const json& value, JsonReadContext& c
         throw DataFileError(context.file + ": " + where + ": missing \"$type\" naming the asset type.");
     const AssetType* type = TypeRegistry::Instance().FindAsset(typeIt->get<std::string>());
     if (!type)
-        throw DataFileError(context.file + ": " + where + ": unknown asset type \"" + typeIt->get<std::string>() + "\".");
+        throw DataFileError(context.file + ": " + where + ": unknown asset type \"" + typeIt->get<std::string>() +
+                            "\".");
     std::shared_ptr<DataAsset> asset = type->create();
     if (auto nameIt = value.find("$name"); nameIt != value.end() && nameIt->is_string())
         asset->SetName(nameIt->get<std::string>());
@@ -206,7 +207,8 @@ std::vector<std::shared_ptr<DataAsset>> Resources::LoadAllDataAssets(std::string
         const fs::path dir = root / folder;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+             ++it) {
             if (!it->is_regular_file() || it->path().extension() != ".json") continue;
             // The walk's paths all start with `dir`, under `root`: taking the prefix off needs no
             // look at the disk (fs::relative canonicalises both paths, for every file).

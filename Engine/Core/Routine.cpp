@@ -56,13 +56,13 @@ bool Routine::Resume(Handle h) {
 
 bool Routine::Ready(promise_type& p) {
     switch (p.wait) {
-        case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameTime: return Time::GameTimeD() >= p.until;
-        case WaitKind::RealTime: return Time::RealtimeD() >= p.until;
-        case WaitKind::Until: return p.predicate && p.predicate();
-        case WaitKind::While: return !(p.predicate && p.predicate());
-        case WaitKind::Nested: return false;
+    case WaitKind::None:
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameTime: return Time::GameTimeD() >= p.until;
+    case WaitKind::RealTime: return Time::RealtimeD() >= p.until;
+    case WaitKind::Until: return p.predicate && p.predicate();
+    case WaitKind::While: return !(p.predicate && p.predicate());
+    case WaitKind::Nested: return false;
     }
     return true;
 }

@@ -24,15 +24,18 @@ void CheckObject(const json& object, const std::string& file, const std::string&
     auto nameIt = object.find("name");
     if (nameIt == object.end() || !nameIt->is_string())
         throw DataFileError(file + ": under " + parentPath + ": an object needs a \"name\" text.");
-    std::string path = parentPath == "/" ? "/" + nameIt->get<std::string>() : parentPath + "/" + nameIt->get<std::string>();
-    static const char* const allowed[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+    std::string path =
+        parentPath == "/" ? "/" + nameIt->get<std::string>() : parentPath + "/" + nameIt->get<std::string>();
+    static const char* const allowed[] = {"name",     "tag",   "layer",      "active",  "position",
+                                          "rotation", "scale", "components", "children"};
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key().starts_with("$")) continue;
         if (std::find(std::begin(allowed), std::end(allowed), it.key()) == std::end(allowed))
             throw DataFileError(file + ": object " + path + ": unknown field \"" + it.key() + "\".");
     }
     if (auto components = object.find("components"); components != object.end()) {
-        if (!components->is_array()) throw DataFileError(file + ": object " + path + ": \"components\" must be a list.");
+        if (!components->is_array())
+            throw DataFileError(file + ": object " + path + ": \"components\" must be a list.");
         for (const json& component : *components) {
             auto typeIt = component.is_object() ? component.find("type") : component.end();
             if (!component.is_object() || typeIt == component.end() || !typeIt->is_string())
@@ -129,7 +132,8 @@ private:
         for (const PendingReference& reference : context_.references) {
             GameObject* target = FindByPath(reference.path);
             if (!target)
-                throw DataFileError(context_.file + ": " + reference.where + ": no object at \"" + reference.path + "\".");
+                throw DataFileError(context_.file + ": " + reference.where + ": no object at \"" + reference.path +
+                                    "\".");
             Object* picked = reference.slot.pick(*target);
             if (!picked)
                 throw DataFileError(context_.file + ": " + reference.where + ": the object \"" + reference.path +
@@ -185,7 +189,8 @@ void SceneFile::Install(Engine& engine, fs::path scenesFolder) {
         fs::path file = dir / (name + ".json");
         std::error_code ec;
         if (!fs::is_regular_file(file, ec))
-            throw DataFileError("Scene '" + name + "' cannot be loaded: there is no " + (fs::path("Assets/Scenes") / (name + ".json")).string() + ".");
+            throw DataFileError("Scene '" + name + "' cannot be loaded: there is no " +
+                                (fs::path("Assets/Scenes") / (name + ".json")).string() + ".");
         return Prepare(file, (fs::path("Assets/Scenes") / (name + ".json")).string());
     });
 }

@@ -12,9 +12,7 @@ void Time::Bind(TimeState* state) { current = state ? state : &fallbackState; }
 TimeState& Time::State() { return *current; }
 
 float Time::DeltaTime() { return current->inFixedStep ? current->fixedDeltaTime : current->deltaTime; }
-float Time::UnscaledDeltaTime() {
-    return current->inFixedStep ? current->fixedDeltaTime : current->unscaledDeltaTime;
-}
+float Time::UnscaledDeltaTime() { return current->inFixedStep ? current->fixedDeltaTime : current->unscaledDeltaTime; }
 double Time::GameTimeD() { return current->inFixedStep ? current->fixedTime : current->gameTime; }
 float Time::UnscaledTime() { return static_cast<float>(current->unscaledTime); }
 double Time::RealtimeD() { return current->realtime; }

@@ -9,10 +9,10 @@
 namespace engine {
 
 struct TimeState {
-    double gameTime = 0.0;       // scaled seconds since start
-    double unscaledTime = 0.0;   // unscaled seconds since start (frame clock)
-    double realtime = 0.0;       // real seconds since start, read live from the clock
-    double fixedTime = 0.0;      // game time of the current or last fixed step
+    double gameTime = 0.0;      // scaled seconds since start
+    double unscaledTime = 0.0;  // unscaled seconds since start (frame clock)
+    double realtime = 0.0;      // real seconds since start, read live from the clock
+    double fixedTime = 0.0;     // game time of the current or last fixed step
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;

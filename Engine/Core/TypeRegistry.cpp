@@ -30,7 +30,8 @@ ComponentType& TypeRegistry::AddComponentType(std::string name, std::type_index 
     return *raw;
 }
 
-void TypeRegistry::AddAssetType(std::string name, std::type_index type, std::function<std::shared_ptr<DataAsset>()> create) {
+void TypeRegistry::AddAssetType(std::string name, std::type_index type,
+                                std::function<std::shared_ptr<DataAsset>()> create) {
     if (assetsByType_.count(type)) return;
     if (assetsByName_.count(name))
         throw InvalidOperationException("An asset type named " + name + " is already registered.");

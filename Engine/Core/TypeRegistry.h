@@ -94,13 +94,14 @@ public:
 
     template <class T>
     ComponentTypeBuilder<T> AddComponent(std::string name) {
-        ComponentType& type = AddComponentType(std::move(name), typeid(T),
-                                               [](GameObject& object) -> Component* { return object.AddComponent<T>(); });
+        ComponentType& type = AddComponentType(
+            std::move(name), typeid(T), [](GameObject& object) -> Component* { return object.AddComponent<T>(); });
         return ComponentTypeBuilder<T>(type);
     }
     template <class T>
     void AddAsset(std::string name) {
-        AddAssetType(std::move(name), typeid(T), [] { return std::static_pointer_cast<DataAsset>(std::make_shared<T>()); });
+        AddAssetType(std::move(name), typeid(T),
+                     [] { return std::static_pointer_cast<DataAsset>(std::make_shared<T>()); });
     }
 
     const ComponentType* FindComponent(std::string_view name) const;

@@ -21,10 +21,10 @@ constexpr float kAxisGravity = 3.0f;
 
 KeyCode MouseKey(int button) {
     switch (button) {
-        case 0: return KeyCode::Mouse0;
-        case 1: return KeyCode::Mouse1;
-        case 2: return KeyCode::Mouse2;
-        default: return KeyCode::None;
+    case 0: return KeyCode::Mouse0;
+    case 1: return KeyCode::Mouse1;
+    case 2: return KeyCode::Mouse2;
+    default: return KeyCode::None;
     }
 }
 
@@ -97,74 +97,74 @@ void InputState::BeginFrame() {
         const bool touchEvent = event.kind == InputEvent::Kind::TouchMove || event.kind == InputEvent::Kind::TouchUp;
         if (touchEvent && std::find(landedNow.begin(), landedNow.end(), event.touchId) != landedNow.end() &&
             (event.kind == InputEvent::Kind::TouchUp ||
-             std::any_of(deferred_.begin(), deferred_.end(), [&](const InputEvent& d) { return d.touchId == event.touchId; }))) {
+             std::any_of(deferred_.begin(), deferred_.end(),
+                         [&](const InputEvent& d) { return d.touchId == event.touchId; }))) {
             // The lift (and whatever follows it for that finger) waits a frame, so the press is seen.
             deferred_.push_back(event);
             continue;
         }
         switch (event.kind) {
-            case InputEvent::Kind::KeyDown:
-                if (!held_[Index(event.key)]) down_[Index(event.key)] = true;
-                held_[Index(event.key)] = true;
-                break;
-            case InputEvent::Kind::KeyUp:
-                if (held_[Index(event.key)]) up_[Index(event.key)] = true;
-                held_[Index(event.key)] = false;
-                break;
-            case InputEvent::Kind::MouseMove:
-                mousePosition_ = event.position;
-                mouseDelta_ += event.delta;
-                break;
-            case InputEvent::Kind::MouseWheel: scrollDelta_ += event.delta; break;
-            case InputEvent::Kind::TouchDown:
-                touches_.push_back(Touch{event.touchId, event.position, glm::vec2(0.0f), TouchPhase::Began});
-                landedNow.push_back(event.touchId);
-                break;
-            case InputEvent::Kind::GamepadAdded:
-                if (!FindPad(event.touchId)) {
-                    pads_.push_back(Pad{event.touchId, {}, {}});
-                    padsChanged_ = true;
+        case InputEvent::Kind::KeyDown:
+            if (!held_[Index(event.key)]) down_[Index(event.key)] = true;
+            held_[Index(event.key)] = true;
+            break;
+        case InputEvent::Kind::KeyUp:
+            if (held_[Index(event.key)]) up_[Index(event.key)] = true;
+            held_[Index(event.key)] = false;
+            break;
+        case InputEvent::Kind::MouseMove:
+            mousePosition_ = event.position;
+            mouseDelta_ += event.delta;
+            break;
+        case InputEvent::Kind::MouseWheel: scrollDelta_ += event.delta; break;
+        case InputEvent::Kind::TouchDown:
+            touches_.push_back(Touch{event.touchId, event.position, glm::vec2(0.0f), TouchPhase::Began});
+            landedNow.push_back(event.touchId);
+            break;
+        case InputEvent::Kind::GamepadAdded:
+            if (!FindPad(event.touchId)) {
+                pads_.push_back(Pad{event.touchId, {}, {}});
+                padsChanged_ = true;
+            }
+            break;
+        case InputEvent::Kind::GamepadRemoved:
+            if (FindPad(event.touchId)) {
+                std::erase_if(pads_, [&](const Pad& pad) { return pad.id == event.touchId; });
+                padsChanged_ = true;
+                RecomputeButtons();
+            }
+            break;
+        case InputEvent::Kind::GamepadButtonDown:
+        case InputEvent::Kind::GamepadButtonUp:
+            if (Pad* pad = FindPad(event.touchId))
+                SetPadButton(*pad, event.button, event.kind == InputEvent::Kind::GamepadButtonDown);
+            break;
+        case InputEvent::Kind::GamepadAxisMotion:
+            if (Pad* pad = FindPad(event.touchId)) {
+                pad->axes[static_cast<std::size_t>(event.axis)] = std::clamp(event.value, -1.0f, 1.0f);
+                // The triggers double as buttons, so they can be bound like one.
+                if (event.axis == GamepadAxis::LeftTrigger || event.axis == GamepadAxis::RightTrigger) {
+                    const GamepadButton trigger = event.axis == GamepadAxis::LeftTrigger ? GamepadButton::LeftTrigger
+                                                                                         : GamepadButton::RightTrigger;
+                    SetPadButton(*pad, trigger, event.value > kGamepadTriggerPressed);
                 }
-                break;
-            case InputEvent::Kind::GamepadRemoved:
-                if (FindPad(event.touchId)) {
-                    std::erase_if(pads_, [&](const Pad& pad) { return pad.id == event.touchId; });
-                    padsChanged_ = true;
-                    RecomputeButtons();
-                }
-                break;
-            case InputEvent::Kind::GamepadButtonDown:
-            case InputEvent::Kind::GamepadButtonUp:
-                if (Pad* pad = FindPad(event.touchId))
-                    SetPadButton(*pad, event.button, event.kind == InputEvent::Kind::GamepadButtonDown);
-                break;
-            case InputEvent::Kind::GamepadAxisMotion:
-                if (Pad* pad = FindPad(event.touchId)) {
-                    pad->axes[static_cast<std::size_t>(event.axis)] = std::clamp(event.value, -1.0f, 1.0f);
-                    // The triggers double as buttons, so they can be bound like one.
-                    if (event.axis == GamepadAxis::LeftTrigger || event.axis == GamepadAxis::RightTrigger) {
-                        const GamepadButton trigger = event.axis == GamepadAxis::LeftTrigger
-                                                          ? GamepadButton::LeftTrigger
-                                                          : GamepadButton::RightTrigger;
-                        SetPadButton(*pad, trigger, event.value > kGamepadTriggerPressed);
-                    }
-                }
-                break;
-            case InputEvent::Kind::TouchMove:
-            case InputEvent::Kind::TouchUp:
-                for (Touch& touch : touches_) {
-                    // An id is reused once its finger lifts; the lifted touch keeps its last state.
-                    if (touch.fingerId != event.touchId || touch.phase == TouchPhase::Ended ||
-                        touch.phase == TouchPhase::Canceled)
-                        continue;
-                    touch.deltaPosition += event.position - touch.position;
-                    touch.position = event.position;
-                    if (event.kind == InputEvent::Kind::TouchUp)
-                        touch.phase = TouchPhase::Ended;
-                    else if (touch.phase != TouchPhase::Began)
-                        touch.phase = TouchPhase::Moved;
-                }
-                break;
+            }
+            break;
+        case InputEvent::Kind::TouchMove:
+        case InputEvent::Kind::TouchUp:
+            for (Touch& touch : touches_) {
+                // An id is reused once its finger lifts; the lifted touch keeps its last state.
+                if (touch.fingerId != event.touchId || touch.phase == TouchPhase::Ended ||
+                    touch.phase == TouchPhase::Canceled)
+                    continue;
+                touch.deltaPosition += event.position - touch.position;
+                touch.position = event.position;
+                if (event.kind == InputEvent::Kind::TouchUp)
+                    touch.phase = TouchPhase::Ended;
+                else if (touch.phase != TouchPhase::Began)
+                    touch.phase = TouchPhase::Moved;
+            }
+            break;
         }
     }
     processing_.clear();

@@ -15,12 +15,12 @@ struct InputEvent {
     enum class Kind : std::uint8_t {
         KeyDown,
         KeyUp,
-        MouseMove,    // position and delta (relative motion, also while the cursor is locked)
-        MouseWheel,   // delta
-        TouchDown,    // touchId, position
+        MouseMove,   // position and delta (relative motion, also while the cursor is locked)
+        MouseWheel,  // delta
+        TouchDown,   // touchId, position
         TouchMove,
         TouchUp,
-        GamepadAdded,       // touchId: the pad's instance id
+        GamepadAdded,  // touchId: the pad's instance id
         GamepadRemoved,
         GamepadButtonDown,  // touchId, button
         GamepadButtonUp,

@@ -28,7 +28,8 @@ public:
         std::span<const std::byte> raw;
         if (!Take(sizeof(T), raw)) return false;
         std::uint64_t v = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) v |= std::uint64_t(std::to_integer<std::uint8_t>(raw[i])) << (8 * i);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            v |= std::uint64_t(std::to_integer<std::uint8_t>(raw[i])) << (8 * i);
         value = static_cast<T>(v);
         return true;
     }
@@ -49,7 +50,8 @@ private:
 
 template <class T>
 void PutNumber(std::vector<std::byte>& out, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<std::byte>((std::uint64_t(value) >> (8 * i)) & 0xFF));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<std::byte>((std::uint64_t(value) >> (8 * i)) & 0xFF));
 }
 
 void PutText(std::vector<std::byte>& out, const std::string& text) {
@@ -73,7 +75,8 @@ std::vector<std::byte> AssetBundle::Pack(const std::vector<Entry>& entries) {
     return out;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string name, std::span<const std::byte> bytes, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string name, std::span<const std::byte> bytes,
+                                                     std::string& error) {
     Reader reader(bytes);
     std::span<const std::byte> magic;
     if (!reader.Take(sizeof kMagic, magic) || std::memcmp(magic.data(), kMagic, sizeof kMagic) != 0) {

@@ -44,7 +44,8 @@ public:
     static std::vector<std::byte> Pack(const std::vector<Entry>& entries);
 
     // Reads a packed bundle; null when it is malformed, with the reason in `error`.
-    static std::shared_ptr<AssetBundle> FromMemory(std::string name, std::span<const std::byte> bytes, std::string& error);
+    static std::shared_ptr<AssetBundle> FromMemory(std::string name, std::span<const std::byte> bytes,
+                                                   std::string& error);
 
     const std::string& Name() const noexcept { return name_; }
     std::vector<std::string> AllAssetNames() const;

@@ -54,11 +54,11 @@ int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 std::string_view WebRequestResultName(WebRequestResult result) {
     switch (result) {
-        case WebRequestResult::InProgress: return "InProgress";
-        case WebRequestResult::Success: return "Success";
-        case WebRequestResult::ConnectionError: return "ConnectionError";
-        case WebRequestResult::ProtocolError: return "ProtocolError";
-        case WebRequestResult::DataProcessingError: return "DataProcessingError";
+    case WebRequestResult::InProgress: return "InProgress";
+    case WebRequestResult::Success: return "Success";
+    case WebRequestResult::ConnectionError: return "ConnectionError";
+    case WebRequestResult::ProtocolError: return "ProtocolError";
+    case WebRequestResult::DataProcessingError: return "DataProcessingError";
     }
     return "Unknown";
 }
@@ -97,7 +97,7 @@ void WebRequest::Run() {
         std::error_code error;
         if (!std::filesystem::is_regular_file(localPath_, error)) {
             Fail(std::filesystem::exists(localPath_, error) ? "Not a regular file: " + localPath_ + "."
-                                                             : "No such file: " + localPath_ + ".");
+                                                            : "No such file: " + localPath_ + ".");
             return;
         }
     } else if (!IsWebAddress(url_)) {

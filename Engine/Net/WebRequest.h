@@ -25,7 +25,7 @@
 namespace engine {
 
 enum class WebRequestResult {
-    InProgress,           // not sent, or still running
+    InProgress,  // not sent, or still running
     Success,
     ConnectionError,      // no answer: host not found, refused, a missing file, cancelled, a scheme
                           // not allowed, a body over the cap, the timeout

@@ -34,7 +34,8 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
 }
 
-bool Physics::CheckSphere(const glm::vec3& center, float radius, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
+                          QueryTriggerInteraction triggers) {
     PhysicsSubsystem* physics = PhysicsSubsystem::Current();
     return physics && physics->World().CheckSphere(center, radius, layerMask, WithTriggers(triggers));
 }
@@ -50,7 +51,8 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (PhysicsSubsystem* physics = PhysicsSubsystem::Current()) physics->World().SetLayerCollision(layerA, layerB, !ignore);
+    if (PhysicsSubsystem* physics = PhysicsSubsystem::Current())
+        physics->World().SetLayerCollision(layerA, layerB, !ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {

@@ -49,7 +49,8 @@ public:
     static bool CheckSphere(const glm::vec3& center, float radius, std::uint32_t layerMask = AllLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider on `layerMask` overlapping the sphere, each once, in no set order.
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask = AllLayers,
+    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                                std::uint32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Bodies on layers a and b stop (or start again) colliding with each other.

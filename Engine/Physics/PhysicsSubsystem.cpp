@@ -68,11 +68,13 @@ void PhysicsSubsystem::CreateBody(Collider& collider) {
     desc.userValue = UserValueOf(collider);
 
     collider.dynamic_ = false;
-    const bool staticShape = std::holds_alternative<MeshShape>(desc.shape) || std::holds_alternative<HeightFieldShape>(desc.shape);
+    const bool staticShape =
+        std::holds_alternative<MeshShape>(desc.shape) || std::holds_alternative<HeightFieldShape>(desc.shape);
     Rigidbody* body = collider.AttachedRigidbody();
     if (body && body->Simulates()) {
         if (staticShape) {
-            Log::Warning("\"" + collider.gameObject().Path() + "\": mesh and terrain colliders cannot move; "
+            Log::Warning("\"" + collider.gameObject().Path() +
+                         "\": mesh and terrain colliders cannot move; "
                          "it stays static under its Rigidbody.");
         } else if (&body->gameObject() == &collider.gameObject() && body->GetComponent<Collider>() == &collider) {
             desc.isKinematic = body->IsKinematic();

@@ -124,8 +124,8 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) { impl_->world.setGravity(ToBul
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt >= 0.0f) || !std::isfinite(dt))
-        throw ArgumentOutOfRangeException("A physics step needs a finite dt of at least 0, not " +
-                                          std::to_string(dt) + ".");
+        throw ArgumentOutOfRangeException("A physics step needs a finite dt of at least 0, not " + std::to_string(dt) +
+                                          ".");
     if (dt == 0.0f) return;
     for (Slot& slot : impl_->slots) {
         BodyRecord* record = slot.record.get();
@@ -145,8 +145,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (impl_->collisions.Collides(layerA, layerB) == collide) return;
     impl_->collisions.SetCollision(layerA, layerB, collide);
     for (Slot& slot : impl_->slots)
-        if (slot.record && (slot.record->layer == layerA || slot.record->layer == layerB))
-            impl_->Refile(*slot.record);
+        if (slot.record && (slot.record->layer == layerA || slot.record->layer == layerB)) impl_->Refile(*slot.record);
 }
 
 // ---- bodies --------------------------------------------------------------------------------
@@ -268,9 +267,7 @@ void PhysicsWorld::SetLinearVelocity(BodyId id, glm::vec3 velocity) {
     if (record.isDynamic) record.body->setLinearVelocity(ToBullet(velocity));
 }
 
-glm::vec3 PhysicsWorld::AngularVelocity(BodyId id) const {
-    return ToGlm(impl_->Get(id).body->getAngularVelocity());
-}
+glm::vec3 PhysicsWorld::AngularVelocity(BodyId id) const { return ToGlm(impl_->Get(id).body->getAngularVelocity()); }
 
 void PhysicsWorld::AddForce(BodyId id, glm::vec3 force, ForceMode mode) {
     BodyRecord& record = impl_->Get(id);
@@ -278,10 +275,10 @@ void PhysicsWorld::AddForce(BodyId id, glm::vec3 force, ForceMode mode) {
     btRigidBody& body = *record.body;
     const btVector3 v = ToBullet(force);
     switch (mode) {
-        case ForceMode::Force: body.applyCentralForce(v); break;
-        case ForceMode::Acceleration: body.applyCentralForce(v * record.mass); break;
-        case ForceMode::Impulse: body.applyCentralImpulse(v); break;
-        case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + v); break;
+    case ForceMode::Force: body.applyCentralForce(v); break;
+    case ForceMode::Acceleration: body.applyCentralForce(v * record.mass); break;
+    case ForceMode::Impulse: body.applyCentralImpulse(v); break;
+    case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + v); break;
     }
 }
 
@@ -304,9 +301,8 @@ void PhysicsWorld::SetUserValue(BodyId id, std::uint64_t value) { impl_->Get(id)
 // ---- queries -------------------------------------------------------------------------------
 
 std::optional<BodyRaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                LayerBits layerMask, bool queryTriggers) const {
-    if (!std::isfinite(maxDistance))
-        throw ArgumentOutOfRangeException("A ray needs a finite maximum distance.");
+                                                    LayerBits layerMask, bool queryTriggers) const {
+    if (!std::isfinite(maxDistance)) throw ArgumentOutOfRangeException("A ray needs a finite maximum distance.");
     const float length = glm::length(direction);
     if (!(length > 0.00001f) || !(maxDistance > 0.0f)) return std::nullopt;
     const glm::vec3 unit = direction / length;

@@ -84,8 +84,7 @@ public:
     // player's own capsule sees past it.
     // A non-finite maxDistance throws ArgumentOutOfRangeException.
     std::optional<BodyRaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                      LayerBits layerMask = DefaultRaycastLayers,
-                                      bool queryTriggers = false) const;
+                                          LayerBits layerMask = DefaultRaycastLayers, bool queryTriggers = false) const;
 
     // Whether any body on `layerMask` overlaps the sphere (touching counts). Exact for every shape.
     bool CheckSphere(glm::vec3 center, float radius, LayerBits layerMask = AllLayers,

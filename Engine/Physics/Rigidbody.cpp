@@ -62,11 +62,13 @@ glm::vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
-    if (Collider* collider = BodyCollider()) PhysicsSubsystem::Current()->World().SetLinearVelocity(collider->Body(), velocity);
+    if (Collider* collider = BodyCollider())
+        PhysicsSubsystem::Current()->World().SetLinearVelocity(collider->Body(), velocity);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (Collider* collider = BodyCollider()) PhysicsSubsystem::Current()->World().AddForce(collider->Body(), force, mode);
+    if (Collider* collider = BodyCollider())
+        PhysicsSubsystem::Current()->World().AddForce(collider->Body(), force, mode);
 }
 
 glm::vec3 Rigidbody::Position() const {

@@ -9,7 +9,8 @@ namespace engine {
 std::optional<ShapeDesc> TerrainCollider::Shape() const {
     const Terrain* terrain = GetComponent<Terrain>();
     if (!terrain || !terrain->HasData()) {
-        Log::Warning("TerrainCollider on \"" + gameObject().Path() + "\" has no Terrain with terrain data beside it; "
+        Log::Warning("TerrainCollider on \"" + gameObject().Path() +
+                     "\" has no Terrain with terrain data beside it; "
                      "it collides with nothing.");
         return std::nullopt;
     }

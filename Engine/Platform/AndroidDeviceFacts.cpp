@@ -58,7 +58,8 @@ ScreenInsets ReadCutout(JNIEnv* env, jobject activity) {
             jmethodID method = env->GetMethodID(type, name, "()I");
             return method ? static_cast<int>(env->CallIntMethod(cutout, method)) : 0;
         };
-        insets = {side("getSafeInsetLeft"), side("getSafeInsetTop"), side("getSafeInsetRight"), side("getSafeInsetBottom")};
+        insets = {side("getSafeInsetLeft"), side("getSafeInsetTop"), side("getSafeInsetRight"),
+                  side("getSafeInsetBottom")};
         env->DeleteLocalRef(type);
     }
     for (jobject local : {cutout, rootInsets, decor, window})

@@ -11,10 +11,10 @@
 namespace engine {
 
 struct DeviceFacts {
-    std::string platformName;                // SDL's name: "Linux", "Android", ...
-    std::string deviceModel;                 // "Pixel 7" on a phone; empty where unknown
-    std::filesystem::path internalStorage;   // the app's private folder (Android); empty elsewhere
-    ScreenInsets safeInsets;                 // what a notch or rounded corners hide, in pixels
+    std::string platformName;               // SDL's name: "Linux", "Android", ...
+    std::string deviceModel;                // "Pixel 7" on a phone; empty where unknown
+    std::filesystem::path internalStorage;  // the app's private folder (Android); empty elsewhere
+    ScreenInsets safeInsets;                // what a notch or rounded corners hide, in pixels
 };
 
 // Reads the facts of the device this runs on. Main thread; after SDL's video start on Android

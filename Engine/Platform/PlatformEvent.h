@@ -95,8 +95,8 @@ struct AppLifecycleEvent {
     AppLifecyclePhase phase = AppLifecyclePhase::WillEnterBackground;
 };
 
-using PlatformEvent = std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent,
-                                   TouchEvent, FocusEvent, MinimizeEvent, ResizeEvent, QuitEvent,
-                                   GamepadDeviceEvent, GamepadButtonEvent, GamepadAxisEvent, AppLifecycleEvent>;
+using PlatformEvent =
+    std::variant<KeyEvent, MouseMoveEvent, MouseButtonEvent, MouseWheelEvent, TouchEvent, FocusEvent, MinimizeEvent,
+                 ResizeEvent, QuitEvent, GamepadDeviceEvent, GamepadButtonEvent, GamepadAxisEvent, AppLifecycleEvent>;
 
 }  // namespace engine

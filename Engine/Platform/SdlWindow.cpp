@@ -64,15 +64,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    settings.width, settings.height, flags);
     if (!impl->window) {
         error = std::string("SDL window creation failed: ") + SDL_GetError();
         return nullptr;
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        error = std::string(impl->gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context creation failed: " + SDL_GetError();
+        error = std::string(impl->gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                " context creation failed: " + SDL_GetError();
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
@@ -124,8 +125,7 @@ void SdlWindow::PollEvents(std::vector<PlatformEvent>& events) {
             continue;
         }
         const PixelSize size = DrawableSize();
-        if (auto translated = TranslateSdlEvent(event, size.width, size.height))
-            events.push_back(*translated);
+        if (auto translated = TranslateSdlEvent(event, size.width, size.height)) events.push_back(*translated);
     }
 }
 

@@ -22,7 +22,8 @@ bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, 
 // Moves a file (and its WAL companions) aside so a fresh store can start; keeps the old one
 // for whoever wants to look at it.
 void MoveAside(const fs::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     fs::path aside = file;
     aside += ".broken-" + std::to_string(stamp);
     std::error_code ec;
@@ -71,7 +72,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     // A FIFO or device in the store's place would block the start or be read for ever.
-    if (const fs::file_status status = fs::status(file, ec); !ec && fs::exists(status) && !fs::is_regular_file(status)) {
+    if (const fs::file_status status = fs::status(file, ec);
+        !ec && fs::exists(status) && !fs::is_regular_file(status)) {
         Log::Warning("The saved preferences at " + file.string() +
                      " are not a regular file; this session keeps them in memory only.");
         store->file_.clear();
@@ -188,8 +190,9 @@ bool KeyValueStore::Commit() {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     if (ok)
-        ok = sqlite3_prepare_v2(h, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value;",
-                                -1, &upsert, nullptr) == SQLITE_OK &&
+        ok = sqlite3_prepare_v2(
+                 h, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value;",
+                 -1, &upsert, nullptr) == SQLITE_OK &&
              sqlite3_prepare_v2(h, "DELETE FROM prefs WHERE key=?1;", -1, &remove, nullptr) == SQLITE_OK;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         sqlite3_stmt* statement = it->second ? upsert : remove;

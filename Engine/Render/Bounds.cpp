@@ -24,8 +24,7 @@ Bounds Bounds::Transformed(const glm::mat4& matrix) const {
     Bounds result;
     if (empty) return result;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
-                          corner & 4 ? max.z : min.z};
+        const glm::vec3 p{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
         result.Encapsulate(glm::vec3(matrix * glm::vec4(p, 1.0f)));
     }
     return result;

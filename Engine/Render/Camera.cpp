@@ -30,7 +30,8 @@ void Camera::VisitFields(FieldVisitor& v) {
 }
 
 void Camera::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(EnabledList(), this); }

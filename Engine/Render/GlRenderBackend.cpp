@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -154,7 +154,7 @@ struct GlRenderBackend::Impl {
     // fragments before they are shaded.
     struct SceneDraw {
         const DrawItem* item;
-        float depth;  // squared distance from the camera to the bounds' centre
+        float depth;          // squared distance from the camera to the bounds' centre
         std::uint32_t order;  // in the frame, to break ties the same way every frame
         std::uint32_t pointMask;
     };
@@ -173,7 +173,8 @@ struct GlRenderBackend::Impl {
     bool Build(std::string& error) {
         using namespace shaders;
         surface.id = BuildProgram(dialect, k_Surface_vert, k_Surface_frag, "surface", error);
-        shadow.id = surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
+        shadow.id =
+            surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
         outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
         copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
         pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
@@ -198,7 +199,8 @@ struct GlRenderBackend::Impl {
         const int size = settings.shadowMapSize;
         glGenTextures(1, &shadowDepth);
         glBindTexture(GL_TEXTURE_2D, shadowDepth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -346,16 +348,19 @@ struct GlRenderBackend::Impl {
 
     void SetMaterial(const Material& m) {
         static constexpr std::string_view kLayerTextures[4] = {"_Layer0", "_Layer1", "_Layer2", "_Layer3"};
-        static constexpr std::string_view kLayerColors[4] = {"_LayerColor0", "_LayerColor1", "_LayerColor2", "_LayerColor3"};
+        static constexpr std::string_view kLayerColors[4] = {"_LayerColor0", "_LayerColor1", "_LayerColor2",
+                                                             "_LayerColor3"};
         const ShaderKind kind = m.Shader();
         glUniform1i(surface.surfaceKind, kind == ShaderKind::Standard ? 0 : kind == ShaderKind::Unlit ? 1 : 2);
         glUniform4fv(surface.color, 1, glm::value_ptr(m.Color()));
-        const glm::vec3 emission = m.IsKeywordEnabled("_EMISSION") ? glm::vec3(m.GetColor("_EmissionColor")) : glm::vec3(0.0f);
+        const glm::vec3 emission =
+            m.IsKeywordEnabled("_EMISSION") ? glm::vec3(m.GetColor("_EmissionColor")) : glm::vec3(0.0f);
         glUniform3fv(surface.emission, 1, glm::value_ptr(emission));
         if (kind == ShaderKind::Terrain) {
             std::array<glm::vec4, 4> colours;
             for (int i = 0; i < 4; ++i) {
-                colours[static_cast<std::size_t>(i)] = m.HasProperty(kLayerColors[i]) ? m.GetColor(kLayerColors[i]) : glm::vec4(1.0f);
+                colours[static_cast<std::size_t>(i)] =
+                    m.HasProperty(kLayerColors[i]) ? m.GetColor(kLayerColors[i]) : glm::vec4(1.0f);
                 BindTexture(kUnitLayer0 + i, m.TexturePointer(kLayerTextures[i]));
             }
             glUniform4fv(surface.layerColor, 4, glm::value_ptr(colours[0]));
@@ -368,8 +373,9 @@ struct GlRenderBackend::Impl {
     }
 
     static void DrawSubMesh(const SubMesh& sub) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
     }
 
     static std::size_t DrawnSubMeshes(const DrawItem& item) {
@@ -528,8 +534,8 @@ struct GlRenderBackend::Impl {
         if (pixelated && !finished && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
             glDisable(GL_SCISSOR_TEST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
-            glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale,
+                              targetHeight * sceneScale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
         }
@@ -573,15 +579,18 @@ struct GlRenderBackend::Impl {
         const LightSelection lights = SelectLights(frame.lights, QualitySettings::ShadowsEnabled());
         glm::mat4 shadowMatrix{1.0f};
         if (lights.shadowSpot >= 0) {
-            const glm::mat4 lightViewProjection = SpotViewProjection(*lights.spots[static_cast<std::size_t>(lights.shadowSpot)]);
+            const glm::mat4 lightViewProjection =
+                SpotViewProjection(*lights.spots[static_cast<std::size_t>(lights.shadowSpot)]);
             ShadowPass(frame, lightViewProjection);
             // From clip space [-1, 1] to shadow-map coordinates [0, 1].
-            const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+            const glm::mat4 bias =
+                glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
             shadowMatrix = bias * lightViewProjection;
             stats.shadowsRendered = true;
         }
-        viewProjection = frame.camera.ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height)) *
-                         frame.camera.ViewMatrix();
+        viewProjection =
+            frame.camera.ProjectionMatrix(static_cast<float>(frame.width) / static_cast<float>(frame.height)) *
+            frame.camera.ViewMatrix();
         SetFrameUniforms(frame, lights, shadowMatrix);
         ScenePass(frame);
         OutlinePass(frame);

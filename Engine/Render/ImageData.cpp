@@ -3,8 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/FileWrite.h"
 #include "Engine/Core/Log.h"
 
@@ -28,15 +28,13 @@ ImageData::ImageData(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixe
 }
 
 glm::u8vec4 ImageData::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        throw ArgumentOutOfRangeException("Pixel outside the image.");
+    if (x < 0 || y < 0 || x >= width || y >= height) throw ArgumentOutOfRangeException("Pixel outside the image.");
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
 void ImageData::Set(int x, int y, glm::u8vec4 c) {
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        throw ArgumentOutOfRangeException("Pixel outside the image.");
+    if (x < 0 || y < 0 || x >= width || y >= height) throw ArgumentOutOfRangeException("Pixel outside the image.");
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     pixels[i] = c.r;
     pixels[i + 1] = c.g;

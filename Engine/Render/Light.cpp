@@ -27,7 +27,8 @@ void Light::VisitFields(FieldVisitor& v) {
 }
 
 void Light::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
 }
 
 void Light::OnDisable() { std::erase(EnabledList(), this); }

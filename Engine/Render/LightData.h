@@ -10,7 +10,7 @@ enum class LightType { Directional, Point, Spot };
 
 struct LightData {
     LightType type = LightType::Point;
-    glm::vec3 position{0.0f};              // world; unused by directional lights
+    glm::vec3 position{0.0f};               // world; unused by directional lights
     glm::vec3 direction{0.0f, 0.0f, 1.0f};  // world, the way the light travels; unused by point lights
     glm::vec3 color{1.0f};
     float intensity = 1.0f;

@@ -59,9 +59,7 @@ void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
 }
 
-void Material::DisableKeyword(std::string_view keyword) {
-    std::erase(keywords_, keyword);
-}
+void Material::DisableKeyword(std::string_view keyword) { std::erase(keywords_, keyword); }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();

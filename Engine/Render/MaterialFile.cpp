@@ -15,14 +15,18 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& source, const std::string& what) { throw DataFileError(source + ": " + what); }
+[[noreturn]] void Fail(const std::string& source, const std::string& what) {
+    throw DataFileError(source + ": " + what);
+}
 
 glm::vec4 ReadColour(const json& value, const std::string& source, const std::string& field) {
     glm::vec4 colour(1.0f);
     // A number beyond the float range has no float to become: refused like any other non-colour.
     bool ok = value.is_array() && (value.size() == 3 || value.size() == 4);
     for (std::size_t i = 0; ok && i < value.size(); ++i) ok = JsonFloat(value[i], colour[static_cast<int>(i)]);
-    if (!ok) Fail(source, "field \"" + field + "\": expected a colour of 3 or 4 numbers, found " + DescribeJson(value) + ".");
+    if (!ok)
+        Fail(source,
+             "field \"" + field + "\": expected a colour of 3 or 4 numbers, found " + DescribeJson(value) + ".");
     return colour;
 }
 
@@ -62,9 +66,12 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
         } else if (key == "emissionColor") {
             material.SetColor("_EmissionColor", ReadColour(value, source, key));
         } else if (key == "mainTexture") {
-            if (!value.is_string()) Fail(source, "field \"mainTexture\": expected a texture path, found " + DescribeJson(value) + ".");
+            if (!value.is_string())
+                Fail(source, "field \"mainTexture\": expected a texture path, found " + DescribeJson(value) + ".");
             auto texture = Resources::Load<Texture>(value.get<std::string>());
-            if (!texture) Fail(source, "field \"mainTexture\": no texture \"" + value.get<std::string>() + "\" under Assets/Resources.");
+            if (!texture)
+                Fail(source,
+                     "field \"mainTexture\": no texture \"" + value.get<std::string>() + "\" under Assets/Resources.");
             // "pointMipmapped": the texture (shared by every material that names it) is
             // sampled at its nearest texel and mipmap level.
             if (root.value("mainTextureFilter", std::string()) == "pointMipmapped")
@@ -72,19 +79,24 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
             material.SetMainTexture(std::move(texture));
         } else if (key == "mainTextureFilter") {
             if (!value.is_string() || value.get<std::string>() != "pointMipmapped")
-                Fail(source, "field \"mainTextureFilter\": expected \"pointMipmapped\", found " + DescribeJson(value) + ".");
+                Fail(source,
+                     "field \"mainTextureFilter\": expected \"pointMipmapped\", found " + DescribeJson(value) + ".");
         } else if (key == "keywords") {
-            if (!value.is_array()) Fail(source, "field \"keywords\": expected a list of keywords, found " + DescribeJson(value) + ".");
+            if (!value.is_array())
+                Fail(source, "field \"keywords\": expected a list of keywords, found " + DescribeJson(value) + ".");
             for (const json& keyword : value) {
-                if (!keyword.is_string()) Fail(source, "field \"keywords\": expected keyword texts, found " + DescribeJson(keyword) + ".");
+                if (!keyword.is_string())
+                    Fail(source, "field \"keywords\": expected keyword texts, found " + DescribeJson(keyword) + ".");
                 material.EnableKeyword(keyword.get<std::string>());
             }
         } else if (key == "floats") {
-            if (!value.is_object()) Fail(source, "field \"floats\": expected an object of numbers, found " + DescribeJson(value) + ".");
+            if (!value.is_object())
+                Fail(source, "field \"floats\": expected an object of numbers, found " + DescribeJson(value) + ".");
             for (const auto& [name, number] : value.items()) {
                 float f = 0.0f;
                 if (!JsonFloat(number, f))
-                    Fail(source, "field \"floats." + name + "\": expected a number within the range of a float, found " +
+                    Fail(source, "field \"floats." + name +
+                                     "\": expected a number within the range of a float, found " +
                                      DescribeJson(number) + ".");
                 material.SetFloat(name, f);
             }

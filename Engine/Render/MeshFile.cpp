@@ -8,8 +8,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -148,8 +148,8 @@ private:
 
     void CloseSubMesh() {
         if (mesh_.indices.size() == subStart_) return;
-        mesh_.submeshes.push_back({static_cast<std::uint32_t>(subStart_),
-                                   static_cast<std::uint32_t>(mesh_.indices.size() - subStart_)});
+        mesh_.submeshes.push_back(
+            {static_cast<std::uint32_t>(subStart_), static_cast<std::uint32_t>(mesh_.indices.size() - subStart_)});
         subStart_ = mesh_.indices.size();
     }
 
@@ -167,9 +167,7 @@ private:
 
 }  // namespace
 
-MeshData ParseMeshText(std::string_view text, const std::string& sourceName) {
-    return Parser(text, sourceName).Run();
-}
+MeshData ParseMeshText(std::string_view text, const std::string& sourceName) { return Parser(text, sourceName).Run(); }
 
 MeshData LoadMeshFile(const std::string& path) {
     const FileReadResult read = ReadRegularFile(path, kMaxMediaFileBytes);

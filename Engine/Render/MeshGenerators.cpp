@@ -75,12 +75,12 @@ MeshData Box(const glm::vec3& size) {
     MeshData mesh;
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 x{size.x, 0, 0}, y{0, size.y, 0}, z{0, 0, size.z};
-    AddFace(mesh, {-h.x, -h.y, h.z}, x, y);    // +z
-    AddFace(mesh, {h.x, -h.y, -h.z}, -x, y);   // -z
-    AddFace(mesh, {h.x, -h.y, h.z}, -z, y);    // +x
-    AddFace(mesh, {-h.x, -h.y, -h.z}, z, y);   // -x
-    AddFace(mesh, {-h.x, h.y, h.z}, x, -z);    // +y
-    AddFace(mesh, {-h.x, -h.y, -h.z}, x, z);   // -y
+    AddFace(mesh, {-h.x, -h.y, h.z}, x, y);   // +z
+    AddFace(mesh, {h.x, -h.y, -h.z}, -x, y);  // -z
+    AddFace(mesh, {h.x, -h.y, h.z}, -z, y);   // +x
+    AddFace(mesh, {-h.x, -h.y, -h.z}, z, y);  // -x
+    AddFace(mesh, {-h.x, h.y, h.z}, x, -z);   // +y
+    AddFace(mesh, {-h.x, -h.y, -h.z}, x, z);  // -y
     return mesh;
 }
 
@@ -104,7 +104,8 @@ MeshData Sphere(float radius, int segments, int rings) {
     RequireAtLeast(rings, 2, "Sphere rings");
     std::vector<glm::vec3> rows;
     for (int r = 0; r <= rings; ++r) {
-        const float elevation = glm::half_pi<float>() - glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
+        const float elevation =
+            glm::half_pi<float>() - glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
         rows.push_back({radius * std::cos(elevation), radius * std::sin(elevation), elevation});
     }
     MeshData mesh;

@@ -22,13 +22,13 @@ const engine::Mesh* MeshRenderer::PrimitiveMesh(PrimitiveType primitive) {
     auto& slot = meshes[static_cast<std::size_t>(primitive)];
     if (slot || primitive == PrimitiveType::None) return slot;
     switch (primitive) {
-        case PrimitiveType::Box: slot = new engine::Mesh(MeshGenerators::Box()); break;
-        case PrimitiveType::Plane: slot = new engine::Mesh(MeshGenerators::Plane(10.0f, 10.0f, 10)); break;
-        case PrimitiveType::Sphere: slot = new engine::Mesh(MeshGenerators::Sphere()); break;
-        case PrimitiveType::Cylinder: slot = new engine::Mesh(MeshGenerators::Cylinder()); break;
-        case PrimitiveType::Capsule: slot = new engine::Mesh(MeshGenerators::Capsule()); break;
-        case PrimitiveType::Quad: slot = new engine::Mesh(MeshGenerators::Quad()); break;
-        case PrimitiveType::None: break;
+    case PrimitiveType::Box: slot = new engine::Mesh(MeshGenerators::Box()); break;
+    case PrimitiveType::Plane: slot = new engine::Mesh(MeshGenerators::Plane(10.0f, 10.0f, 10)); break;
+    case PrimitiveType::Sphere: slot = new engine::Mesh(MeshGenerators::Sphere()); break;
+    case PrimitiveType::Cylinder: slot = new engine::Mesh(MeshGenerators::Cylinder()); break;
+    case PrimitiveType::Capsule: slot = new engine::Mesh(MeshGenerators::Capsule()); break;
+    case PrimitiveType::Quad: slot = new engine::Mesh(MeshGenerators::Quad()); break;
+    case PrimitiveType::None: break;
     }
     return slot;
 }

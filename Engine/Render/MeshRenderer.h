@@ -16,9 +16,8 @@ enum class PrimitiveType { None, Box, Plane, Sphere, Cylinder, Capsule, Quad };
 template <>
 struct EnumTraits<PrimitiveType> {
     static constexpr EnumEntry<PrimitiveType> entries[] = {
-        {PrimitiveType::None, "None"},         {PrimitiveType::Box, "Box"},
-        {PrimitiveType::Plane, "Plane"},       {PrimitiveType::Sphere, "Sphere"},
-        {PrimitiveType::Cylinder, "Cylinder"}, {PrimitiveType::Capsule, "Capsule"},
+        {PrimitiveType::None, "None"},     {PrimitiveType::Box, "Box"},           {PrimitiveType::Plane, "Plane"},
+        {PrimitiveType::Sphere, "Sphere"}, {PrimitiveType::Cylinder, "Cylinder"}, {PrimitiveType::Capsule, "Capsule"},
         {PrimitiveType::Quad, "Quad"},
     };
 };

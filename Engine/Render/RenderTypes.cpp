@@ -21,9 +21,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.AddComponent<SceneSettings>("SceneSettings");
     registry.AddComponent<Terrain>("Terrain");
 
-    Resources::RegisterLoader<Texture>({".png"}, [](const std::filesystem::path& file) {
-        return Texture::FromFile(file.string());
-    });
+    Resources::RegisterLoader<Texture>(
+        {".png"}, [](const std::filesystem::path& file) { return Texture::FromFile(file.string()); });
     Resources::RegisterLoader<Mesh>({".mesh", ".obj"}, [](const std::filesystem::path& file) {
         return std::make_shared<Mesh>(LoadMeshFile(file.string()));
     });

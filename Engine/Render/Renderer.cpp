@@ -21,7 +21,8 @@ Renderer::~Renderer() { std::erase(EnabledList(), this); }
 const std::vector<Renderer*>& Renderer::AllEnabled() { return EnabledList(); }
 
 void Renderer::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end()) EnabledList().push_back(this);
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
 }
 
 void Renderer::OnDisable() { std::erase(EnabledList(), this); }

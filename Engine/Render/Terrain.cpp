@@ -54,11 +54,13 @@ void Terrain::Build() {
     if (layers > 0 && data_.alphamapWidth > 0 && data_.alphamapHeight > 0) {
         paint.columns = data_.alphamapWidth;
         paint.rows = data_.alphamapHeight;
-        paint.weights.resize(static_cast<std::size_t>(paint.columns) * static_cast<std::size_t>(paint.rows), glm::vec4(0.0f));
+        paint.weights.resize(static_cast<std::size_t>(paint.columns) * static_cast<std::size_t>(paint.rows),
+                             glm::vec4(0.0f));
         for (int z = 0; z < paint.rows; ++z)
             for (int x = 0; x < paint.columns; ++x)
                 for (std::size_t l = 0; l < std::min<std::size_t>(layers, 4); ++l)
-                    paint.weights[static_cast<std::size_t>(z * paint.columns + x)][static_cast<int>(l)] = data_.Alpha(x, z, l);
+                    paint.weights[static_cast<std::size_t>(z * paint.columns + x)][static_cast<int>(l)] =
+                        data_.Alpha(x, z, l);
     } else {
         paint = PaintMap{1, 1, {glm::vec4(1, 0, 0, 0)}};
     }

@@ -25,7 +25,8 @@ int CellIndex(float offset, float extent, int cells) {
 std::optional<std::size_t> TerrainData::AlphamapWeightCount() const {
     if (alphamapWidth < 0 || alphamapHeight < 0) return std::nullopt;
     std::size_t cells = 0, weights = 0;
-    if (__builtin_mul_overflow(static_cast<std::size_t>(alphamapWidth), static_cast<std::size_t>(alphamapHeight), &cells) ||
+    if (__builtin_mul_overflow(static_cast<std::size_t>(alphamapWidth), static_cast<std::size_t>(alphamapHeight),
+                               &cells) ||
         __builtin_mul_overflow(cells, layers.size(), &weights))
         return std::nullopt;
     return weights;
@@ -35,7 +36,8 @@ std::size_t DominantLayerIndex(const TerrainData& terrain, glm::vec3 worldPositi
     const std::size_t layerCount = terrain.layers.size();
     const std::optional<std::size_t> count = terrain.AlphamapWeightCount();
     if (!count || terrain.alphamaps.size() != *count)
-        throw ArgumentException("Terrain alphamaps hold " + std::to_string(terrain.alphamaps.size()) + " weights, expected " +
+        throw ArgumentException("Terrain alphamaps hold " + std::to_string(terrain.alphamaps.size()) +
+                                " weights, expected " +
                                 (count ? std::to_string(*count) : std::string("an impossible number")) + ".");
     const std::size_t expected = *count;
     if (expected == 0) return 0;

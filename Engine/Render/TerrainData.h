@@ -4,8 +4,8 @@
 // The collider is built from it with HeightFieldShape::FromTerrain.
 
 #include <cstddef>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -56,7 +56,9 @@ struct TerrainData {
 
     float Alpha(int x, int z, std::size_t layer) const {
         return alphamaps[(static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamapWidth) +
-                          static_cast<std::size_t>(x)) * layers.size() + layer];
+                          static_cast<std::size_t>(x)) *
+                             layers.size() +
+                         layer];
     }
 };
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/JsonFields.h"
 
 namespace engine {
@@ -44,12 +44,15 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
 
     const auto n = static_cast<std::size_t>(std::max(data.heightmapResolution, 0));
     if (data.heightmapResolution < 2 || data.heights.size() != n * n)
-        throw DataFileError(source + ": \"heights\" must hold heightmapResolution x heightmapResolution (at least 2 x 2) "
-                                     "samples; found " + std::to_string(data.heights.size()) + " for a resolution of " +
+        throw DataFileError(source +
+                            ": \"heights\" must hold heightmapResolution x heightmapResolution (at least 2 x 2) "
+                            "samples; found " +
+                            std::to_string(data.heights.size()) + " for a resolution of " +
                             std::to_string(data.heightmapResolution) + ".");
     const std::optional<std::size_t> weights = data.AlphamapWeightCount();
     if (!weights || data.alphamaps.size() != *weights)
-        throw DataFileError(source + ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
+        throw DataFileError(source +
+                            ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
                             std::to_string(data.alphamaps.size()) + ", expected " +
                             (weights ? std::to_string(*weights) : std::string("more than can be held")) + ".");
     return data;

@@ -12,7 +12,8 @@ namespace {
 
 glm::vec4 SamplePaint(const PaintMap& paint, float u, float v) {
     // Cell centres sit at (i + 0.5) / columns; clamp at the borders.
-    const float x = std::clamp(u * static_cast<float>(paint.columns) - 0.5f, 0.0f, static_cast<float>(paint.columns - 1));
+    const float x =
+        std::clamp(u * static_cast<float>(paint.columns) - 0.5f, 0.0f, static_cast<float>(paint.columns - 1));
     const float y = std::clamp(v * static_cast<float>(paint.rows) - 0.5f, 0.0f, static_cast<float>(paint.rows - 1));
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     const int x1 = std::min(x0 + 1, paint.columns - 1), y1 = std::min(y0 + 1, paint.rows - 1);
@@ -30,7 +31,8 @@ glm::vec4 SamplePaint(const PaintMap& paint, float u, float v) {
 }  // namespace
 
 MeshData BuildTerrainMesh(const HeightGrid& grid, const glm::vec3& size, const PaintMap& paint) {
-    if (grid.columns < 2 || grid.rows < 2) throw ArgumentException("A terrain height grid needs at least 2 x 2 samples.");
+    if (grid.columns < 2 || grid.rows < 2)
+        throw ArgumentException("A terrain height grid needs at least 2 x 2 samples.");
     if (grid.heights.size() != static_cast<std::size_t>(grid.columns) * grid.rows)
         throw ArgumentException("Terrain heights do not match the grid size.");
     if (paint.columns < 1 || paint.rows < 1 ||
@@ -57,8 +59,10 @@ MeshData BuildTerrainMesh(const HeightGrid& grid, const glm::vec3& size, const P
             const float v = static_cast<float>(r) / static_cast<float>(grid.rows - 1);
             mesh.positions.push_back({static_cast<float>(c) * dx, height(c, r), static_cast<float>(r) * dz});
             // Central differences; one-sided at the borders through the clamped lookup.
-            const float sx = (height(c + 1, r) - height(c - 1, r)) / (static_cast<float>(std::min(c + 1, grid.columns - 1) - std::max(c - 1, 0)) * dx);
-            const float sz = (height(c, r + 1) - height(c, r - 1)) / (static_cast<float>(std::min(r + 1, grid.rows - 1) - std::max(r - 1, 0)) * dz);
+            const float sx = (height(c + 1, r) - height(c - 1, r)) /
+                             (static_cast<float>(std::min(c + 1, grid.columns - 1) - std::max(c - 1, 0)) * dx);
+            const float sz = (height(c, r + 1) - height(c, r - 1)) /
+                             (static_cast<float>(std::min(r + 1, grid.rows - 1) - std::max(r - 1, 0)) * dz);
             mesh.normals.push_back(glm::normalize(glm::vec3(-sx, 1.0f, -sz)));
             mesh.uvs.push_back({u, v});
             mesh.layerWeights.push_back(SamplePaint(paint, u, v));

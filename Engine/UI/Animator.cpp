@@ -44,7 +44,9 @@ const Animator::Parameter* Animator::Find(std::string_view name) const {
 Animator::Parameter* Animator::Find(std::string_view name, bool warn) {
     for (Parameter& p : parameters_)
         if (p.name == name) return &p;
-    if (warn) Log::Warning("Animator on '" + gameObject().Path() + "': parameter '" + std::string(name) + "' does not exist.");
+    if (warn)
+        Log::Warning("Animator on '" + gameObject().Path() + "': parameter '" + std::string(name) +
+                     "' does not exist.");
     return nullptr;
 }
 
@@ -100,7 +102,8 @@ void Animator::Enter(int state) {
             target->gameObject().SetActive(curve.active);
             continue;
         }
-        tracks_.push_back({&target->gameObject(), &curve, target->LocalPosition(), target->LocalScale(), target->LocalRotation()});
+        tracks_.push_back(
+            {&target->gameObject(), &curve, target->LocalPosition(), target->LocalScale(), target->LocalRotation()});
     }
     Apply(NormalizedTime());
 }
@@ -111,17 +114,16 @@ void Animator::Apply(float t) {
         if (!object) continue;
         Transform* target = &object->transform();
         switch (track.curve->property) {
-            case AnimatorProperty::LocalPosition:
-                target->SetLocalPosition(glm::mix(track.startPosition, track.curve->value, t));
-                break;
-            case AnimatorProperty::LocalScale:
-                target->SetLocalScale(glm::mix(track.startScale, track.curve->value, t));
-                break;
-            case AnimatorProperty::LocalRotation:
-                target->SetLocalRotation(
-                    glm::slerp(track.startRotation, Transform::FromEuler(track.curve->value), t));
-                break;
-            case AnimatorProperty::Active: break;
+        case AnimatorProperty::LocalPosition:
+            target->SetLocalPosition(glm::mix(track.startPosition, track.curve->value, t));
+            break;
+        case AnimatorProperty::LocalScale:
+            target->SetLocalScale(glm::mix(track.startScale, track.curve->value, t));
+            break;
+        case AnimatorProperty::LocalRotation:
+            target->SetLocalRotation(glm::slerp(track.startRotation, Transform::FromEuler(track.curve->value), t));
+            break;
+        case AnimatorProperty::Active: break;
         }
     }
 }
@@ -130,9 +132,8 @@ void Animator::Update() {
     if (!bound_) Bind();
     if (!controller_ || state_ < 0) return;
     for (const AnimatorTransition& transition : controller_->transitions) {
-        const bool fromHere = transition.from == AnimatorTransition::kAnyState
-                                  ? transition.to != CurrentStateName()
-                                  : transition.from == CurrentStateName();
+        const bool fromHere = transition.from == AnimatorTransition::kAnyState ? transition.to != CurrentStateName()
+                                                                               : transition.from == CurrentStateName();
         const int target = controller_->StateIndex(transition.to);
         if (!fromHere || target < 0 || !Holds(transition)) continue;
         for (const AnimatorCondition& condition : transition.conditions)

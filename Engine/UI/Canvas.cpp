@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Application.h"
 #include "Engine/UI/AspectRatioFitter.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Graphic.h"
@@ -90,7 +90,8 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
     if (!root) return;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     const float pixelsPerDp = Screen::Dpi() > 0.0f ? Screen::DensityScale() : 0.0f;
-    scaleFactor_ = scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFactor(screenWidth, screenHeight, pixelsPerDp) : 1.0f;
+    scaleFactor_ =
+        scaler && scaler->IsActiveAndEnabled() ? scaler->ScaleFactor(screenWidth, screenHeight, pixelsPerDp) : 1.0f;
     if (!(scaleFactor_ > 0.0f)) scaleFactor_ = 1.0f;
     const glm::vec2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     root->drivenByCanvas_ = true;
@@ -130,7 +131,8 @@ glm::vec4 Canvas::SafeInsetsFor(const RectTransform& rect, glm::vec2 screen, con
     const glm::vec2 safeMin(static_cast<float>(insets.left), static_cast<float>(insets.bottom));
     const glm::vec2 safeMax(screen.x - static_cast<float>(insets.right), screen.y - static_cast<float>(insets.top));
     return {std::max(0.0f, safeMin.x - p.x) * unitsPerPixel.x, std::max(0.0f, safeMin.y - p.y) * unitsPerPixel.y,
-            std::max(0.0f, p.xMax() - safeMax.x) * unitsPerPixel.x, std::max(0.0f, p.yMax() - safeMax.y) * unitsPerPixel.y};
+            std::max(0.0f, p.xMax() - safeMax.x) * unitsPerPixel.x,
+            std::max(0.0f, p.yMax() - safeMax.y) * unitsPerPixel.y};
 }
 
 void Canvas::FitAspect(RectTransform& rect, float aspect) {
@@ -138,7 +140,8 @@ void Canvas::FitAspect(RectTransform& rect, float aspect) {
     if (!parent || !(aspect > 0.0f) || !std::isfinite(aspect)) return;
     const glm::vec2 room = rect.ParentReferenceRect(parent).size();
     if (room.x <= 0.0f || room.y <= 0.0f) return;
-    const glm::vec2 size = room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y) : glm::vec2(room.x, room.x / aspect);
+    const glm::vec2 size =
+        room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y) : glm::vec2(room.x, room.x / aspect);
     rect.anchorMin_ = rect.anchorMax_ = glm::vec2(0.5f);
     rect.sizeDelta_ = size;
 }

@@ -60,7 +60,8 @@ void EventSystem::Hover(Pointer& p, GameObject* over, PointerEventData& data) {
     GameObject* before = p.hovered.Get();
     if (before == over) return;
     p.hovered = over;
-    if (auto* exit = dynamic_cast<IPointerExitHandler*>(FindHandler<IPointerExitHandler>(before))) exit->OnPointerExit(data);
+    if (auto* exit = dynamic_cast<IPointerExitHandler*>(FindHandler<IPointerExitHandler>(before)))
+        exit->OnPointerExit(data);
     if (!Routing()) return;
     if (auto* enter = dynamic_cast<IPointerEnterHandler*>(FindHandler<IPointerEnterHandler>(over)))
         enter->OnPointerEnter(data);
@@ -136,16 +137,16 @@ void EventSystem::Route(const InputState& input) {
             Pointer& p = PointerFor(touch.fingerId);
             p.seen = true;
             switch (touch.phase) {
-                case TouchPhase::Began: Down(p, touch.position); break;
-                case TouchPhase::Moved:
-                case TouchPhase::Stationary:
-                    if (!p.pressed) Down(p, touch.position);  // began while we were disabled
-                    Move(p, touch.position);
-                    break;
-                case TouchPhase::Ended:
-                case TouchPhase::Canceled:
-                    if (p.pressed) Up(p, touch.position);
-                    break;
+            case TouchPhase::Began: Down(p, touch.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (!p.pressed) Down(p, touch.position);  // began while we were disabled
+                Move(p, touch.position);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (p.pressed) Up(p, touch.position);
+                break;
             }
         }
     } else {
@@ -159,7 +160,8 @@ void EventSystem::Route(const InputState& input) {
         if (!Routing()) return;
         if (up && p.pressed) Up(p, position);
         if (!Routing()) return;
-        if (!down && !up && p.pressed && !input.GetKey(KeyCode::Mouse0)) Up(p, position, false);  // focus lost: no click
+        if (!down && !up && p.pressed && !input.GetKey(KeyCode::Mouse0))
+            Up(p, position, false);  // focus lost: no click
     }
     // Touch pointers that vanished without an up (focus lost) end their press quietly.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.seen && p.id != kMouseId; });

@@ -24,11 +24,12 @@ fs::path FirstUsable(std::initializer_list<const char*> candidates) {
 }
 }  // namespace
 
-Font::Font(fs::path file) : Font(file, [&] {
-    std::string lower = file.stem().string();
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("cjk") != std::string::npos;
-}()) {}
+Font::Font(fs::path file)
+    : Font(file, [&] {
+          std::string lower = file.stem().string();
+          std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+          return lower.find("cjk") != std::string::npos;
+      }()) {}
 
 Font::Font(fs::path file, bool cjkGlyphs) : file_(std::move(file)), cjk_(cjkGlyphs) {
     name_ = file_.empty() ? "Built-in" : file_.stem().string();

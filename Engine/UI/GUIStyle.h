@@ -21,7 +21,7 @@ enum class TextClipping { Overflow, Clip };
 
 struct GUIStyleState {
     glm::vec4 textColor{0.0f, 0.0f, 0.0f, 1.0f};
-    glm::vec4 background{0.0f};                // filled first; alpha 0 draws nothing
+    glm::vec4 background{0.0f};                  // filled first; alpha 0 draws nothing
     std::shared_ptr<Texture> backgroundTexture;  // drawn over the fill, stretched to the rect
 
     void VisitFields(FieldVisitor& v);

@@ -10,8 +10,8 @@
 #include <deque>
 #include <iterator>
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 #include <imgui_internal.h>  // ImTextCharFromUtf8
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
@@ -28,8 +28,8 @@ const ImWchar kWesternRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F
                                   0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x214F, 0};
 // CJK faces add the kana and the CJK and full-width punctuation. Ideographs and Hangul come as
 // texts ask for them: a full set is thousands of glyphs at every size.
-const ImWchar kCjkRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F,
-                              0x20A0, 0x20CF, 0x2100, 0x214F, 0x3000, 0x30FF, 0x31F0, 0x31FF, 0xFF00, 0xFFEF, 0};
+const ImWchar kCjkRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F, 0x20A0,
+                              0x20CF, 0x2100, 0x214F, 0x3000, 0x30FF, 0x31F0, 0x31FF, 0xFF00, 0xFFEF, 0};
 
 // Every size is a full set of glyphs in the atlas; a window dragged through many sizes
 // would grow it without end, so past this many sizes a face draws scaled from the nearest.
@@ -60,9 +60,9 @@ struct ImGuiBackend::Impl {
         // (the atlas reads them at each build but does not own them).
         std::vector<unsigned char> bytes;
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
-        std::vector<ImWchar> asked;  // characters beyond the base ranges that texts asked for, sorted
-        ImVector<ImWchar> ranges;    // the base ranges plus `asked`; the atlas reads them when it builds
-        bool stale = false;          // `asked` grew: the atlas is rebuilt before the next frame
+        std::vector<ImWchar> asked;                  // characters beyond the base ranges that texts asked for, sorted
+        ImVector<ImWchar> ranges;  // the base ranges plus `asked`; the atlas reads them when it builds
+        bool stale = false;        // `asked` grew: the atlas is rebuilt before the next frame
     };
     struct PendingSize {
         std::size_t face;
@@ -188,7 +188,7 @@ struct ImGuiBackend::Impl {
     // A character the font file lacks is asked for once and then drawn as the fallback glyph.
     bool AwaitsGlyphs(Face& face, std::string_view text) {
         if (DrawnBuiltIn(face)) return false;  // the built-in font has what it has
-        if (face.sizes.empty()) return true;  // its first size arrives with the next frame
+        if (face.sizes.empty()) return true;   // its first size arrives with the next frame
         ForEachMissingGlyph(*face.sizes.front().second, text, [&face](unsigned int c) {
             if (c > IM_UNICODE_CODEPOINT_MAX) return;  // the atlas cannot hold it
             const auto glyph = static_cast<ImWchar>(c);
@@ -225,7 +225,8 @@ struct ImGuiBackend::Impl {
         for (const auto& [loaded, imFont] : face.sizes)
             if (loaded == size) return imFont;
         const PendingSize want{index, size};
-        const auto queued = std::count_if(pending.begin(), pending.end(), [&](const PendingSize& p) { return p.face == index; });
+        const auto queued =
+            std::count_if(pending.begin(), pending.end(), [&](const PendingSize& p) { return p.face == index; });
         if (face.sizes.size() + static_cast<std::size_t>(queued) < kMaxSizesPerFace &&
             std::find(pending.begin(), pending.end(), want) == pending.end())
             pending.push_back(want);
@@ -306,19 +307,19 @@ struct ImGuiBackend::Impl {
     void DrawCommand(ImDrawList& drawList, const UIDrawCommand& c) {
         const ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.xMax(), c.rect.yMax());
         switch (c.kind) {
-            case UIDrawKind::Image:
-                if (c.texture)
-                    DrawTexture(drawList, *c.texture, c.rect, c.fillColor);
-                else if (c.fillColor.a > 0.0f)
-                    drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
-                break;
-            case UIDrawKind::Box:
-            case UIDrawKind::Button:
-                if (c.fillColor.a > 0.0f) drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
-                if (c.texture) DrawTexture(drawList, *c.texture, c.rect, glm::vec4(1.0f));
-                DrawLabel(drawList, c);
-                break;
-            case UIDrawKind::Text: DrawLabel(drawList, c); break;
+        case UIDrawKind::Image:
+            if (c.texture)
+                DrawTexture(drawList, *c.texture, c.rect, c.fillColor);
+            else if (c.fillColor.a > 0.0f)
+                drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
+            break;
+        case UIDrawKind::Box:
+        case UIDrawKind::Button:
+            if (c.fillColor.a > 0.0f) drawList.AddRectFilled(lo, hi, ToColour(c.fillColor));
+            if (c.texture) DrawTexture(drawList, *c.texture, c.rect, glm::vec4(1.0f));
+            DrawLabel(drawList, c);
+            break;
+        case UIDrawKind::Text: DrawLabel(drawList, c); break;
         }
     }
 
@@ -354,7 +355,8 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     impl->gl = &ImGuiGlRendererFor(settings.gles);
     if (impl->sdlReady) impl->glReady = impl->gl->Init(impl->gl->glslVersion);
     if (!impl->sdlReady || !impl->glReady) {
-        error = impl->sdlReady ? "ImGui could not start its OpenGL3 renderer" : "ImGui could not start on the SDL window";
+        error =
+            impl->sdlReady ? "ImGui could not start its OpenGL3 renderer" : "ImGui could not start on the SDL window";
         impl.reset();
         ImGui::SetCurrentContext(previous);
         return nullptr;
@@ -378,7 +380,8 @@ void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
     ImGui_ImplSDL2_NewFrame();
     // Our rectangles are drawable pixels, whatever the window's point size.
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(std::max(input.screenWidth, 0)), static_cast<float>(std::max(input.screenHeight, 0)));
+    io.DisplaySize =
+        ImVec2(static_cast<float>(std::max(input.screenWidth, 0)), static_cast<float>(std::max(input.screenHeight, 0)));
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     io.DeltaTime = std::max(input.deltaTime, 1e-4f);
     io.MousePos = input.pointerAvailable ? ImVec2(input.pointer.x, input.pointer.y) : ImVec2(-FLT_MAX, -FLT_MAX);

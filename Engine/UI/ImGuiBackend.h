@@ -28,8 +28,8 @@ struct ImGuiBackendSettings {
     // The GL texture name of a texture (GlRenderBackend::NativeTextureHandle). Without it images
     // are drawn as plain rectangles of their colour.
     std::function<std::uintptr_t(const Texture&)> textureHandle;
-    int defaultFontSize = 14;   // loaded up front, pixels
-    bool gles = false;          // the context is OpenGL ES (SdlWindow::IsGles)
+    int defaultFontSize = 14;  // loaded up front, pixels
+    bool gles = false;         // the context is OpenGL ES (SdlWindow::IsGles)
 };
 
 class ImGuiBackend final : public UIBackend {

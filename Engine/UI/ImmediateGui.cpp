@@ -1,6 +1,5 @@
 #include "Engine/UI/ImmediateGui.h"
 
-
 #include "Engine/UI/Font.h"
 
 namespace engine {

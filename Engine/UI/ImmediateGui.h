@@ -31,11 +31,11 @@ private:
 
     UIDrawList* list_ = nullptr;
     GuiPointer pointer_;
-    bool releasing_ = false;          // this pass reports clicks
+    bool releasing_ = false;  // this pass reports clicks
     glm::vec2 releasePosition_{0.0f};
-    bool releasePending_ = false;     // pressed and released in one frame: report next pass
+    bool releasePending_ = false;  // pressed and released in one frame: report next pass
     std::uint64_t pressCandidate_ = 0;
-    std::uint64_t pressed_ = 0;       // the button holding the current press
+    std::uint64_t pressed_ = 0;  // the button holding the current press
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ class Camera;
 
 struct PointerEventData {
     glm::vec2 position{0.0f};
-    glm::vec2 delta{0.0f};          // since the last event of this pointer
-    glm::vec2 pressPosition{0.0f};  // where the current press began
-    int pointerId = -1;             // -1: the mouse (left button); else the touch's finger id
+    glm::vec2 delta{0.0f};               // since the last event of this pointer
+    glm::vec2 pressPosition{0.0f};       // where the current press began
+    int pointerId = -1;                  // -1: the mouse (left button); else the touch's finger id
     Camera* pressEventCamera = nullptr;  // always null: canvases are screen-space overlays
 };
 

@@ -10,6 +10,7 @@ namespace engine {
 class IPointerDownHandler {
 public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerDownHandler() = default;
 };
@@ -18,6 +19,7 @@ protected:
 class IPointerUpHandler {
 public:
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerUpHandler() = default;
 };
@@ -26,6 +28,7 @@ protected:
 class IDragHandler {
 public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
+
 protected:
     ~IDragHandler() = default;
 };
@@ -34,6 +37,7 @@ protected:
 class IPointerClickHandler {
 public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerClickHandler() = default;
 };
@@ -42,6 +46,7 @@ protected:
 class IPointerEnterHandler {
 public:
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerEnterHandler() = default;
 };
@@ -49,6 +54,7 @@ protected:
 class IPointerExitHandler {
 public:
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
+
 protected:
     ~IPointerExitHandler() = default;
 };

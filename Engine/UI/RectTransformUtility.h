@@ -16,7 +16,8 @@ public:
     // point could be mapped: always, for an overlay canvas with a non-degenerate scale.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screen, const Camera* camera,
                                                    glm::vec2& local);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screen, const Camera* camera = nullptr);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screen,
+                                             const Camera* camera = nullptr);
 };
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void RegisterUITypes(TypeRegistry& registry) {
         });
     registry.AddAsset<AnimatorController>("AnimatorController");
 
-    Resources::RegisterLoader<Sprite>({".png"}, [](const std::filesystem::path& file) { return Sprite::FromFile(file); });
+    Resources::RegisterLoader<Sprite>({".png"},
+                                      [](const std::filesystem::path& file) { return Sprite::FromFile(file); });
     Resources::RegisterLoader<Font>({".ttf", ".otf", ".ttc"},
                                     [](const std::filesystem::path& file) { return std::make_shared<Font>(file); });
 }

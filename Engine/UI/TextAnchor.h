@@ -6,9 +6,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // 0 = left/upper, 0.5 = centre, 1 = right/lower.
@@ -20,10 +26,10 @@ inline float VerticalFraction(TextAnchor a) { return static_cast<float>(static_c
 template <>
 struct engine::EnumTraits<engine::TextAnchor> {
     static constexpr engine::EnumEntry<engine::TextAnchor> entries[] = {
-        {engine::TextAnchor::UpperLeft, "UpperLeft"},     {engine::TextAnchor::UpperCenter, "UpperCenter"},
-        {engine::TextAnchor::UpperRight, "UpperRight"},   {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
+        {engine::TextAnchor::UpperLeft, "UpperLeft"},       {engine::TextAnchor::UpperCenter, "UpperCenter"},
+        {engine::TextAnchor::UpperRight, "UpperRight"},     {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
         {engine::TextAnchor::MiddleCenter, "MiddleCenter"}, {engine::TextAnchor::MiddleRight, "MiddleRight"},
-        {engine::TextAnchor::LowerLeft, "LowerLeft"},     {engine::TextAnchor::LowerCenter, "LowerCenter"},
+        {engine::TextAnchor::LowerLeft, "LowerLeft"},       {engine::TextAnchor::LowerCenter, "LowerCenter"},
         {engine::TextAnchor::LowerRight, "LowerRight"},
     };
 };

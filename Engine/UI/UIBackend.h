@@ -10,12 +10,12 @@
 namespace engine {
 
 struct UIFrameInput {
-    int screenWidth = 0;   // drawable pixels
+    int screenWidth = 0;  // drawable pixels
     int screenHeight = 0;
-    float deltaTime = 0.0f;          // unscaled seconds
-    glm::vec2 pointer{-1.0f};        // pixels, origin top left, y down
-    bool pointerAvailable = false;   // false: no mouse and no touch
-    bool pointerDown = false;        // mouse button 0 held or a finger down
+    float deltaTime = 0.0f;         // unscaled seconds
+    glm::vec2 pointer{-1.0f};       // pixels, origin top left, y down
+    bool pointerAvailable = false;  // false: no mouse and no touch
+    bool pointerDown = false;       // mouse button 0 held or a finger down
 };
 
 class UIBackend {

@@ -40,8 +40,8 @@ struct UIDrawCommand {
     RectOffset padding;
     bool wordWrap = false;
     bool clip = false;
-    bool outline = false;   // a copy drawn by an Outline effect under its graphic
-    int sortingOrder = 0;   // of the canvas (canvas layer only)
+    bool outline = false;  // a copy drawn by an Outline effect under its graphic
+    int sortingOrder = 0;  // of the canvas (canvas layer only)
 };
 
 }  // namespace engine

@@ -126,8 +126,10 @@ std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_vi
         }
         result.append(*text, at, open - at);
         auto parameter = parameters_.find(std::string_view(*text).substr(open + 2, close - open - 2));
-        if (parameter != parameters_.end()) result += parameter->second;
-        else result.append(*text, open, close + 2 - open);
+        if (parameter != parameters_.end())
+            result += parameter->second;
+        else
+            result.append(*text, open, close + 2 - open);
     }
     result.append(*text, at, std::string::npos);
     return result;

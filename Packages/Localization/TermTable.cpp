@@ -1,6 +1,6 @@
-#include "Engine/Core/JsonFields.h"
-#include "Engine/Core/FileRead.h"
 #include "Packages/Localization/TermTable.h"
+#include "Engine/Core/FileRead.h"
+#include "Engine/Core/JsonFields.h"
 
 #include "Engine/Core/Exceptions.h"
 
@@ -40,7 +40,8 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
         const json& name = (*languages)[i];
         const std::string field = "languages[" + std::to_string(i) + "]";
         if (!name.is_string() || name.get<std::string>().empty()) Fail(source, field, "must be a non-empty text");
-        if (table.HasLanguage(name.get<std::string>())) Fail(source, field, engine::ShortJson(name) + " is listed twice");
+        if (table.HasLanguage(name.get<std::string>()))
+            Fail(source, field, engine::ShortJson(name) + " is listed twice");
         table.languages_.push_back(name.get<std::string>());
     }
 
@@ -53,8 +54,10 @@ TermTable TermTable::Parse(std::string_view jsonText, std::string_view source) {
         if (!translations.is_object()) Fail(source, field, "must be an object of translations by language");
         auto& entry = table.terms_[term];
         for (const auto& [language, text] : translations.items()) {
-            if (!table.HasLanguage(language)) Fail(source, field + "." + language, "is not one of the listed languages");
-            if (!text.is_string()) Fail(source, field + "." + language, "must be a text (got " + engine::ShortJson(text) + ")");
+            if (!table.HasLanguage(language))
+                Fail(source, field + "." + language, "is not one of the listed languages");
+            if (!text.is_string())
+                Fail(source, field + "." + language, "must be a text (got " + engine::ShortJson(text) + ")");
             entry.emplace(language, text.get<std::string>());
         }
     }

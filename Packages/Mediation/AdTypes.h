@@ -35,8 +35,8 @@ struct AdInfo {
     std::string AdUnitIdentifier;
     AdFormat Format = AdFormat::Interstitial;
     std::string NetworkName;
-    std::string Placement;   // as given to Show; empty otherwise
-    double Revenue = 0.0;    // US dollars for one impression
+    std::string Placement;  // as given to Show; empty otherwise
+    double Revenue = 0.0;   // US dollars for one impression
 };
 
 struct Reward {
@@ -52,9 +52,15 @@ struct SdkConfiguration {
 
 // Where a banner or MRec sits on the screen.
 enum class AdViewPosition {
-    TopLeft, TopCenter, TopRight,
-    CenterLeft, Centered, CenterRight,
-    BottomLeft, BottomCenter, BottomRight,
+    TopLeft,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    Centered,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
 };
 
 // Colour components from 0 to 1.
@@ -96,14 +102,10 @@ struct engine::EnumTraits<lumen::ErrorCode> {
 template <>
 struct engine::EnumTraits<lumen::AdViewPosition> {
     static constexpr EnumEntry<lumen::AdViewPosition> entries[] = {
-        {lumen::AdViewPosition::TopLeft, "TopLeft"},
-        {lumen::AdViewPosition::TopCenter, "TopCenter"},
-        {lumen::AdViewPosition::TopRight, "TopRight"},
-        {lumen::AdViewPosition::CenterLeft, "CenterLeft"},
-        {lumen::AdViewPosition::Centered, "Centered"},
-        {lumen::AdViewPosition::CenterRight, "CenterRight"},
-        {lumen::AdViewPosition::BottomLeft, "BottomLeft"},
-        {lumen::AdViewPosition::BottomCenter, "BottomCenter"},
+        {lumen::AdViewPosition::TopLeft, "TopLeft"},         {lumen::AdViewPosition::TopCenter, "TopCenter"},
+        {lumen::AdViewPosition::TopRight, "TopRight"},       {lumen::AdViewPosition::CenterLeft, "CenterLeft"},
+        {lumen::AdViewPosition::Centered, "Centered"},       {lumen::AdViewPosition::CenterRight, "CenterRight"},
+        {lumen::AdViewPosition::BottomLeft, "BottomLeft"},   {lumen::AdViewPosition::BottomCenter, "BottomCenter"},
         {lumen::AdViewPosition::BottomRight, "BottomRight"},
     };
 };

@@ -67,15 +67,28 @@ struct Sdk::Impl final : IAdPresenterListener {
           settings(std::move(settingsIn)),
           random(seed),
           presenter(presenterIn ? std::move(presenterIn) : std::make_unique<HeadlessPresenter>()),
-          interstitial{AdFormat::Interstitial, "interstitial",
-                       givenOwner.Interstitial.OnAdLoadedEvent, givenOwner.Interstitial.OnAdLoadFailedEvent,
-                       givenOwner.Interstitial.OnAdDisplayFailedEvent, givenOwner.Interstitial.OnAdHiddenEvent,
-                       givenOwner.Interstitial.OnAdRevenuePaidEvent, nullptr, nullptr, nullptr, {}},
-          rewarded{AdFormat::Rewarded, "rewarded ad",
-                   givenOwner.Rewarded.OnAdLoadedEvent, givenOwner.Rewarded.OnAdLoadFailedEvent,
-                   givenOwner.Rewarded.OnAdDisplayFailedEvent, givenOwner.Rewarded.OnAdHiddenEvent,
-                   givenOwner.Rewarded.OnAdRevenuePaidEvent, &givenOwner.Rewarded.OnAdDisplayedEvent,
-                   &givenOwner.Rewarded.OnAdClickedEvent, &givenOwner.Rewarded.OnAdReceivedRewardEvent, {}},
+          interstitial{AdFormat::Interstitial,
+                       "interstitial",
+                       givenOwner.Interstitial.OnAdLoadedEvent,
+                       givenOwner.Interstitial.OnAdLoadFailedEvent,
+                       givenOwner.Interstitial.OnAdDisplayFailedEvent,
+                       givenOwner.Interstitial.OnAdHiddenEvent,
+                       givenOwner.Interstitial.OnAdRevenuePaidEvent,
+                       nullptr,
+                       nullptr,
+                       nullptr,
+                       {}},
+          rewarded{AdFormat::Rewarded,
+                   "rewarded ad",
+                   givenOwner.Rewarded.OnAdLoadedEvent,
+                   givenOwner.Rewarded.OnAdLoadFailedEvent,
+                   givenOwner.Rewarded.OnAdDisplayFailedEvent,
+                   givenOwner.Rewarded.OnAdHiddenEvent,
+                   givenOwner.Rewarded.OnAdRevenuePaidEvent,
+                   &givenOwner.Rewarded.OnAdDisplayedEvent,
+                   &givenOwner.Rewarded.OnAdClickedEvent,
+                   &givenOwner.Rewarded.OnAdReceivedRewardEvent,
+                   {}},
           banner{AdFormat::Banner, "banner", givenOwner.Banner, {}},
           mrec{AdFormat::MRec, "MRec", givenOwner.MRec, {}} {
         presenter->Attach(*this);
@@ -142,14 +155,16 @@ struct Sdk::Impl final : IAdPresenterListener {
                     }
                 }
             }
-            engine::Log::Error("Lumen: InitializeSdk refused: the SDK key must be exactly 86 URL-safe characters "
-                               "(A-Z, a-z, 0-9, '_', '-'); " + problem + ".");
+            engine::Log::Error(
+                "Lumen: InitializeSdk refused: the SDK key must be exactly 86 URL-safe characters "
+                "(A-Z, a-z, 0-9, '_', '-'); " +
+                problem + ".");
             return;
         }
         switch (init) {
-            case InitState::Initializing: return;  // the pending event will tell
-            case InitState::Initialized: Queue(0.0, [this] { DeliverInitialized(); }); return;
-            case InitState::NotStarted: break;
+        case InitState::Initializing: return;  // the pending event will tell
+        case InitState::Initialized: Queue(0.0, [this] { DeliverInitialized(); }); return;
+        case InitState::NotStarted: break;
         }
         init = InitState::Initializing;
         Queue(settings.initializationSeconds, [this] {
@@ -331,7 +346,9 @@ void Sdk::InitializeSdk() { impl_->Initialize(); }
 bool Sdk::IsInitialized() const { return impl_->init == Impl::InitState::Initialized; }
 
 void Sdk::LoadInterstitial(const std::string& adUnitId) { impl_->Load(impl_->interstitial, adUnitId); }
-bool Sdk::IsInterstitialReady(const std::string& adUnitId) const { return impl_->IsReady(impl_->interstitial, adUnitId); }
+bool Sdk::IsInterstitialReady(const std::string& adUnitId) const {
+    return impl_->IsReady(impl_->interstitial, adUnitId);
+}
 // customData goes to the ad network's servers on a device; the simulation has none.
 void Sdk::ShowInterstitial(const std::string& adUnitId, const std::string& placement, const std::string&) {
     impl_->Show(impl_->interstitial, adUnitId, placement);
@@ -343,11 +360,17 @@ void Sdk::ShowRewardedAd(const std::string& adUnitId, const std::string& placeme
     impl_->Show(impl_->rewarded, adUnitId, placement);
 }
 
-void Sdk::CreateBanner(const std::string& adUnitId, AdViewPosition position) { impl_->Create(impl_->banner, adUnitId, position); }
-void Sdk::SetBannerBackgroundColor(const std::string& adUnitId, Rgba color) { impl_->SetBackground(impl_->banner, adUnitId, color); }
+void Sdk::CreateBanner(const std::string& adUnitId, AdViewPosition position) {
+    impl_->Create(impl_->banner, adUnitId, position);
+}
+void Sdk::SetBannerBackgroundColor(const std::string& adUnitId, Rgba color) {
+    impl_->SetBackground(impl_->banner, adUnitId, color);
+}
 void Sdk::ShowBanner(const std::string& adUnitId) { impl_->ShowView(impl_->banner, adUnitId); }
 void Sdk::HideBanner(const std::string& adUnitId) { impl_->HideView(impl_->banner, adUnitId); }
-void Sdk::CreateMRec(const std::string& adUnitId, AdViewPosition position) { impl_->Create(impl_->mrec, adUnitId, position); }
+void Sdk::CreateMRec(const std::string& adUnitId, AdViewPosition position) {
+    impl_->Create(impl_->mrec, adUnitId, position);
+}
 void Sdk::ShowMRec(const std::string& adUnitId) { impl_->ShowView(impl_->mrec, adUnitId); }
 void Sdk::HideMRec(const std::string& adUnitId) { impl_->HideView(impl_->mrec, adUnitId); }
 

@@ -1,6 +1,6 @@
-#include "Engine/Core/JsonFields.h"
-#include "Engine/Core/FileRead.h"
 #include "Packages/Mediation/SimulationSettings.h"
+#include "Engine/Core/FileRead.h"
+#include "Engine/Core/JsonFields.h"
 
 #include "Engine/Core/Exceptions.h"
 
@@ -31,8 +31,10 @@ public:
         if (!std::isfinite(number) || number < min || number > max) {
             std::ostringstream range;
             range << "must be from " << min << " to ";
-            if (max == std::numeric_limits<double>::max()) range << "any larger value";
-            else range << max;
+            if (max == std::numeric_limits<double>::max())
+                range << "any larger value";
+            else
+                range << max;
             Fail(field, range.str() + " (got " + engine::ShortJson(value) + ")");
         }
         return number;
@@ -48,15 +50,23 @@ public:
         if (!object.is_object()) Fail(field, "must be an object");
         for (const auto& [key, value] : object.items()) {
             const std::string name = field + "." + key;
-            if (key == "fillRate") unit.fillRate = Number(value, name, 0.0, 1.0);
-            else if (key == "loadLatencySeconds") unit.loadLatencySeconds = Number(value, name, 0.0, kAny);
-            else if (key == "displayFailureRate") unit.displayFailureRate = Number(value, name, 0.0, 1.0);
-            else if (key == "revenue") unit.revenue = Number(value, name, 0.0, kAny);
-            else if (key == "networkName") unit.networkName = Text(value, name);
-            else if (key == "rewardLabel") unit.rewardLabel = Text(value, name);
-            else if (key == "rewardMinimumViewSeconds") unit.rewardMinimumViewSeconds = Number(value, name, 0.0, kAny);
+            if (key == "fillRate")
+                unit.fillRate = Number(value, name, 0.0, 1.0);
+            else if (key == "loadLatencySeconds")
+                unit.loadLatencySeconds = Number(value, name, 0.0, kAny);
+            else if (key == "displayFailureRate")
+                unit.displayFailureRate = Number(value, name, 0.0, 1.0);
+            else if (key == "revenue")
+                unit.revenue = Number(value, name, 0.0, kAny);
+            else if (key == "networkName")
+                unit.networkName = Text(value, name);
+            else if (key == "rewardLabel")
+                unit.rewardLabel = Text(value, name);
+            else if (key == "rewardMinimumViewSeconds")
+                unit.rewardMinimumViewSeconds = Number(value, name, 0.0, kAny);
             else if (key == "rewardAmount") {
-                if (!value.is_number_integer()) Fail(name, "must be a whole number (got " + engine::ShortJson(value) + ")");
+                if (!value.is_number_integer())
+                    Fail(name, "must be a whole number (got " + engine::ShortJson(value) + ")");
                 long long amount = value.get<long long>();
                 if (amount < 0 || amount > std::numeric_limits<int>::max())
                     Fail(name, "must be from 0 to " + std::to_string(std::numeric_limits<int>::max()));
@@ -99,8 +109,7 @@ SimulationSettings ParseSimulationSettings(std::string_view jsonText, std::strin
     for (const auto& [key, value] : root.items()) {
         if (key == "defaultAdUnit") continue;
         if (key == "initializationSeconds") {
-            settings.initializationSeconds =
-                reader.Number(value, key, 0.0, std::numeric_limits<double>::max());
+            settings.initializationSeconds = reader.Number(value, key, 0.0, std::numeric_limits<double>::max());
         } else if (key == "adUnits") {
             if (!value.is_object()) reader.Fail(key, "must be an object of ad-unit identifiers");
             for (const auto& [unitId, unit] : value.items()) {

@@ -11,13 +11,13 @@
 namespace lumen {
 
 struct AdUnitSimulation {
-    double fillRate = 1.0;                 // chance from 0 to 1 that a load fills
-    double loadLatencySeconds = 1.0;       // real seconds from Load to its loaded/failed event
+    double fillRate = 1.0;                        // chance from 0 to 1 that a load fills
+    double loadLatencySeconds = 1.0;              // real seconds from Load to its loaded/failed event
     ErrorCode loadErrorCode = ErrorCode::NoFill;  // carried by loads that do not fill
-    double displayFailureRate = 0.0;       // chance from 0 to 1 that showing a ready ad fails
-    double revenue = 0.001;                // US dollars per impression
+    double displayFailureRate = 0.0;              // chance from 0 to 1 that showing a ready ad fails
+    double revenue = 0.001;                       // US dollars per impression
     std::string networkName = "Lumen Simulated";
-    std::string rewardLabel = "coins";     // rewarded units only
+    std::string rewardLabel = "coins";  // rewarded units only
     int rewardAmount = 1;
     double rewardMinimumViewSeconds = 0.5;  // a rewarded ad closed sooner earns nothing
 };

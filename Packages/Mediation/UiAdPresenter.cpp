@@ -61,7 +61,8 @@ engine::Rect UiAdPresenter::CloseButtonRect(float width, float height, float den
     constexpr float kMinTouchDp = 48.0f;
     const float side = std::max({32.0f, std::min(width, height) * 0.1f, kMinTouchDp * std::max(densityScale, 0.0f)});
     const float margin = side * 0.25f;
-    return {width - static_cast<float>(insets.right) - side - margin, static_cast<float>(insets.top) + margin, side, side};
+    return {width - static_cast<float>(insets.right) - side - margin, static_cast<float>(insets.top) + margin, side,
+            side};
 }
 
 engine::Rect UiAdPresenter::AdViewRect(AdFormat format, AdViewPosition position, float width, float height) {
@@ -101,8 +102,8 @@ void UiAdPresenter::DrawGui() {
                                               Style({0.05f, 0.05f, 0.08f, 0.96f}, {1, 1, 1, 1}, fontSize * 2));
     const engine::Rect closeRect =
         CloseButtonRect(width, height, engine::Screen::DensityScale(), engine::Screen::SafeInsets());
-    const bool closed = engine::GUI::Button(closeRect, "X",
-                                            Style({0.85f, 0.85f, 0.85f, 1.0f}, {0, 0, 0, 1}, fontSize * 2));
+    const bool closed =
+        engine::GUI::Button(closeRect, "X", Style({0.85f, 0.85f, 0.85f, 1.0f}, {0, 0, 0, 1}, fontSize * 2));
     if (adTapped && listener_) listener_->OnAdClicked(ad.AdUnitIdentifier);
     if (closed) CloseFullscreen();
 }

@@ -76,7 +76,8 @@ float InputFacade::GetAxis(std::string_view name) {
 
 float InputFacade::GetAxisRaw(std::string_view name) {
     if (IsLookAxis(name)) {
-        const float value = engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxisRaw(name);
+        const float value =
+            engine::Application::IsMobilePlatform() ? MobileLook(name) : engine::Input::GetAxisRaw(name);
         return LookHeld() ? 0.0f : value;
     }
     return engine::Input::GetAxisRaw(name);

@@ -26,7 +26,8 @@ public:
 
     // Subscribes `subscriber` to TEvent on `aggregator` (both must be non-null).
     template <class TEvent>
-    [[nodiscard]] static Subscription To(std::shared_ptr<IEventAggregator> aggregator, ISubscriber<TEvent>* subscriber) {
+    [[nodiscard]] static Subscription To(std::shared_ptr<IEventAggregator> aggregator,
+                                         ISubscriber<TEvent>* subscriber) {
         if (!aggregator) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'aggregator')");
         aggregator->Subscribe<TEvent>(subscriber);
         Subscription made;

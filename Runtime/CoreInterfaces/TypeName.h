@@ -13,13 +13,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <cxxabi.h>
 
 namespace dorvane::VantorGames::CoreInterfaces {
 

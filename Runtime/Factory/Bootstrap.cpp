@@ -17,15 +17,18 @@ namespace dorvane::VantorGames::FactoryModules {
 void Bootstrap::Initialize() {
     // Behind the game's own resources: a game's VantorSDK/ settings win over the SDK's.
     std::error_code ec;
-    if (const std::filesystem::path data = SdkDataFolder(); !data.empty() && std::filesystem::is_directory(data / "Resources", ec))
+    if (const std::filesystem::path data = SdkDataFolder();
+        !data.empty() && std::filesystem::is_directory(data / "Resources", ec))
         engine::Resources::AddResourceFolder(data / "Resources");
     auto bootstrapSettings = engine::Resources::Load<CoreModules::BootstrapSettings>("VantorSDK/BootstrapSettings");
     if (!bootstrapSettings)
         throw engine::InvalidOperationException("The settings asset VantorSDK/BootstrapSettings is missing.");
     auto runtimeSettings = engine::Resources::Load<CoreModules::RuntimeSettings>("VantorSDK/RuntimeSettings");
-    if (!runtimeSettings) throw engine::InvalidOperationException("The settings asset VantorSDK/RuntimeSettings is missing.");
+    if (!runtimeSettings)
+        throw engine::InvalidOperationException("The settings asset VantorSDK/RuntimeSettings is missing.");
     if (!bootstrapSettings->RuntimeAssets())
-        throw engine::InvalidOperationException("The settings asset VantorSDK/BootstrapSettings names no RuntimeAssets.");
+        throw engine::InvalidOperationException(
+            "The settings asset VantorSDK/BootstrapSettings names no RuntimeAssets.");
 
     std::shared_ptr<CoreInterfaces::IPlatformMapping> mapping =
         bootstrapSettings->GetPlatformMapping(Interfaces::PlatformType::Unknown);

@@ -17,8 +17,7 @@
 namespace dorvane::VantorGames::Interfaces {
 
 template <std::integral T>
-    requires(!std::is_same_v<T, bool>)
-T JsonInteger(const nlohmann::json& json) {
+requires(!std::is_same_v<T, bool>) T JsonInteger(const nlohmann::json& json) {
     const auto tooLarge = [&json]() -> engine::OverflowException {
         return engine::OverflowException("JSON integer " + json.dump() + " is too large or small for the value asked.");
     };

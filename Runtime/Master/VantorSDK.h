@@ -68,7 +68,8 @@ public:
     VantorSDK& operator=(const VantorSDK&) = delete;
 
 private:
-    VantorSDK(CoreInterfaces::IBootstrapFactory& bootstrapFactory, const CoreInterfaces::IPlatformMapping& platformMapping);
+    VantorSDK(CoreInterfaces::IBootstrapFactory& bootstrapFactory,
+              const CoreInterfaces::IPlatformMapping& platformMapping);
 
     void Log(std::string_view message) const;
     [[noreturn]] static void ThrowNotInitialized();

@@ -15,18 +15,18 @@ struct ResponsiveValues {
 
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
-    float screenCenterX = 0.0f;      // screenWidth * 0.5
-    float screenCenterY = 0.0f;      // screenHeight * 0.5
-    float scaleRatio = 0.0f;         // min(screenWidth / 1080, screenHeight / 1920)
-    int defaultPadding = 0;          // scaleRatio * 25, truncated toward zero
+    float screenCenterX = 0.0f;             // screenWidth * 0.5
+    float screenCenterY = 0.0f;             // screenHeight * 0.5
+    float scaleRatio = 0.0f;                // min(screenWidth / 1080, screenHeight / 1920)
+    int defaultPadding = 0;                 // scaleRatio * 25, truncated toward zero
     engine::RectOffset defaultPaddingRect;  // (defaultPadding, defaultPadding, 0, defaultPadding): no top
-    int defaultFontSize = 0;         // scaleRatio * 55, rounded up
-    int headerFontSize = 0;          // scaleRatio * 75, rounded up
-    float baseWidth = 0.0f;          // scaleRatio * 800
-    float halfBaseWidth = 0.0f;      // baseWidth * 0.5
-    float baseHeight = 0.0f;         // scaleRatio * 200
-    float baseLeft = 0.0f;           // screenCenterX - halfBaseWidth
-    float baseSpacing = 0.0f;        // scaleRatio * 50
+    int defaultFontSize = 0;                // scaleRatio * 55, rounded up
+    int headerFontSize = 0;                 // scaleRatio * 75, rounded up
+    float baseWidth = 0.0f;                 // scaleRatio * 800
+    float halfBaseWidth = 0.0f;             // baseWidth * 0.5
+    float baseHeight = 0.0f;                // scaleRatio * 200
+    float baseLeft = 0.0f;                  // screenCenterX - halfBaseWidth
+    float baseSpacing = 0.0f;               // scaleRatio * 50
 
     ResponsiveValues() = default;
     ResponsiveValues(float screenWidth, float screenHeight);

@@ -20,8 +20,9 @@ namespace {
 // Seconds the game took for `frames` frames, or a negative value when it failed.
 double RunLevel(bool gles, int frames) {
     const std::string dataDir = (std::filesystem::temp_directory_path() / "grell-level-frame-bench").string();
-    std::vector<std::string> args = {GRELL_EXECUTABLE, "--scene", "Gane", "--mobile", "--stepped-clock", "--seed", "5",
-                                     "--frames", std::to_string(frames), "--data-dir", dataDir};
+    std::vector<std::string> args = {GRELL_EXECUTABLE,       "--scene",    "Gane", "--mobile",
+                                     "--stepped-clock",      "--seed",     "5",    "--frames",
+                                     std::to_string(frames), "--data-dir", dataDir};
     if (gles) args.push_back("--gles");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

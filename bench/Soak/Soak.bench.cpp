@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+#include <sys/wait.h>
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +26,17 @@ struct SoakRun {
     int status = -1;
     std::vector<RoundFigures> rounds;
     std::vector<int> interstitialsShown;  // per round, those dismissed before its report
-    std::string tail;  // the end of the output, for a failed run
+    std::string tail;                     // the end of the output, for a failed run
 };
 
 SoakRun RunSoak(int rounds, const std::string& fillRate = "0.5") {
     std::error_code ec;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("grell-soak-" + std::to_string(rounds));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("grell-soak-" + std::to_string(rounds));
     std::filesystem::remove_all(data, ec);
     const std::string command = "GRELL_SOAK_REPORT=1 '" + std::string(GRELL_EXECUTABLE) +
-                                "' --headless --autoplay --seed 1 --ad-fill-rate " + fillRate + " --rounds " + std::to_string(rounds) +
-                                " --data-dir '" + data.string() + "' 2>&1";
+                                "' --headless --autoplay --seed 1 --ad-fill-rate " + fillRate + " --rounds " +
+                                std::to_string(rounds) + " --data-dir '" + data.string() + "' 2>&1";
     SoakRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -50,7 +51,8 @@ SoakRun RunSoak(int rounds, const std::string& fillRate = "0.5") {
         if (run.tail.size() > 2000) run.tail.erase(0, run.tail.size() - 2000);
         std::smatch m;
         if (std::regex_search(text, m, line)) {
-            run.rounds.push_back({std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4]), std::stoll(m[5]), std::stoll(m[6])});
+            run.rounds.push_back(
+                {std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4]), std::stoll(m[5]), std::stoll(m[6])});
             run.interstitialsShown.push_back(shown);
             shown = 0;
         }
@@ -105,7 +107,8 @@ void BM_SoakInterstitials(benchmark::State& state) {
     std::printf("  rounds    interstitials shown (fill rate %s)\n", fillRate.c_str());
     for (int from = 0; from < rounds; from += 50) {
         int shown = 0;
-        for (int i = from; i < std::min(rounds, from + 50); ++i) shown += run.interstitialsShown[static_cast<std::size_t>(i)];
+        for (int i = from; i < std::min(rounds, from + 50); ++i)
+            shown += run.interstitialsShown[static_cast<std::size_t>(i)];
         std::printf("  %3d-%3d  %d\n", from + 1, std::min(rounds, from + 50), shown);
         if (fewest < 0 || shown < fewest) fewest = shown;
     }

@@ -85,7 +85,8 @@ TEST_F(GameWindowTest, UnderMobileTheLeftButtonIsTouchZero) {
           engine::MouseMoveEvent{130, 200, 10, 0}});
     std::vector<InputEvent> touches;
     for (const InputEvent& e : events)
-        if (e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchMove || e.kind == InputEvent::Kind::TouchUp)
+        if (e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchMove ||
+            e.kind == InputEvent::Kind::TouchUp)
             touches.push_back(e);
     ASSERT_EQ(touches.size(), 3u) << "no touch moves while the button is up";
     EXPECT_EQ(touches[0].kind, InputEvent::Kind::TouchDown);
@@ -132,7 +133,8 @@ TEST_F(GameWindowTest, APhoneGoingToTheBackgroundLeavesOnceAndComesBackOnce) {
     const int leavingsAway = leavings;
     Pump({engine::AppLifecycleEvent{Phase::WillEnterForeground}});
     EXPECT_EQ(probe->heard.size(), 2u) << "nothing is drawn yet: the game stays paused";
-    Pump({engine::AppLifecycleEvent{Phase::DidEnterForeground}, engine::MinimizeEvent{false}, engine::FocusEvent{true}});
+    Pump(
+        {engine::AppLifecycleEvent{Phase::DidEnterForeground}, engine::MinimizeEvent{false}, engine::FocusEvent{true}});
     EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "focus lost", "resumed", "focus"}));
     EXPECT_EQ(leavings, leavingsAway) << "coming back saves nothing";
     EXPECT_EQ(lowMemories, 0);

@@ -21,7 +21,8 @@ namespace grell::testing {
 namespace {
 
 std::string RunGrell(const std::string& arguments, int& status) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -48,10 +49,11 @@ TEST_P(GlesScreenshots, MatchTheDesktopPicture) {
     for (int i = 0; i < 2; ++i) {
         const std::string png = (folder.Path() / (std::to_string(i) + ".png")).string();
         int status = -1;
-        const std::string output = RunGrell(std::string(contexts[i]) + GetParam().arguments +
-                                                " --stepped-clock --seed 3 --frames " + std::to_string(GetParam().frames) + " --screenshot '" + png +
-                                                "' --data-dir '" + (folder.Path() / ("data" + std::to_string(i))).string() + "'",
-                                            status);
+        const std::string output =
+            RunGrell(std::string(contexts[i]) + GetParam().arguments + " --stepped-clock --seed 3 --frames " +
+                         std::to_string(GetParam().frames) + " --screenshot '" + png + "' --data-dir '" +
+                         (folder.Path() / ("data" + std::to_string(i))).string() + "'",
+                     status);
         // No GL here at all skips; GL without a working ES path is the fault this test is for.
         if (i == 0 && output.find("running headless") != std::string::npos)
             GTEST_SKIP() << "no offscreen GL context could be created here: " << output;
@@ -80,12 +82,14 @@ TEST_P(GlesScreenshots, MatchTheDesktopPicture) {
     EXPECT_LE(differing, pixels / 500) << differing << " of " << pixels << " pixels differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, GlesScreenshots,
-                         ::testing::Values(SceneShot{"Menu", "--scene Menu", 30}, SceneShot{"Prologue", "--scene Prologue", 120},
-                                           SceneShot{"Level", "--scene Gane", 60},
-                                           SceneShot{"LevelOnAPhone", "--scene Gane --mobile --window 2340x1080 --dpi 420 --safe-area 100,0,0,0", 60},
-                                           SceneShot{"RenderTest", "--scene RenderTest", 30}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, GlesScreenshots,
+    ::testing::Values(SceneShot{"Menu", "--scene Menu", 30}, SceneShot{"Prologue", "--scene Prologue", 120},
+                      SceneShot{"Level", "--scene Gane", 60},
+                      SceneShot{"LevelOnAPhone",
+                                "--scene Gane --mobile --window 2340x1080 --dpi 420 --safe-area 100,0,0,0", 60},
+                      SceneShot{"RenderTest", "--scene RenderTest", 30}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

@@ -17,7 +17,8 @@ namespace grell::testing {
 namespace {
 
 std::string RunGrell(const std::string& arguments, int& status) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -53,7 +54,8 @@ float Brightness(const engine::ImageData& image, glm::ivec2 centre) {
     int count = 0;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
-            const glm::u8vec4 p = image.At(std::clamp(centre.x + dx, 0, image.width - 1), std::clamp(centre.y + dy, 0, image.height - 1));
+            const glm::u8vec4 p =
+                image.At(std::clamp(centre.x + dx, 0, image.width - 1), std::clamp(centre.y + dy, 0, image.height - 1));
             sum += (static_cast<float>(p.r) + static_cast<float>(p.g) + static_cast<float>(p.b)) / 3.0f;
             ++count;
         }

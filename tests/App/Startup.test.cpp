@@ -134,8 +134,8 @@ TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
     const Case cases[] = {
         {"autoplay cut short by --frames", "--headless --autoplay --seed 1 --frames 50",
          "Autoplay: stopped before the round(s) ended."},
-        {"a screenshot that cannot be written", "--headless --frames 2 --scene LoopProof --screenshot '" + unwritable + "'",
-         "Could not write"},
+        {"a screenshot that cannot be written",
+         "--headless --frames 2 --scene LoopProof --screenshot '" + unwritable + "'", "Could not write"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +144,8 @@ TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     const std::string written = (folder.Path() / "shot.png").string();
-    ProcessResult shot = RunGrell("--headless --frames 2 --scene LoopProof --screenshot '" + written + "' " + DataDir());
+    ProcessResult shot =
+        RunGrell("--headless --frames 2 --scene LoopProof --screenshot '" + written + "' " + DataDir());
     EXPECT_EQ(shot.status, 0) << shot.output;
     EXPECT_TRUE(std::ifstream(written).good());
 }

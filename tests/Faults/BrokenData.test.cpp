@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"Scenes/Menu.json", Fault::Missing, "there is no Assets/Scenes/Menu.json"},
                       BrokenFile{"Resources/VantorSDK/RuntimeSettings.json", Fault::Malformed,
                                  "Assets/Resources/VantorSDK/RuntimeSettings.json: not valid JSON"},
-                      BrokenFile{"Resources/VantorSDK/RuntimeSettings.json", Fault::Missing, "VantorSDK/RuntimeSettings is missing"},
+                      BrokenFile{"Resources/VantorSDK/RuntimeSettings.json", Fault::Missing,
+                                 "VantorSDK/RuntimeSettings is missing"},
                       BrokenFile{"Resources/VantorSDK/RuntimeAssets.json", Fault::Missing, "VantorSDK/RuntimeAssets"},
                       BrokenFile{"Resources/Mediation/LumenSimulation.json", Fault::Malformed,
                                  "Resources/Mediation/LumenSimulation.json: is not valid JSON"},
@@ -71,8 +72,8 @@ TEST(BrokenLevel, ALevelThatCannotBeReadEndsTheRunWithItsName) {
     const fs::path assets = folder.Path() / "Assets";
     fs::copy(SourceAssets(), assets, fs::copy_options::recursive);
     std::ofstream(assets / "Scenes" / "Gane.json", std::ios::trunc) << "{\"objects\": {}}";
-    const GrellRun run = RunGrell("--headless --autoplay --seed 1 --assets " + Quoted(assets.string()) + " --data-dir " +
-                                  Quoted((folder.Path() / "data").string()));
+    const GrellRun run = RunGrell("--headless --autoplay --seed 1 --assets " + Quoted(assets.string()) +
+                                  " --data-dir " + Quoted((folder.Path() / "data").string()));
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("Assets/Scenes/Gane.json"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;

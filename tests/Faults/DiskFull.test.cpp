@@ -40,7 +40,8 @@ TEST_F(DiskFull, ACommitFailsOnceWithOneWarningAndNothingIsLost) {
     EXPECT_EQ(store->Get("before"), "changed");
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.level == engine::LogLevel::Warning && line.text.find("could not be written") != std::string::npos) ++warnings;
+        if (line.level == engine::LogLevel::Warning && line.text.find("could not be written") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
 
     // What another session would read now: the last commit that went through.
@@ -81,8 +82,9 @@ TEST(DiskFullProcess, AScreenshotThatCannotBeWrittenIsAnErrorWithStatusOne) {
 // A log file on a full disk was silently partial.
 TEST(DiskFullProcess, ALogFileThatCannotBeWrittenIsOneWarningOnStderr) {
     TempFolder folder;
-    const GrellRun run = RunGrell("--headless --frames 30 --log-file /dev/full --data-dir " + Quoted(folder.Path().string()),
-                                  "ALSOFT_DRIVERS=null");
+    const GrellRun run =
+        RunGrell("--headless --frames 30 --log-file /dev/full --data-dir " + Quoted(folder.Path().string()),
+                 "ALSOFT_DRIVERS=null");
     EXPECT_EQ(run.status, 0) << run.output;
     std::size_t warnings = 0;
     for (std::size_t at = run.output.find("The log file /dev/full could not be written"); at != std::string::npos;

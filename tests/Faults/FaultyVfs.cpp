@@ -48,7 +48,9 @@ int DeviceCharacteristics(sqlite3_file* f) { return RealMethods(f).xDeviceCharac
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
     return RealMethods(f).xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return RealMethods(f).xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return RealMethods(f).xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { RealMethods(f).xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return RealMethods(f).xShmUnmap(Real(f), deleteFlag); }
 int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return RealMethods(f).xFetch(Real(f), o, n, p); }

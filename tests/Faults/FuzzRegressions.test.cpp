@@ -11,19 +11,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Audio/AudioMixerFile.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneFile.h"
-#include "Engine/Audio/AudioMixerFile.h"
-#include "Engine/Render/TerrainDataFile.h"
+#include "Engine/Net/AssetBundle.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/Render/MaterialFile.h"
+#include "Engine/Render/TerrainDataFile.h"
 #include "Packages/Localization/TermTable.h"
 #include "Packages/Mediation/SimulationSettings.h"
 #include "Runtime/Modules/Host/HostPrefsContainer.h"
-#include "Engine/Net/AssetBundle.h"
 #include "tests/Support/EngineFixture.h"
 
 namespace grell::testing {
@@ -105,7 +105,8 @@ TEST(FuzzRegressions, DeepNestingIsRefusedByEveryJsonReaderWithItsOwnError) {
     const std::string children = R"({"objects": [)" + Nested(50'000, R"({"name": "a", "children": [)", "]}") + "]}";
     const std::string list = Nested(100'000, "[", "]");
     const auto names = [](const std::string& file) {
-        return [file](const std::exception& error) { return std::string(error.what()).find(file) != std::string::npos; };
+        return
+            [file](const std::exception& error) { return std::string(error.what()).find(file) != std::string::npos; };
     };
     engine::Engine engine;
     try {
@@ -115,20 +116,25 @@ TEST(FuzzRegressions, DeepNestingIsRefusedByEveryJsonReaderWithItsOwnError) {
         EXPECT_TRUE(names("Deep.json")(error)) << error.what();
     }
     EXPECT_THROW(engine::Resources::ReadDataAsset(R"({"$type": )" + list + "}", "Deep.json"), engine::DataFileError);
-    EXPECT_THROW(localization::TermTable::Parse(R"({"languages": ["English"], "terms": {"x": )" + list + "}}", "Terms.json"),
-                 engine::FormatException);
+    EXPECT_THROW(
+        localization::TermTable::Parse(R"({"languages": ["English"], "terms": {"x": )" + list + "}}", "Terms.json"),
+        engine::FormatException);
     EXPECT_THROW(lumen::ParseSimulationSettings(R"({"defaultAdUnit": {"fillRate": )" + list + "}}", "Simulation.json"),
                  engine::FormatException);
     EXPECT_THROW(engine::ParseMaterialJson(R"({"colour": )" + list + "}", "Deep.mat.json"), engine::DataFileError);
-    EXPECT_THROW(engine::ParseTerrainDataJson(R"({"heights": )" + list + "}", "Deep.terrain.json"), engine::DataFileError);
-    EXPECT_THROW(engine::ParseAudioMixerJson(R"({"groups": )" + list + "}", "Deep.mixer.json", "Deep"), engine::DataFileError);
+    EXPECT_THROW(engine::ParseTerrainDataJson(R"({"heights": )" + list + "}", "Deep.terrain.json"),
+                 engine::DataFileError);
+    EXPECT_THROW(engine::ParseAudioMixerJson(R"({"groups": )" + list + "}", "Deep.mixer.json", "Deep"),
+                 engine::DataFileError);
     // At the limit a value is still read.
     EXPECT_NO_THROW(engine::ParseJson(Nested(engine::kMaxJsonDepth, "[", "]")));
     EXPECT_THROW(engine::ParseJson(Nested(engine::kMaxJsonDepth + 1, "[", "]")), std::exception);
-    EXPECT_NO_THROW(engine::ParseJson(R"({"a": ")" + std::string(1000, '[') + R"("})")) << "brackets in a text do not nest";
+    EXPECT_NO_THROW(engine::ParseJson(R"({"a": ")" + std::string(1000, '[') + R"("})"))
+        << "brackets in a text do not nest";
 
     for (const fs::path& input : Inputs("scene_file"))
-        EXPECT_THROW(engine::SceneFile::BuildFromText(engine, TextOf(input), "Fuzzed.json"), engine::DataFileError) << input;
+        EXPECT_THROW(engine::SceneFile::BuildFromText(engine, TextOf(input), "Fuzzed.json"), engine::DataFileError)
+            << input;
     for (const fs::path& input : Inputs("localization_table"))
         EXPECT_THROW(localization::TermTable::Parse(TextOf(input), "Terms.json"), engine::FormatException) << input;
 }
@@ -161,8 +167,8 @@ TEST(FuzzRegressions, ADeeplyNestedStoredEntryReadsAsAnEmptyContainer) {
 TEST(FuzzRegressions, ErrorTextsQuoteOnlyTheBeginningOfAValue) {
     const std::string huge(1'000'000, 'x');
     try {
-        localization::TermTable::Parse(R"({"languages": ["English"], "terms": {"x": {"English": [")" + huge + R"("]}}})",
-                                       "Terms.json");
+        localization::TermTable::Parse(
+            R"({"languages": ["English"], "terms": {"x": {"English": [")" + huge + R"("]}}})", "Terms.json");
         ADD_FAILURE() << "a list was taken for a text";
     } catch (const engine::FormatException& error) {
         EXPECT_LT(std::string(error.what()).size(), 400u) << std::string(error.what()).substr(0, 400);

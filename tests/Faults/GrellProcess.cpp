@@ -13,7 +13,8 @@ std::string Quoted(const std::string& text) {
 }
 
 GrellRun RunGrell(const std::string& arguments, const std::string& environment, const std::string& wrapper) {
-    const std::string command = "env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments + " 2>&1";
+    const std::string command =
+        "env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments + " 2>&1";
     GrellRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

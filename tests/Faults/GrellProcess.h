@@ -7,7 +7,7 @@
 namespace grell::testing {
 
 struct GrellRun {
-    int status = -1;  // the exit status; -1 when killed by a signal or not started
+    int status = -1;     // the exit status; -1 when killed by a signal or not started
     std::string output;  // stdout and stderr together
 };
 

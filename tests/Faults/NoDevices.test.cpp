@@ -30,7 +30,8 @@ TEST_F(NoDevices, WithoutASoundDeviceAHeadlessRoundIsWon) {
 // With a window the OpenAL device is opened; its null driver stands for a machine without one.
 // (Mesa's GL driver leaks on purpose, so a sanitizer build must not count leaks here.)
 TEST_F(NoDevices, WithAWindowButNoSoundDeviceTheGameRuns) {
-    const GrellRun run = RunGrell("--frames 30 --scene Menu" + DataDir(), "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    const GrellRun run = RunGrell("--frames 30 --scene Menu" + DataDir(),
+                                  "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }

@@ -6,11 +6,11 @@
 #include <csignal>
 #include <cstdint>
 #include <optional>
-#include <poll.h>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -27,9 +27,7 @@ constexpr int kKeys = 4;
 
 std::string Key(int n) { return "key-" + std::to_string(n); }
 
-std::int64_t ReadCounter(const engine::KeyValueStore& store) {
-    return std::stoll(store.Get(Key(0)).value_or("0"));
-}
+std::int64_t ReadCounter(const engine::KeyValueStore& store) { return std::stoll(store.Get(Key(0)).value_or("0")); }
 
 // The child: commits counter, counter + 1, ... to every key until it is killed.
 [[noreturn]] void CommitForever(const std::filesystem::path& file, int reportFd) {

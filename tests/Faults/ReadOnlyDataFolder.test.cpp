@@ -29,7 +29,8 @@ TEST(ReadOnlyDataFolder, TheGamePlaysOnWithAWarningAndKeepsWhatWasSaved) {
         ASSERT_TRUE(store->Commit());
     }
     const std::string dir = Quoted(folder.Path().string());
-    const std::string readOnly = "unshare -rm sh -c 'mount --bind -o ro \"$1\" \"$1\" && shift && exec \"$@\"' mount " + dir;
+    const std::string readOnly =
+        "unshare -rm sh -c 'mount --bind -o ro \"$1\" \"$1\" && shift && exec \"$@\"' mount " + dir;
     const GrellRun run = RunGrell("--headless --autoplay --seed 1 --data-dir " + dir, {}, readOnly);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("[warning] The saved preferences at " + file.string() +

@@ -46,9 +46,10 @@ TEST_F(SpecialFiles, OnlyRegularFilesUnderTheCapAreRead) {
         const char* name;
         engine::FileReadStatus status;
     };
-    for (const Case c : {Case{"fifo", engine::FileReadStatus::NotRegular}, Case{"zero", engine::FileReadStatus::NotRegular},
-                         Case{"huge", engine::FileReadStatus::TooLarge}, Case{"missing", engine::FileReadStatus::Missing},
-                         Case{"small", engine::FileReadStatus::Ok}}) {
+    for (const Case c :
+         {Case{"fifo", engine::FileReadStatus::NotRegular}, Case{"zero", engine::FileReadStatus::NotRegular},
+          Case{"huge", engine::FileReadStatus::TooLarge}, Case{"missing", engine::FileReadStatus::Missing},
+          Case{"small", engine::FileReadStatus::Ok}}) {
         const engine::FileReadResult read = engine::ReadRegularFile(Path(c.name), engine::kMaxDataFileBytes);
         EXPECT_EQ(read.status, c.status) << c.name;
     }
@@ -63,7 +64,8 @@ TEST_F(SpecialFiles, ScenesTermTablesAndFilesOfTheEngineNameTheFileTheyRefuse) {
             engine::SceneFile::Prepare(Path(name), std::string("Scenes/") + name + ".json");
             ADD_FAILURE() << name << " was read as a scene";
         } catch (const engine::DataFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("Scenes/") + name + ".json"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::string("Scenes/") + name + ".json"), std::string::npos)
+                << error.what();
         }
         try {
             localization::TermTable::Load(Path(name).string());
@@ -94,8 +96,9 @@ TEST_F(SpecialFiles, AStoreThatIsAFifoRunsInMemoryWithAWarning) {
     EXPECT_FALSE(store->Persistent());
     store->Set("sound", "true");
     EXPECT_EQ(store->Get("sound"), "true");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The saved preferences at " + Path("fifo").string() +
-                                                            " are not a regular file; this session keeps them in memory only."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "The saved preferences at " + Path("fifo").string() +
+                                 " are not a regular file; this session keeps them in memory only."));
 }
 
 }  // namespace

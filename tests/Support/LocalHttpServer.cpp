@@ -79,8 +79,9 @@ void LocalHttpServer::Serve(int connection) {
     if (reply.silent) {
         while (!stop_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else {
-        std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Length: " +
-                           std::to_string(reply.body.size() * reply.repeat) + "\r\nConnection: close\r\n";
+        std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                           " Status\r\nContent-Length: " + std::to_string(reply.body.size() * reply.repeat) +
+                           "\r\nConnection: close\r\n";
         if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
         head += "\r\n";
         bool open = SendAll(connection, head.data(), head.size());

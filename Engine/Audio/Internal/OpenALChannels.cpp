@@ -58,8 +58,13 @@ std::unique_ptr<OpenALChannels> OpenALChannels::OpenDefaultDevice(int channelCou
     std::unique_ptr<OpenALChannels> channels(new OpenALChannels());
     channels->device_ = alcOpenDevice(nullptr);
     if (channels->device_ == nullptr) return nullptr;
-    const ALCint attributes[] = {ALC_MONO_SOURCES, channelCount, ALC_HRTF_SOFT, hrtf ? ALC_TRUE : ALC_FALSE,
-                                 ALC_MAX_AUXILIARY_SENDS, kRoomSends, 0};
+    const ALCint attributes[] = {ALC_MONO_SOURCES,
+                                 channelCount,
+                                 ALC_HRTF_SOFT,
+                                 hrtf ? ALC_TRUE : ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 kRoomSends,
+                                 0};
     if (!channels->CreateContext(attributes, channelCount)) return nullptr;
     return channels;
 }
@@ -78,10 +83,21 @@ std::unique_ptr<OpenALChannels> OpenALChannels::OpenLoopback(int channelCount, i
     channels->loopbackFrequency_ = frequency;
     // No output limiter: what is rendered must follow the gains exactly, so that levels heard
     // in tests mean what they say. HRTF only when asked for (plain panning is gain-exact).
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, frequency, ALC_HRTF_SOFT, hrtf ? ALC_TRUE : ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MONO_SOURCES, channelCount,
-                                 ALC_MAX_AUXILIARY_SENDS, kRoomSends, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 frequency,
+                                 ALC_HRTF_SOFT,
+                                 hrtf ? ALC_TRUE : ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 ALC_MONO_SOURCES,
+                                 channelCount,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 kRoomSends,
+                                 0};
     if (!channels->CreateContext(attributes, channelCount)) return nullptr;
     return channels;
 }
@@ -189,12 +205,13 @@ std::string OpenALChannels::HrtfName() const {
 
 bool OpenALChannels::RequestHrtf(bool hrtf) {
     if (alcIsExtensionPresent(device_, "ALC_SOFT_HRTF") != ALC_TRUE) return false;
-    std::vector<ALCint> attributes{ALC_HRTF_SOFT, hrtf ? ALC_TRUE : ALC_FALSE, ALC_MONO_SOURCES,
-                                   static_cast<ALCint>(sources_.size()), ALC_MAX_AUXILIARY_SENDS, kRoomSends};
+    std::vector<ALCint> attributes{ALC_HRTF_SOFT,           hrtf ? ALC_TRUE : ALC_FALSE,
+                                   ALC_MONO_SOURCES,        static_cast<ALCint>(sources_.size()),
+                                   ALC_MAX_AUXILIARY_SENDS, kRoomSends};
     if (loopback_) {
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackFrequency_,
-                                             ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+        attributes.insert(attributes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                           ALC_FREQUENCY, loopbackFrequency_, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     }
     attributes.push_back(0);
     return alcResetDeviceSOFT(device_, attributes.data()) == ALC_TRUE;

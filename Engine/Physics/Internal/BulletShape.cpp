@@ -38,8 +38,7 @@ std::unique_ptr<btCollisionShape> MakePrimitive(const CapsuleShape& capsule, glm
 }
 
 void CheckPrimitive(const BoxShape& box) {
-    if (!IsNonNegative(box.halfExtents.x) || !IsNonNegative(box.halfExtents.y) ||
-        !IsNonNegative(box.halfExtents.z))
+    if (!IsNonNegative(box.halfExtents.x) || !IsNonNegative(box.halfExtents.y) || !IsNonNegative(box.halfExtents.z))
         throw ArgumentException("Box half extents must be finite and not negative.");
 }
 
@@ -77,7 +76,8 @@ void BuildMesh(BulletShape& out, const MeshShape& mesh, glm::vec3 scale) {
 
 void BuildHeightField(BulletShape& out, const HeightFieldShape& field) {
     const int n = field.resolution;
-    if (n < 2) throw ArgumentException("A height field needs a resolution of at least 2, not " + std::to_string(n) + ".");
+    if (n < 2)
+        throw ArgumentException("A height field needs a resolution of at least 2, not " + std::to_string(n) + ".");
     if (field.heights.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
         throw ArgumentException("A height field of resolution " + std::to_string(n) + " needs " +
                                 std::to_string(n * n) + " heights, not " + std::to_string(field.heights.size()) + ".");

@@ -12,8 +12,7 @@ const BodyRecord* RecordOf(const btBroadphaseProxy* proxy) {
 
 }  // namespace
 
-ClosestRayCallback::ClosestRayCallback(const btVector3& from, const btVector3& to, LayerBits mask,
-                                       bool includeTriggers)
+ClosestRayCallback::ClosestRayCallback(const btVector3& from, const btVector3& to, LayerBits mask, bool includeTriggers)
     : ClosestRayResultCallback(from, to), mask_(mask), includeTriggers_(includeTriggers) {}
 
 bool ClosestRayCallback::needsCollision(btBroadphaseProxy* proxy) const {

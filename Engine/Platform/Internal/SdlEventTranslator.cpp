@@ -16,8 +16,7 @@ std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
     }
 }
 
-std::optional<PlatformEvent> FromWindowEvent(const SDL_WindowEvent& e, int drawableWidth,
-                                             int drawableHeight) {
+std::optional<PlatformEvent> FromWindowEvent(const SDL_WindowEvent& e, int drawableWidth, int drawableHeight) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusEvent{true};
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusEvent{false};
@@ -73,8 +72,7 @@ float GamepadAxisValueFromSdl(GamepadAxis axis, Sint16 value) {
     return v;
 }
 
-std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawableWidth,
-                                               int drawableHeight) {
+std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawableWidth, int drawableHeight) {
     switch (event.type) {
     case SDL_QUIT: return QuitEvent{};
     case SDL_APP_WILLENTERBACKGROUND: return AppLifecycleEvent{AppLifecyclePhase::WillEnterBackground};
@@ -92,15 +90,14 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawa
         // Touches also arrive as synthetic mouse events; the touch events below carry them.
         if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
         return MouseMoveEvent{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
-                              static_cast<float>(event.motion.xrel),
-                              static_cast<float>(event.motion.yrel)};
+                              static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
         const auto button = ButtonFromSdl(event.button.button);
         if (!button) return std::nullopt;
-        return MouseButtonEvent{*button, event.type == SDL_MOUSEBUTTONDOWN,
-                                static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        return MouseButtonEvent{*button, event.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(event.button.x),
+                                static_cast<float>(event.button.y)};
     }
     case SDL_MOUSEWHEEL: {
         float dx = event.wheel.preciseX, dy = event.wheel.preciseY;
@@ -113,11 +110,15 @@ std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawa
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const TouchEventPhase phase = event.type == SDL_FINGERDOWN   ? TouchEventPhase::Down
-                                 : event.type == SDL_FINGERUP ? TouchEventPhase::Up
-                                                              : TouchEventPhase::Move;
-        return TouchEvent{phase, static_cast<std::int64_t>(event.tfinger.fingerId), event.tfinger.x,
-                          event.tfinger.y, event.tfinger.dx, event.tfinger.dy};
+        const TouchEventPhase phase = event.type == SDL_FINGERDOWN ? TouchEventPhase::Down
+                                      : event.type == SDL_FINGERUP ? TouchEventPhase::Up
+                                                                   : TouchEventPhase::Move;
+        return TouchEvent{phase,
+                          static_cast<std::int64_t>(event.tfinger.fingerId),
+                          event.tfinger.x,
+                          event.tfinger.y,
+                          event.tfinger.dx,
+                          event.tfinger.dy};
     }
     case SDL_CONTROLLERDEVICEREMOVED: return GamepadDeviceEvent{event.cdevice.which, false};
     case SDL_CONTROLLERBUTTONDOWN:

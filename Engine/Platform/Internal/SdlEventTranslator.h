@@ -15,8 +15,7 @@ namespace engine {
 // (text input, raw joystick, ...) give nothing. A controller's arrival (SDL_CONTROLLERDEVICEADDED)
 // carries a device index, not the pad's id, so the window opens the pad first and reports it
 // with GamepadAddedEvent below; the translator passes it over.
-std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawableWidth,
-                                               int drawableHeight);
+std::optional<PlatformEvent> TranslateSdlEvent(const SDL_Event& event, int drawableWidth, int drawableHeight);
 
 // The button or axis of a game controller as ours; None (or nullopt) for one we do not name.
 GamepadButton GamepadButtonFromSdl(Uint8 button);

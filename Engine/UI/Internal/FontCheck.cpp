@@ -91,21 +91,22 @@ private:
             Table table{bytes_.U32(entry + 8), bytes_.U32(entry + 12)};
             Table* slot = nullptr;
             switch (tag) {
-                case 0x636D6170u: slot = &cmap_; break;  // cmap
-                case 0x6C6F6361u: slot = &loca_; break;  // loca
-                case 0x68656164u: slot = &head_; break;  // head
-                case 0x676C7966u: slot = &glyf_; break;  // glyf
-                case 0x68686561u: slot = &hhea_; break;  // hhea
-                case 0x686D7478u: slot = &hmtx_; break;  // hmtx
-                case 0x6D617870u: slot = &maxp_; break;  // maxp
-                default: break;
+            case 0x636D6170u: slot = &cmap_; break;  // cmap
+            case 0x6C6F6361u: slot = &loca_; break;  // loca
+            case 0x68656164u: slot = &head_; break;  // head
+            case 0x676C7966u: slot = &glyf_; break;  // glyf
+            case 0x68686561u: slot = &hhea_; break;  // hhea
+            case 0x686D7478u: slot = &hmtx_; break;  // hmtx
+            case 0x6D617870u: slot = &maxp_; break;  // maxp
+            default: break;
             }
             if (!slot || slot->offset != 0) continue;
             if (table.offset == 0) continue;  // stb_truetype reads offset 0 as "absent"
             if (!bytes_.Has(table.offset, table.length)) return Fail("a table lies out of the file");
             *slot = table;
         }
-        if (!cmap_.offset || !head_.offset || !hhea_.offset || !hmtx_.offset) return Fail("a required table is missing");
+        if (!cmap_.offset || !head_.offset || !hhea_.offset || !hmtx_.offset)
+            return Fail("a required table is missing");
         if (!glyf_.offset) return Fail("no TrueType outlines (CFF fonts are not accepted)");
         if (!loca_.offset) return Fail("the glyph index table is missing");
         return true;
@@ -139,7 +140,8 @@ private:
     }
 
     bool Hmtx() {
-        if (longMetrics_ == 0 || longMetrics_ > glyphCount_) return Fail("the horizontal metrics count is out of range");
+        if (longMetrics_ == 0 || longMetrics_ > glyphCount_)
+            return Fail("the horizontal metrics count is out of range");
         const std::uint64_t need = std::uint64_t{4} * longMetrics_ + std::uint64_t{2} * (glyphCount_ - longMetrics_);
         if (hmtx_.length < need) return Fail("the hmtx table is cut short");
         return true;
@@ -193,7 +195,8 @@ private:
                 return Fail("a character map is cut short");
             for (std::uint32_t i = 0; i < groups; ++i) {
                 const std::uint64_t group = at + 16 + std::uint64_t{12} * i;
-                const std::uint32_t first = bytes_.U32(group), last = bytes_.U32(group + 4), glyph = bytes_.U32(group + 8);
+                const std::uint32_t first = bytes_.U32(group), last = bytes_.U32(group + 4),
+                                    glyph = bytes_.U32(group + 8);
                 if (last < first) continue;  // matches nothing
                 const std::uint64_t highest = format == 12 ? std::uint64_t{glyph} + (last - first) : glyph;
                 if (highest >= glyphCount_) return Fail("a character maps to a missing glyph");
@@ -219,7 +222,8 @@ private:
             bytes_.U16(at + 12) != segments * 2 - range * 2)
             return Fail("a character map's search values are wrong");
         const std::uint64_t ends = at + 14, starts = ends + 2 * std::uint64_t{segments} + 2;
-        const std::uint64_t deltas = starts + 2 * std::uint64_t{segments}, offsets = deltas + 2 * std::uint64_t{segments};
+        const std::uint64_t deltas = starts + 2 * std::uint64_t{segments},
+                            offsets = deltas + 2 * std::uint64_t{segments};
         if (!bytes_.Has(ends, 8 * std::uint64_t{segments} + 2)) return Fail("a character map is cut short");
         std::uint32_t previousEnd = 0;
         for (std::uint32_t i = 0; i < segments; ++i) {
@@ -234,7 +238,8 @@ private:
                 if (rangeOffset == 0) {
                     glyph = static_cast<std::uint16_t>(c + static_cast<std::uint32_t>(delta));
                 } else {
-                    const std::uint64_t entry = offsets + 2 * std::uint64_t{i} + rangeOffset + 2 * std::uint64_t{c - first};
+                    const std::uint64_t entry =
+                        offsets + 2 * std::uint64_t{i} + rangeOffset + 2 * std::uint64_t{c - first};
                     if (!bytes_.Has(entry, 2)) return Fail("a character map points out of the file");
                     glyph = bytes_.U16(entry);
                 }
@@ -296,8 +301,9 @@ private:
         std::uint64_t begin, end;
         if (!GlyphRange(glyph, begin, end)) return false;
         facts.busy = true;
-        const bool ok = begin == end || (end - begin >= 10 && Box(begin) &&
-                                         (bytes_.S16(begin) >= 0 ? Simple(glyph, begin, end) : Compound(glyph, begin, end, depth)));
+        const bool ok =
+            begin == end || (end - begin >= 10 && Box(begin) &&
+                             (bytes_.S16(begin) >= 0 ? Simple(glyph, begin, end) : Compound(glyph, begin, end, depth)));
         facts_[glyph].busy = false;
         facts_[glyph].done = ok;
         if (!ok) return Fail("a glyph outline is damaged");
@@ -307,7 +313,8 @@ private:
     // The box sizes the glyph's bitmap: it must be the right way round and not absurdly
     // larger than the face's line height.
     bool Box(std::uint64_t at) {
-        const int xMin = bytes_.S16(at + 2), yMin = bytes_.S16(at + 4), xMax = bytes_.S16(at + 6), yMax = bytes_.S16(at + 8);
+        const int xMin = bytes_.S16(at + 2), yMin = bytes_.S16(at + 4), xMax = bytes_.S16(at + 6),
+                  yMax = bytes_.S16(at + 8);
         if (xMin > xMax || yMin > yMax) return Fail("a glyph box is inverted");
         const int limit = 16 * std::max(emHeight_, static_cast<int>(unitsPerEm_));
         if (xMax - xMin > limit || yMax - yMin > limit) return Fail("a glyph box is far larger than the face");
@@ -326,7 +333,8 @@ private:
             previous = last;
         }
         const std::uint32_t points = previous + 1;
-        const bool lastContourSingle = contours == 1 ? points == 1 : bytes_.U16(cursor + 2 * (contours - 2)) + 2u == points;
+        const bool lastContourSingle =
+            contours == 1 ? points == 1 : bytes_.U16(cursor + 2 * (contours - 2)) + 2u == points;
         cursor += 2 * std::uint64_t{contours};
         const std::uint16_t instructions = bytes_.U16(cursor);
         cursor += 2 + std::uint64_t{instructions};

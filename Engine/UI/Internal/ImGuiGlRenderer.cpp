@@ -1,7 +1,7 @@
 #include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 bool ImGui_ImplOpenGL3Es_Init(const char* glslVersion);
 void ImGui_ImplOpenGL3Es_Shutdown();

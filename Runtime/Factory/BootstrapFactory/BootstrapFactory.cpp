@@ -50,7 +50,8 @@ BootstrapFactory::BootstrapFactory(std::shared_ptr<IPlatformMapping> platformMap
     : dependencyContainer(std::make_shared<CoreModules::DependencyContainer>()) {
     const std::shared_ptr<IPlatformMapping> mapping = Required(std::move(platformMapping), "platformMapping");
     dependencyContainer->Register<CoreModules::RuntimeAssets>(Required(std::move(runtimeAssets), "runtimeAssets"));
-    dependencyContainer->Register<CoreModules::RuntimeSettings>(Required(std::move(runtimeSettings), "runtimeSettings"));
+    dependencyContainer->Register<CoreModules::RuntimeSettings>(
+        Required(std::move(runtimeSettings), "runtimeSettings"));
 
     const auto& c = dependencyContainer;
     loggerFactory = LoggerFactory::Choose(c, mapping->LoggerProvider());
@@ -120,8 +121,8 @@ std::shared_ptr<Interfaces::IAnalytics> BootstrapFactory::CreateAnalytics() {
 }
 
 std::shared_ptr<Interfaces::IDevice> BootstrapFactory::CreateDevice() {
-    std::shared_ptr<Interfaces::IDevice> device =
-        std::make_shared<CommonModules::DeviceFacade>(deviceInfoFactory(), deviceCursorFactory(), deviceBrowserFactory());
+    std::shared_ptr<Interfaces::IDevice> device = std::make_shared<CommonModules::DeviceFacade>(
+        deviceInfoFactory(), deviceCursorFactory(), deviceBrowserFactory());
     dependencyContainer->Register<Interfaces::IDevice>(device);
     return device;
 }

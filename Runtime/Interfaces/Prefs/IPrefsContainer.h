@@ -18,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/JsonFields.h"
 #include "Runtime/Interfaces/JsonInteger.h"
 
 namespace dorvane::VantorGames::Interfaces {

@@ -20,7 +20,10 @@ struct PlayerScore {
 
     PlayerScore() = default;
     PlayerScore(std::string givenName, std::int32_t givenPosition, std::int32_t givenScore, std::string givenPictureURL)
-        : name(std::move(givenName)), position(givenPosition), score(givenScore), pictureURL(std::move(givenPictureURL)) {}
+        : name(std::move(givenName)),
+          position(givenPosition),
+          score(givenScore),
+          pictureURL(std::move(givenPictureURL)) {}
 
     friend bool operator==(const PlayerScore&, const PlayerScore&) = default;
 };

@@ -73,9 +73,7 @@ bool AdsWrapper::IsInterstitialVisible() const { return interstitialShowing || I
 bool AdsWrapper::IsRewardedVisible() const { return rewardedShowing || IsRewardedVisibleExtern(); }
 bool AdsWrapper::IsRewardedReady() const { return !rewardedInProgress && !IsAnyAdVisible(); }
 
-bool AdsWrapper::IsAnyAdVisible() const {
-    return isCountdownVisible || IsInterstitialVisible() || IsRewardedVisible();
-}
+bool AdsWrapper::IsAnyAdVisible() const { return isCountdownVisible || IsInterstitialVisible() || IsRewardedVisible(); }
 
 std::optional<AdsWrapper::DateTime> AdsWrapper::GetLastRewardedClose(std::string_view tag) const {
     const auto found = lastRewardedCloseByTag.find(tag);
@@ -242,40 +240,32 @@ void AdsWrapper::EndRewarded(bool closed) {
 void AdsWrapper::OnEvent(AdsPlatformEvent event) {
     if (event.eventSource == EventSource::Interstitial) {
         switch (event.eventType) {
-            case EventType::Begin:
-                LogMessage("Platform interstitial begin.");
-                interstitialShowing = true;
-                eventAggregator->Publish(AdsMasterEvent::interstitialBegin);
-                return;
-            case EventType::Close:
-                LogMessage("Platform interstitial close.");
-                return EndInterstitial(true);
-            case EventType::Error:
-                LogMessage("Platform interstitial error.");
-                return EndInterstitial(false);
-            default: return;
+        case EventType::Begin:
+            LogMessage("Platform interstitial begin.");
+            interstitialShowing = true;
+            eventAggregator->Publish(AdsMasterEvent::interstitialBegin);
+            return;
+        case EventType::Close: LogMessage("Platform interstitial close."); return EndInterstitial(true);
+        case EventType::Error: LogMessage("Platform interstitial error."); return EndInterstitial(false);
+        default: return;
         }
     }
     if (event.eventSource == EventSource::Rewarded) {
         switch (event.eventType) {
-            case EventType::Begin:
-                LogMessage("Platform rewarded begin.");
-                rewardedShowing = true;
-                eventAggregator->Publish(AdsMasterEvent::rewardedBegin);
-                return;
-            case EventType::Success:
-                LogMessage("Platform rewarded success.");
-                // Once per ad, and only for an ad this module asked for.
-                if (rewardGiven || !(rewardedInProgress || rewardedShowing)) return;
-                rewardGiven = true;
-                return Call(rewardedSuccess);  // a copy: the field is cleared at the close
-            case EventType::Close:
-                LogMessage("Platform rewarded close.");
-                return EndRewarded(true);
-            case EventType::Error:
-                LogMessage("Platform rewarded error.");
-                return EndRewarded(false);
-            default: return;
+        case EventType::Begin:
+            LogMessage("Platform rewarded begin.");
+            rewardedShowing = true;
+            eventAggregator->Publish(AdsMasterEvent::rewardedBegin);
+            return;
+        case EventType::Success:
+            LogMessage("Platform rewarded success.");
+            // Once per ad, and only for an ad this module asked for.
+            if (rewardGiven || !(rewardedInProgress || rewardedShowing)) return;
+            rewardGiven = true;
+            return Call(rewardedSuccess);  // a copy: the field is cleared at the close
+        case EventType::Close: LogMessage("Platform rewarded close."); return EndRewarded(true);
+        case EventType::Error: LogMessage("Platform rewarded error."); return EndRewarded(false);
+        default: return;
         }
     }
 }

@@ -23,8 +23,7 @@ namespace dorvane::VantorGames::CommonModules {
 
 class PrefsContainerWrapper : public Interfaces::IPrefsContainer {
 public:
-    PrefsContainerWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator,
-                          std::string containerName);
+    PrefsContainerWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator, std::string containerName);
     PrefsContainerWrapper(const PrefsContainerWrapper&) = delete;
     PrefsContainerWrapper& operator=(const PrefsContainerWrapper&) = delete;
 

@@ -58,26 +58,20 @@ void AppendPrefsValueJSON(std::string& out, const PrefsValue& value) {
 
 PrefsValue PrefsValueFromJSON(const nlohmann::json& json) {
     switch (json.type()) {
-        case nlohmann::json::value_t::null:
-            return std::monostate{};
-        case nlohmann::json::value_t::boolean:
-            return json.get<bool>();
-        case nlohmann::json::value_t::number_integer:
-            return json.get<std::int64_t>();
-        case nlohmann::json::value_t::number_unsigned: {
-            const auto u = json.get<std::uint64_t>();
-            // Beyond 64-bit signed range a JSON reader gives a big integer; the nearest double
-            // keeps the magnitude.
-            if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-                return static_cast<std::int64_t>(u);
-            return static_cast<double>(u);
-        }
-        case nlohmann::json::value_t::number_float:
-            return json.get<double>();
-        case nlohmann::json::value_t::string:
-            return json.get<std::string>();
-        default:
-            throw engine::FormatException(std::string("A prefs value cannot be a JSON ") + json.type_name() + ".");
+    case nlohmann::json::value_t::null: return std::monostate{};
+    case nlohmann::json::value_t::boolean: return json.get<bool>();
+    case nlohmann::json::value_t::number_integer: return json.get<std::int64_t>();
+    case nlohmann::json::value_t::number_unsigned: {
+        const auto u = json.get<std::uint64_t>();
+        // Beyond 64-bit signed range a JSON reader gives a big integer; the nearest double
+        // keeps the magnitude.
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(u);
+        return static_cast<double>(u);
+    }
+    case nlohmann::json::value_t::number_float: return json.get<double>();
+    case nlohmann::json::value_t::string: return json.get<std::string>();
+    default: throw engine::FormatException(std::string("A prefs value cannot be a JSON ") + json.type_name() + ".");
     }
 }
 

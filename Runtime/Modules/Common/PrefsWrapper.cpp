@@ -45,7 +45,8 @@ void PrefsWrapper::LogWarning(std::string_view message) {
 
 Interfaces::IPrefsContainer& PrefsWrapper::operator[](std::string_view containerTag) {
     auto found = containers.find(containerTag);
-    if (found == containers.end()) found = containers.emplace(std::string(containerTag), CreateContainer(containerTag)).first;
+    if (found == containers.end())
+        found = containers.emplace(std::string(containerTag), CreateContainer(containerTag)).first;
     return *found->second;
 }
 

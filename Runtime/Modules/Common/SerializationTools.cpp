@@ -1,5 +1,5 @@
-#include "Engine/Core/JsonFields.h"
 #include "Runtime/Modules/Common/SerializationTools.h"
+#include "Engine/Core/JsonFields.h"
 
 #include <array>
 #include <cstdint>
@@ -66,7 +66,8 @@ std::string SerializationTools::DecodeBase64(std::string_view base64) {
     chars.reserve(base64.size());
     for (char c : base64)
         if (!IsBlank(c)) chars += c;
-    if (chars.size() % 4 != 0) throw engine::FormatException("The stored text is not Base64: its length is not a multiple of 4.");
+    if (chars.size() % 4 != 0)
+        throw engine::FormatException("The stored text is not Base64: its length is not a multiple of 4.");
     std::size_t padding = 0;
     while (padding < chars.size() && padding < 3 && chars[chars.size() - 1 - padding] == '=') ++padding;
     if (padding > 2) ThrowInvalidBase64();

@@ -1,5 +1,5 @@
-#include "Engine/Core/JsonFields.h"
 #include "Runtime/Modules/Common/SocialsWrapper.h"
+#include "Engine/Core/JsonFields.h"
 
 #include <exception>
 #include <stdexcept>

@@ -20,14 +20,15 @@ HostAudio::HostAudio(std::shared_ptr<CoreInterfaces::IEventAggregator> aggregato
 
 void HostAudio::SetVolume(float value) {
     volume = value;
-    eventAggregator->Publish(LoggerSharedEvent::CreateMessage(this, "Audio volume set to " + CommonModules::FloatText(value) + "."));
+    eventAggregator->Publish(
+        LoggerSharedEvent::CreateMessage(this, "Audio volume set to " + CommonModules::FloatText(value) + "."));
     eventAggregator->Publish(AudioMasterEvent(volume, pause));
 }
 
 void HostAudio::SetPause(bool value) {
     pause = value;
-    eventAggregator->Publish(
-        LoggerSharedEvent::CreateMessage(this, std::string("Audio pause set to ") + CommonModules::BoolText(value) + "."));
+    eventAggregator->Publish(LoggerSharedEvent::CreateMessage(
+        this, std::string("Audio pause set to ") + CommonModules::BoolText(value) + "."));
     eventAggregator->Publish(AudioMasterEvent(volume, pause));
 }
 

@@ -12,7 +12,8 @@ HostDeviceBrowser::HostDeviceBrowser(std::shared_ptr<CoreInterfaces::IEventAggre
     : eventAggregator(std::move(aggregator)) {}
 
 void HostDeviceBrowser::OpenURL(std::string_view targetURL) {
-    eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateMessage(this, "Open URL " + std::string(targetURL) + "."));
+    eventAggregator->Publish(
+        CoreModules::LoggerSharedEvent::CreateMessage(this, "Open URL " + std::string(targetURL) + "."));
     engine::Application::OpenURL(std::string(targetURL));
 }
 

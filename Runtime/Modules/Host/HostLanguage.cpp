@@ -6,8 +6,8 @@
 namespace dorvane::VantorGames::HostModules {
 namespace {
 
-using Interfaces::LanguageType;
 using engine::SystemLanguage;
+using Interfaces::LanguageType;
 
 constexpr std::array<std::pair<LanguageType, SystemLanguage>, 15> kTable{{
     {LanguageType::English, SystemLanguage::English},

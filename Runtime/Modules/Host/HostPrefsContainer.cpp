@@ -56,7 +56,8 @@ bool HostPrefsContainer::SetFloat(std::string_view key, float writeValue, bool i
     return Put(key, writeValue, important);
 }
 
-std::optional<std::string> HostPrefsContainer::GetString(std::string_view key, std::optional<std::string> defaultValue) {
+std::optional<std::string> HostPrefsContainer::GetString(std::string_view key,
+                                                         std::optional<std::string> defaultValue) {
     if (!HasKey(key)) return defaultValue;
     return SerializationTools::DecodeBase64(*DictionaryExtensions::GetString(dictionary, key, std::nullopt));
 }

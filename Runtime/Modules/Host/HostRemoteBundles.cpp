@@ -48,8 +48,8 @@ void HostRemoteBundles::ResolveBundle(std::string_view bundleTag, std::string_vi
     auto bundle = std::make_shared<Bundle>();
     bundle->bundleTag = tag;
     bundles.emplace(tag, bundle);
-    bundle->routine =
-        eventDispatcher->StartRoutine(LoadBundle(bundle, std::string(bundleURL), std::move(onSuccess), std::move(onError)));
+    bundle->routine = eventDispatcher->StartRoutine(
+        LoadBundle(bundle, std::string(bundleURL), std::move(onSuccess), std::move(onError)));
 }
 
 engine::Routine HostRemoteBundles::LoadBundle(std::shared_ptr<Bundle> bundle, std::string bundleURL,
@@ -81,11 +81,11 @@ engine::Routine HostRemoteBundles::LoadBundle(std::shared_ptr<Bundle> bundle, st
         co_return;
     }
     switch (result) {
-        case engine::WebRequestResult::ProtocolError: Error("Bundle " + tag + " returned protocol error."); break;
-        case engine::WebRequestResult::DataProcessingError:
-            Error("Bundle " + tag + " returned data processing error.");
-            break;
-        default: Error("Bundle " + tag + " returned connection error."); break;
+    case engine::WebRequestResult::ProtocolError: Error("Bundle " + tag + " returned protocol error."); break;
+    case engine::WebRequestResult::DataProcessingError:
+        Error("Bundle " + tag + " returned data processing error.");
+        break;
+    default: Error("Bundle " + tag + " returned connection error."); break;
     }
     // Dropped, so that a later request can try again instead of waiting on this one for ever.
     if (const auto found = bundles.find(tag); found != bundles.end() && found->second == bundle) bundles.erase(found);

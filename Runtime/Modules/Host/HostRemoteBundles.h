@@ -19,7 +19,6 @@
 #include "Runtime/CoreInterfaces/IEventDispatcher.h"
 #include "Runtime/Interfaces/Remote/IRemoteBundles.h"
 
-
 namespace dorvane::VantorGames::HostModules {
 
 class HostRemoteBundles final : public Interfaces::IRemoteBundles {
@@ -54,7 +53,8 @@ public:
 
 private:
     engine::Routine LoadBundle(std::shared_ptr<Bundle> bundle, std::string bundleURL,
-                               std::function<void(CoreInterfaces::AssetBundleRef)> onSuccess, std::function<void()> onError);
+                               std::function<void(CoreInterfaces::AssetBundleRef)> onSuccess,
+                               std::function<void()> onError);
     void Message(const std::string& text);
     void Error(const std::string& text);
 

@@ -25,12 +25,12 @@ bool StartsWith(const std::vector<std::byte>& data, const char* prefix, std::siz
 // Whether the bytes can be of the format the extension names; an unknown format is not checked.
 bool Matches(HostRemoteStreaming::AudioType type, const std::vector<std::byte>& data) {
     switch (type) {
-        case HostRemoteStreaming::AudioType::WAV: return StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8);
-        case HostRemoteStreaming::AudioType::OGGVORBIS: return StartsWith(data, "OggS");
-        case HostRemoteStreaming::AudioType::MPEG:
-            return StartsWith(data, "ID3") ||
-                   (data.size() >= 2 && data[0] == std::byte{0xFF} && (std::to_integer<int>(data[1]) & 0xE0) == 0xE0);
-        case HostRemoteStreaming::AudioType::UNKNOWN: return true;
+    case HostRemoteStreaming::AudioType::WAV: return StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8);
+    case HostRemoteStreaming::AudioType::OGGVORBIS: return StartsWith(data, "OggS");
+    case HostRemoteStreaming::AudioType::MPEG:
+        return StartsWith(data, "ID3") ||
+               (data.size() >= 2 && data[0] == std::byte{0xFF} && (std::to_integer<int>(data[1]) & 0xE0) == 0xE0);
+    case HostRemoteStreaming::AudioType::UNKNOWN: return true;
     }
     return true;
 }
@@ -54,9 +54,9 @@ std::filesystem::path InsideFolder(const std::filesystem::path& folder, std::str
 
 const char* FailureText(engine::WebRequestResult result) {
     switch (result) {
-        case engine::WebRequestResult::ProtocolError: return "protocol error";
-        case engine::WebRequestResult::DataProcessingError: return "data processing error";
-        default: return "connection error";
+    case engine::WebRequestResult::ProtocolError: return "protocol error";
+    case engine::WebRequestResult::DataProcessingError: return "data processing error";
+    default: return "connection error";
     }
 }
 
@@ -125,7 +125,8 @@ engine::Routine HostRemoteStreaming::LoadAudioClip(std::shared_ptr<StreamingAudi
     if (fullPath.empty()) {
         // Refused without a read: a name from outside must not reach files beyond the folder.
         Error("AudioClip " + path + " returned connection error.");
-        if (const auto found = audioClipDictionary.find(path); found != audioClipDictionary.end() && found->second == entry)
+        if (const auto found = audioClipDictionary.find(path);
+            found != audioClipDictionary.end() && found->second == entry)
             audioClipDictionary.erase(found);
         if (onError) onError();
         co_return;

@@ -39,7 +39,8 @@ public:
     HostRemoteStreaming(const HostRemoteStreaming&) = delete;
     HostRemoteStreaming& operator=(const HostRemoteStreaming&) = delete;
 
-    void ResolveStreamingAudioClip(std::string_view filePath, std::function<void(CoreInterfaces::AudioClipRef)> onSuccess,
+    void ResolveStreamingAudioClip(std::string_view filePath,
+                                   std::function<void(CoreInterfaces::AudioClipRef)> onSuccess,
                                    std::function<void()> onError) override;
     void ResolveStreamingText(std::string_view, std::function<void(std::vector<std::string>)>,
                               std::function<void()>) override {}
@@ -62,7 +63,8 @@ public:
 
 private:
     engine::Routine LoadAudioClip(std::shared_ptr<StreamingAudioClip> entry,
-                                  std::function<void(CoreInterfaces::AudioClipRef)> onSuccess, std::function<void()> onError);
+                                  std::function<void(CoreInterfaces::AudioClipRef)> onSuccess,
+                                  std::function<void()> onError);
     void Message(const std::string& text);
     void Error(const std::string& text);
 

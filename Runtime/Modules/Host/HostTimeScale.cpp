@@ -16,8 +16,8 @@ HostTimeScale::HostTimeScale(std::shared_ptr<CoreInterfaces::IEventAggregator> a
 
 void HostTimeScale::SetScale(float value) {
     scale = value;
-    eventAggregator->Publish(
-        CoreModules::LoggerSharedEvent::CreateMessage(this, "Time scale set to " + CommonModules::FloatText(value) + "."));
+    eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateMessage(
+        this, "Time scale set to " + CommonModules::FloatText(value) + "."));
     eventAggregator->Publish(CoreModules::TimeMasterEvent(scale));
 }
 

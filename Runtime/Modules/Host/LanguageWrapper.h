@@ -36,7 +36,8 @@ template <class TPlatformLanguage>
 class LanguageWrapper : public Interfaces::ILanguage, public CoreInterfaces::ISubscriber<CoreModules::RootMasterEvent> {
 public:
     LanguageWrapper(std::shared_ptr<CoreInterfaces::IEventAggregator> givenEventAggregator,
-                    std::shared_ptr<Interfaces::IPrefs> givenPrefs, const std::shared_ptr<Interfaces::IPlatform>& platform,
+                    std::shared_ptr<Interfaces::IPrefs> givenPrefs,
+                    const std::shared_ptr<Interfaces::IPlatform>& platform,
                     std::shared_ptr<CoreModules::RuntimeSettings> givenRuntimeSettings)
         : languageKey(std::string(engine::EnumName(platform->Current())) + "-language-current"),
           eventAggregator(std::move(givenEventAggregator)),
@@ -91,8 +92,7 @@ private:
         try {
             return static_cast<TPlatformLanguage>(prefs->GetObject(languageKey, 0));
         } catch (const engine::FormatException&) {
-        } catch (const engine::OverflowException&) {
-        }
+        } catch (const engine::OverflowException&) {}
         eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateWarning(
             this, "Stored language " + languageKey + " cannot be read, it is ignored."));
         return std::nullopt;

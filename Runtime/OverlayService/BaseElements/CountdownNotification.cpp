@@ -6,8 +6,9 @@ namespace dorvane::VantorGames::OverlayService {
 
 void CountdownNotification::Recalculate(const ResponsiveValues& values) {
     notificationStyle.fontSize = values.defaultFontSize;
-    notificationRect = engine::Rect(values.screenWidth - values.baseWidth, values.screenHeight - 2.0f * values.baseHeight,
-                                    values.baseWidth, values.baseHeight);
+    notificationRect =
+        engine::Rect(values.screenWidth - values.baseWidth, values.screenHeight - 2.0f * values.baseHeight,
+                     values.baseWidth, values.baseHeight);
 }
 
 void CountdownNotification::Draw() {

@@ -9,10 +9,12 @@ void PopupOneButton::Recalculate(const ResponsiveValues& values) {
     messageStyle.padding = values.defaultPaddingRect;
     buttonStyle.fontSize = values.defaultFontSize;
     buttonStyle.padding = values.defaultPaddingRect;
-    messageRect = engine::Rect(values.baseLeft, values.screenCenterY - 1.25f * values.baseHeight - 1.5f * values.baseSpacing,
-                               values.baseWidth, 2.0f * values.baseHeight);
-    buttonRect = engine::Rect(values.baseLeft, values.screenCenterY + 0.25f * values.baseHeight + 1.5f * values.baseSpacing,
-                              values.baseWidth, values.baseHeight);
+    messageRect =
+        engine::Rect(values.baseLeft, values.screenCenterY - 1.25f * values.baseHeight - 1.5f * values.baseSpacing,
+                     values.baseWidth, 2.0f * values.baseHeight);
+    buttonRect =
+        engine::Rect(values.baseLeft, values.screenCenterY + 0.25f * values.baseHeight + 1.5f * values.baseSpacing,
+                     values.baseWidth, values.baseHeight);
 }
 
 void PopupOneButton::Draw() {

@@ -34,8 +34,8 @@ void OverlayWrapper::OnEvent(CoreModules::LanguageMasterEvent event) {
 }
 
 void OverlayWrapper::OnLateFrame() {
-    responsiveValues = ResponsiveValues(static_cast<float>(engine::Screen::Width()),
-                                        static_cast<float>(engine::Screen::Height()));
+    responsiveValues =
+        ResponsiveValues(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     overlayContainer.RecalculateModules(responsiveValues);
 }
 

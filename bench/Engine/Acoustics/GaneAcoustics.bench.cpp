@@ -55,9 +55,9 @@ using namespace engine;
 
 // A loop through the house at eye height: hall, living room, kitchen, hall, study, bedroom.
 glm::vec3 WalkAt(float t) {
-    static const glm::vec3 points[] = {{0, 1.67f, 1.5f}, {0, 1.67f, 4}, {6, 1.67f, 4}, {0, 1.67f, 4},
-                                       {0, 1.67f, 12}, {6, 1.67f, 12}, {0, 1.67f, 12}, {-6, 1.67f, 12},
-                                       {0, 1.67f, 12}, {0, 1.67f, 4}, {-6, 1.67f, 3}, {0, 1.67f, 4}};
+    static const glm::vec3 points[] = {{0, 1.67f, 1.5f}, {0, 1.67f, 4},  {6, 1.67f, 4},  {0, 1.67f, 4},
+                                       {0, 1.67f, 12},   {6, 1.67f, 12}, {0, 1.67f, 12}, {-6, 1.67f, 12},
+                                       {0, 1.67f, 12},   {0, 1.67f, 4},  {-6, 1.67f, 3}, {0, 1.67f, 4}};
     constexpr int count = sizeof(points) / sizeof(points[0]);
     const float s = std::fmod(t, static_cast<float>(count));
     const int i = static_cast<int>(s);
@@ -134,7 +134,8 @@ void MixerWithHrtfRoomsAndFilters(benchmark::State& state) {
         backend->SetClip(voice, clip);
         backend->SetLoop(voice, true);
         backend->SetSpatialBlend(voice, i == 17 ? 0.0f : 1.0f);
-        backend->SetPosition(voice, {4.0f * std::cos(static_cast<float>(i)), 0.5f, 4.0f * std::sin(static_cast<float>(i))});
+        backend->SetPosition(voice,
+                             {4.0f * std::cos(static_cast<float>(i)), 0.5f, 4.0f * std::sin(static_cast<float>(i))});
         backend->SetOcclusion(voice, 0.5f, i % 2 ? 0.15f : 0.1f);
         backend->Play(voice);
     }

@@ -43,7 +43,8 @@ struct Options {
 class Mix {
 public:
     explicit Mix(const Options& options) : options_(options) {
-        backend_ = LoopbackAudioBackend::Open(kRate, {}, options.before ? LoopbackPanning::Plain : LoopbackPanning::Hrtf);
+        backend_ =
+            LoopbackAudioBackend::Open(kRate, {}, options.before ? LoopbackPanning::Plain : LoopbackPanning::Hrtf);
         if (!backend_) return;
         backend_->SetRenderInStep(true);
         audio_ = std::make_unique<AudioSubsystem>(*backend_);
@@ -164,7 +165,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grell_mix_margins: no OpenAL loopback here\n");
         return 1;
     }
-    std::printf("%s\n", options.before ? "before: plain panning, no occlusion, no rooms" : "HRTF, rooms, occlusion, ducking");
+    std::printf("%s\n",
+                options.before ? "before: plain panning, no occlusion, no rooms" : "HRTF, rooms, occlusion, ducking");
     AudioSource& voice = mix.Source("Doll");
     const glm::vec3 home = voice.transform().Position();
 
@@ -191,8 +193,8 @@ int main(int argc, char** argv) {
     mix.PlaceListener(hinge + glm::vec3(0.0f, 1.67f, 1.8f), hinge + glm::vec3(0.0f, 1.0f, 0.0f));
     for (const char* clip : {"Sounds/Props/door_close", "Sounds/Props/door_open"}) {
         const auto [loudest, above] = mix.Burst(door, clip, voiceOpen);
-        std::printf("%-22s 1.8 m: loudest %6.1f dB(A), %+5.1f dB over the open voice, above it for %.2f s\n",
-                    clip + 13, loudest, loudest - voiceOpen, above);
+        std::printf("%-22s 1.8 m: loudest %6.1f dB(A), %+5.1f dB over the open voice, above it for %.2f s\n", clip + 13,
+                    loudest, loudest - voiceOpen, above);
     }
     return 0;
 }

@@ -24,7 +24,8 @@ inline OffscreenGl OpenOffscreenGl() {
     engine::WindowSettings settings;
     settings.vsync = false;
     context.window = engine::SdlWindow::Create(settings, context.error);
-    if (context.window) context.renderer = engine::GlRenderBackend::Create(context.error, engine::GlRenderBackendSettings{512});
+    if (context.window)
+        context.renderer = engine::GlRenderBackend::Create(context.error, engine::GlRenderBackendSettings{512});
     return context;
 }
 

@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "bench/Engine/Render/OffscreenGl.h"
 #include "Engine/Render/MeshGenerators.h"
+#include "bench/Engine/Render/OffscreenGl.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ struct Scene {
         frame.width = kWidth;
         frame.height = kHeight;
         frame.camera.position = {0, 1.7f, -4};
-        frame.camera.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0, 0.4f, 0) - frame.camera.position), glm::vec3(0, 1, 0));
+        frame.camera.rotation =
+            glm::quatLookAtLH(glm::normalize(glm::vec3(0, 0.4f, 0) - frame.camera.position), glm::vec3(0, 1, 0));
         const glm::mat4 id(1.0f);
         auto add = [&](const Mesh& m, const glm::mat4& model) {
             DrawItem item;
@@ -122,8 +123,8 @@ int main(int argc, char** argv) {
     const double box = framesPerSecond["BM_SingleLitBox/min_time:2.000/real_time"];
     const double room = framesPerSecond["BM_RoomWithShadowFogPixelate/min_time:2.000/real_time"];
     if (box > 0 && room > 0)
-        std::printf("single lit box: %.1f fps; room (4 points, shadowing spot, fog, pixelate): %.1f fps; ratio %.2f\n", box, room,
-                    room / box);
+        std::printf("single lit box: %.1f fps; room (4 points, shadowing spot, fog, pixelate): %.1f fps; ratio %.2f\n",
+                    box, room, room / box);
     benchmark::Shutdown();
     return 0;
 }

@@ -10,8 +10,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,9 +33,9 @@
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Platform/SdlWindow.h"
-#include "bench/Engine/Render/OffscreenGl.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
+#include "bench/Engine/Render/OffscreenGl.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -91,7 +91,8 @@ double ProcessSeconds() {
 // Each benchmark draws into its own window; the other one's context may be current.
 void MakeCurrent(const engine::Window& window) {
     if (const auto* sdl = dynamic_cast<const SdlWindow*>(&window))
-        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(sdl->NativeWindowHandle()), static_cast<SDL_GLContext>(sdl->NativeGlContext()));
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(sdl->NativeWindowHandle()),
+                           static_cast<SDL_GLContext>(sdl->NativeGlContext()));
 }
 
 void RunScene(benchmark::State& state, const char* sceneName) {
@@ -122,7 +123,8 @@ void RunScene(benchmark::State& state, const char* sceneName) {
             engine.Tick();
             c.window->SwapBuffers();
         }
-        state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
+        state.counters["cpu ms/frame"] =
+            benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -176,7 +178,8 @@ void BM_EngineGaneLevel(benchmark::State& state) {
         game->engine().Tick();
         game->window().Present();
     }
-    state.counters["cpu ms/frame"] = benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["cpu ms/frame"] =
+        benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
@@ -206,9 +209,11 @@ int main(int argc, char** argv) {
     const double room = framesPerSecond["BM_EngineRenderTestScene"];
     const double level = framesPerSecond["BM_EngineGaneLevel"];
     if (box > 0 && room > 0)
-        std::printf("engine, single lit box: %.1f fps; engine, RenderTest scene: %.1f fps; ratio %.2f\n", box, room, room / box);
+        std::printf("engine, single lit box: %.1f fps; engine, RenderTest scene: %.1f fps; ratio %.2f\n", box, room,
+                    room / box);
     if (box > 0 && level > 0)
-        std::printf("engine, single lit box: %.1f fps; game, level \"Gane\" with UI: %.1f fps; ratio %.2f\n", box, level, level / box);
+        std::printf("engine, single lit box: %.1f fps; game, level \"Gane\" with UI: %.1f fps; ratio %.2f\n", box,
+                    level, level / box);
     app.reset();
     benchmark::Shutdown();
     return 0;

@@ -42,7 +42,13 @@ void BM_LoadIdleObjects(benchmark::State& state) {
     }
     state.counters["us/object"] = PerObject(state, total);
 }
-BENCHMARK(BM_LoadIdleObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_LoadIdleObjects)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_UnloadIdleObjects(benchmark::State& state) {
     double total = 0;
@@ -59,7 +65,13 @@ void BM_UnloadIdleObjects(benchmark::State& state) {
     }
     state.counters["us/object"] = PerObject(state, total);
 }
-BENCHMARK(BM_UnloadIdleObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_UnloadIdleObjects)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_FrameWithDrawnBoxes(benchmark::State& state) {
     engine::NullRenderBackend backend;

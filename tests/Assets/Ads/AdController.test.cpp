@@ -86,7 +86,8 @@ TEST_F(AdControllerTest, AMenuLoadedAgainKeepsTheOneController) {
     InstallLumen("AlwaysFills");
     const std::filesystem::path scenes = data.Path() / "Scenes";
     std::filesystem::create_directories(scenes);
-    std::ofstream(scenes / "Menu.json") << R"({"objects": [{"name": "Ads", "components": [{"type": "AdController"}]}]})";
+    std::ofstream(scenes / "Menu.json")
+        << R"({"objects": [{"name": "Ads", "components": [{"type": "AdController"}]}]})";
     engine::SceneFile::Install(*engine_, scenes);
     // The pump is kept as the application keeps it; scenes load at the end of a frame.
     engine::GameObject::DontDestroyOnLoad(engine_->FindGameObject("MediationPump"));
@@ -151,10 +152,11 @@ TEST_P(AdControllerBackoff, DoublesUpTo64Seconds) {
     EXPECT_EQ(LogCount(GetParam().failureText), failures.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AdControllerBackoff,
-                         ::testing::Values(BackoffCase{"Interstitial", "Interstitial failed to load with error code: NoFill"},
-                                           BackoffCase{"Rewarded", "Rewarded ad failed to load with error code: NoFill"}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.format); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AdControllerBackoff,
+    ::testing::Values(BackoffCase{"Interstitial", "Interstitial failed to load with error code: NoFill"},
+                      BackoffCase{"Rewarded", "Rewarded ad failed to load with error code: NoFill"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.format); });
 
 TEST_F(AdControllerTest, BackoffWaitsOnTheScaledClock) {
     InstallLumen("NeverFills");
@@ -278,11 +280,11 @@ TEST_P(AdControllerDisplayFailure, ReloadsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AdControllerDisplayFailure,
-    ::testing::Values(
-        DisplayFailureCase{"Interstitial", "Interstitial failed to display with error code: AdDisplayFailed",
-                           &AdController::ShowInterstitial},
-        DisplayFailureCase{"Rewarded", "Rewarded ad failed to display with error code: AdDisplayFailed",
-                           &AdController::showrewared}),
+    ::testing::Values(DisplayFailureCase{"Interstitial",
+                                         "Interstitial failed to display with error code: AdDisplayFailed",
+                                         &AdController::ShowInterstitial},
+                      DisplayFailureCase{"Rewarded", "Rewarded ad failed to display with error code: AdDisplayFailed",
+                                         &AdController::showrewared}),
     [](const auto& testInfo) { return std::string(testInfo.param.format); });
 
 TEST_F(AdControllerTest, RewardedAdIsLoggedThroughItsLifeAndReloaded) {
@@ -295,9 +297,9 @@ TEST_F(AdControllerTest, RewardedAdIsLoggedThroughItsLifeAndReloaded) {
     std::vector<std::string> rewarded;
     for (const std::string& text : log.Texts())
         if (text.rfind("Rewarded ad", 0) == 0) rewarded.push_back(text);
-    EXPECT_EQ(rewarded, (std::vector<std::string>{"Rewarded ad displayed", "Rewarded ad revenue paid",
-                                                  "Rewarded ad received reward", "Rewarded ad dismissed",
-                                                  "Rewarded ad loaded"}));
+    EXPECT_EQ(rewarded,
+              (std::vector<std::string>{"Rewarded ad displayed", "Rewarded ad revenue paid",
+                                        "Rewarded ad received reward", "Rewarded ad dismissed", "Rewarded ad loaded"}));
 }
 
 TEST_F(AdControllerTest, ShowintersShowsItsFixedUnitWithoutAskingReadiness) {

@@ -36,10 +36,12 @@ protected:
         const std::string text = R"({"objects": [{"name": ")" + name + R"(", "components": [
             {"type": "AdManager", "adController": "/AdController", "useTimedAds": )" +
                                  (scene.useTimedAds ? "true" : "false") + R"(,
-             "adsClamp": [)" + std::to_string(scene.interval) + ", " + std::to_string(scene.interval) +
-                                 R"(], "currentGameState": ")" + scene.state + R"("}],
+             "adsClamp": [)" + std::to_string(scene.interval) +
+                                 ", " + std::to_string(scene.interval) + R"(], "currentGameState": ")" + scene.state +
+                                 R"("}],
           "children": [{"name": "Placements", "components": [{"type": "AdDataRotator",
-             "interRotatedData": [")" + kUnit0 + R"(", ")" + kUnit1 + R"("],
+             "interRotatedData": [")" +
+                                 kUnit0 + R"(", ")" + kUnit1 + R"("],
              "levelStartInter": "5555555555555555", "levelWinInter": "6666666666666666",
              "levelLooseInter": "7777777777777777"}]}]}]})";
         engine::SceneFile::BuildFromText(*engine_, text);
@@ -133,7 +135,8 @@ TEST_P(AdManagerIdle, DueTimePassingWhileNotPlayingIsAskedAtOnceOnStartPlay) {
 
 INSTANTIATE_TEST_SUITE_P(States, AdManagerIdle,
                          ::testing::Values(IdleCase{"End", [](AdManager& m) { m.endPlaying(); }},
-                                           IdleCase{"Wait", [](AdManager& m) { m.currentGameState = GameState::Wait; }}),
+                                           IdleCase{"Wait",
+                                                    [](AdManager& m) { m.currentGameState = GameState::Wait; }}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AdManagerTest, NothingComesDueWhileTheGameClockStands) {
@@ -222,22 +225,22 @@ TEST_P(AdManagerMissingLink, WarnsAndSchedulesNothing) {
     ASSERT_NE(scheduler, nullptr);
     EXPECT_FALSE(scheduler->Enabled());
     EXPECT_NE(scheduler->currentGameState, GameState::Playing);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("AdManager on /Scheduler: no ") +
-                                                            GetParam().missing + " found; no interstitials are scheduled."));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Warning,
+        std::string("AdManager on /Scheduler: no ") + GetParam().missing + " found; no interstitials are scheduled."));
     EXPECT_EQ(LogCount("current Ad Placement Index1"), 0u);
     EXPECT_FALSE(headless()->Fullscreen().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, AdManagerMissingLink,
-    ::testing::Values(
-        MissingLinkCase{"NoController", false, R"({"objects": [{"name": "Scheduler", "components": [
+    ::testing::Values(MissingLinkCase{"NoController", false, R"({"objects": [{"name": "Scheduler", "components": [
             {"type": "AdManager", "useTimedAds": true, "adsClamp": [1, 1]},
             {"type": "AdDataRotator", "interRotatedData": ["0000000000000000", "1111111111111111"]}]}]})",
-                        "AdController"},
-        MissingLinkCase{"NoRotator", true, R"({"objects": [{"name": "Scheduler", "components": [
+                                      "AdController"},
+                      MissingLinkCase{"NoRotator", true, R"({"objects": [{"name": "Scheduler", "components": [
             {"type": "AdManager", "useTimedAds": true, "adsClamp": [1, 1]}]}]})",
-                        "AdDataRotator"}),
+                                      "AdDataRotator"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct LevelPlacementCase {
@@ -263,13 +266,14 @@ TEST_P(AdManagerLevelPlacements, SetTheUnitThenAsk) {
     EXPECT_EQ(headless()->Fullscreen()->AdUnitIdentifier, GetParam().unit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, AdManagerLevelPlacements,
-    ::testing::Values(
-        LevelPlacementCase{"Start", &AdManager::showLevelStartInter, &AdManager::getLevelStartInterData, "5555555555555555"},
-        LevelPlacementCase{"Win", &AdManager::showLevelWinInter, &AdManager::getLevelWinInterData, "6666666666666666"},
-        LevelPlacementCase{"Loose", &AdManager::showLevelLooseInter, &AdManager::getLevelLooseInterData, "7777777777777777"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, AdManagerLevelPlacements,
+                         ::testing::Values(LevelPlacementCase{"Start", &AdManager::showLevelStartInter,
+                                                              &AdManager::getLevelStartInterData, "5555555555555555"},
+                                           LevelPlacementCase{"Win", &AdManager::showLevelWinInter,
+                                                              &AdManager::getLevelWinInterData, "6666666666666666"},
+                                           LevelPlacementCase{"Loose", &AdManager::showLevelLooseInter,
+                                                              &AdManager::getLevelLooseInterData, "7777777777777777"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

@@ -16,8 +16,8 @@ AdsFixture::~AdsFixture() { lumen::Lumen::Uninstall(); }
 
 void AdsFixture::InstallLumen(const std::string& simulation, std::unique_ptr<lumen::IAdPresenter> presenter,
                               double fullscreenSeconds) {
-    lumen::SimulationSettings settings =
-        lumen::LoadSimulationSettings(std::string(GRELL_SOURCE_DIR) + "/tests/Assets/Ads/Simulation/" + simulation + ".json");
+    lumen::SimulationSettings settings = lumen::LoadSimulationSettings(
+        std::string(GRELL_SOURCE_DIR) + "/tests/Assets/Ads/Simulation/" + simulation + ".json");
     if (!presenter) {
         auto own = std::make_unique<lumen::HeadlessPresenter>(fullscreenSeconds);
         headless_ = own.get();
@@ -41,7 +41,8 @@ void AdsFixture::RecordEvents() {
         connections_.push_back(events->Connect(record(*into, "loaded")));
     connections_.push_back(sdk().Interstitial.OnAdLoadFailedEvent.Connect(record(interstitialEvents, "loadFailed")));
     connections_.push_back(sdk().Rewarded.OnAdLoadFailedEvent.Connect(record(rewardedEvents, "loadFailed")));
-    connections_.push_back(sdk().Interstitial.OnAdDisplayFailedEvent.Connect(record(interstitialEvents, "displayFailed")));
+    connections_.push_back(
+        sdk().Interstitial.OnAdDisplayFailedEvent.Connect(record(interstitialEvents, "displayFailed")));
     connections_.push_back(sdk().Rewarded.OnAdDisplayFailedEvent.Connect(record(rewardedEvents, "displayFailed")));
     connections_.push_back(sdk().Interstitial.OnAdHiddenEvent.Connect(record(interstitialEvents, "hidden")));
     connections_.push_back(sdk().Rewarded.OnAdHiddenEvent.Connect(record(rewardedEvents, "hidden")));
@@ -62,14 +63,15 @@ AdController* AdsFixture::MakeController() {
 std::vector<AdEventRecord> AdsFixture::EventsOf(const std::string& format, const std::string& kind) const {
     const auto& all = format == "Rewarded" ? rewardedEvents : interstitialEvents;
     std::vector<AdEventRecord> found;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(found), [&](const AdEventRecord& e) { return e.kind == kind; });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(found),
+                 [&](const AdEventRecord& e) { return e.kind == kind; });
     return found;
 }
 
 std::size_t AdsFixture::LogCount(const std::string& text) const {
     const auto& lines = log.Lines();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const engine::LogCapture::Line& line) { return line.text == text; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const engine::LogCapture::Line& line) { return line.text == text; }));
 }
 
 }  // namespace grell::testing

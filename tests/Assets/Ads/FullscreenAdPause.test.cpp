@@ -45,7 +45,8 @@ protected:
         auto presenter = std::make_unique<lumen::UiAdPresenter>([this](bool focus) { engine_->NotifyFocus(focus); });
         presenter_ = presenter.get();
         InstallLumen("AlwaysFills", std::move(presenter));
-        engine::SceneFile::BuildFromText(*engine_, R"({"objects": [{"name": "EventSystem", "components": [{"type": "EventSystem"}]}]})");
+        engine::SceneFile::BuildFromText(
+            *engine_, R"({"objects": [{"name": "EventSystem", "components": [{"type": "EventSystem"}]}]})");
         eventSystem_ = engine_->FindObjectOfType<engine::EventSystem>();
     }
     ~FullscreenAdPauseTest() override {
@@ -109,7 +110,8 @@ struct PausedAdCase {
     void (AdController::*show)();
 };
 
-class FullscreenAdOverThePauseMenu : public FullscreenAdPauseTest, public ::testing::WithParamInterface<PausedAdCase> {};
+class FullscreenAdOverThePauseMenu : public FullscreenAdPauseTest,
+                                     public ::testing::WithParamInterface<PausedAdCase> {};
 
 // The player paused; then a mediated ad shows and closes over the pause menu (the Tab key's
 // ad, or the scheduler's): the game must still be paused behind the menu afterwards.

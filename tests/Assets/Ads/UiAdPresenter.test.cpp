@@ -214,15 +214,16 @@ TEST_P(UiAdPresenterCursor, FreesAndShowsTheCursorWhileAFullscreenAdShowsAndGive
     EXPECT_EQ(input.AppliedCursorLock(), c.lockAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, UiAdPresenterCursor,
-    ::testing::Values(
-        CursorCase{"LockedInTheLevel", false, engine::CursorLockMode::Locked, std::nullopt, false,
-                   engine::CursorLockMode::Locked},
-        CursorCase{"FreeInAMenu", true, engine::CursorLockMode::None, std::nullopt, true, engine::CursorLockMode::None},
-        CursorCase{"FreedByTheWinPanelDuringTheAd", false, engine::CursorLockMode::Locked,
-                   std::make_pair(true, engine::CursorLockMode::None), true, engine::CursorLockMode::None}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, UiAdPresenterCursor,
+                         ::testing::Values(CursorCase{"LockedInTheLevel", false, engine::CursorLockMode::Locked,
+                                                      std::nullopt, false, engine::CursorLockMode::Locked},
+                                           CursorCase{"FreeInAMenu", true, engine::CursorLockMode::None, std::nullopt,
+                                                      true, engine::CursorLockMode::None},
+                                           CursorCase{"FreedByTheWinPanelDuringTheAd", false,
+                                                      engine::CursorLockMode::Locked,
+                                                      std::make_pair(true, engine::CursorLockMode::None), true,
+                                                      engine::CursorLockMode::None}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UiAdPresenterTest, BannerAtTopCentreAndMRecAtBottomCentre) {
     AdController* controller = MakeController();
@@ -230,8 +231,10 @@ TEST_F(UiAdPresenterTest, BannerAtTopCentreAndMRecAtBottomCentre) {
     controller->showbanner();
     controller->showmrec();
     Tick();
-    EXPECT_TRUE(Drawn(lumen::UiAdPresenter::AdViewRect(lumen::AdFormat::Banner, lumen::AdViewPosition::TopCenter, 1280, 720)));
-    EXPECT_TRUE(Drawn(lumen::UiAdPresenter::AdViewRect(lumen::AdFormat::MRec, lumen::AdViewPosition::BottomCenter, 1280, 720)));
+    EXPECT_TRUE(
+        Drawn(lumen::UiAdPresenter::AdViewRect(lumen::AdFormat::Banner, lumen::AdViewPosition::TopCenter, 1280, 720)));
+    EXPECT_TRUE(
+        Drawn(lumen::UiAdPresenter::AdViewRect(lumen::AdFormat::MRec, lumen::AdViewPosition::BottomCenter, 1280, 720)));
     EXPECT_TRUE(engine_->HasFocus());
 
     Tap(lumen::UiAdPresenter::AdViewRect(lumen::AdFormat::Banner, lumen::AdViewPosition::TopCenter, 1280, 720));

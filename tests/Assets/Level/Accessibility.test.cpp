@@ -3,8 +3,8 @@
 // count and the field of view. Each default leaves the level as it plays without settings.
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -150,8 +150,7 @@ TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
 // The effective light of every lamp, sampled each frame over a round of flicker: with reduce
 // flicker on no lamp moves by more than the set fraction of its full intensity in one frame,
 // while without it the strobe is a full step.
-double LargestStepOverARound(GameManager& manager, int frames, double& lowestLevel,
-                             const std::function<void()>& tick) {
+double LargestStepOverARound(GameManager& manager, int frames, double& lowestLevel, const std::function<void()>& tick) {
     std::map<LightSwitcher*, float> full, last;
     for (const auto& lamp : manager.lightSwitchers) {
         auto* light = lamp->light->GetComponent<engine::Light>();

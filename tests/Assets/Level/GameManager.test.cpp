@@ -8,9 +8,9 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerController.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Text.h"
@@ -54,8 +54,8 @@ std::string RoundScene(bool secondClip = true, bool sources = true) {
       {"name": "ErrorCross", "active": false},
       {"name": "Reward", "active": false},
       {"name": "Stranger", "tag": "soundgrell"},
-      )" + VoiceObject("VoiceA", sources) + "," + VoiceObject("VoiceB", sources) + "," +
-           VoiceObject("VoiceC", sources) + "]}";
+      )" + VoiceObject("VoiceA", sources) +
+           "," + VoiceObject("VoiceB", sources) + "," + VoiceObject("VoiceC", sources) + "]}";
 }
 
 class RoundTest : public grell::testing::LevelFixture {

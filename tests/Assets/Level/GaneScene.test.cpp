@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -14,16 +14,16 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerRaycast.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDrawList.h"
-#include "Engine/Core/Application.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
@@ -57,8 +57,8 @@ TEST_F(GaneSceneTest, EveryVoiceObjectStaysDrawnAndSolidWhenTheRoundHidesItsChil
         auto* collider = voice->GetComponent<engine::Collider>();
         ASSERT_NE(collider, nullptr) << name;
         for (engine::Transform* child : voice->transform().Children()) {
-            EXPECT_FALSE(child->gameObject().ActiveSelf()) << name << ": the hint " << child->gameObject().Name()
-                                                           << " shows before 25 s";
+            EXPECT_FALSE(child->gameObject().ActiveSelf())
+                << name << ": the hint " << child->gameObject().Name() << " shows before 25 s";
             EXPECT_TRUE(child->gameObject().GetComponentsInChildren<engine::Collider>(true).empty())
                 << name << ": the hint " << child->gameObject().Name() << " is solid";
         }
@@ -154,8 +154,8 @@ TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItG
     const glm::vec3 eye = camera->transform().Position();
     const glm::vec3 forward = body->transform().Forward();
     const glm::vec3 toPickup = drawn.Center() - eye;
-    const float ahead = std::atan2(toPickup.x * forward.z - toPickup.z * forward.x,
-                                   toPickup.x * forward.x + toPickup.z * forward.z);
+    const float ahead =
+        std::atan2(toPickup.x * forward.z - toPickup.z * forward.x, toPickup.x * forward.x + toPickup.z * forward.z);
     EXPECT_LT(std::abs(ahead) * 180.0f / glm::pi<float>(), 40.0f) << "in view from the spawn without turning";
     EXPECT_LT(glm::length(toPickup), raycast->raycastDistance) << "within reach from the spawn";
 
@@ -213,7 +213,8 @@ TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
         });
         ASSERT_NE(prompt, commands.end()) << "the prompt is drawn";
         const bool hidden = std::any_of(prompt + 1, commands.end(), [&](const engine::UIDrawCommand& c) {
-            return c.kind != engine::UIDrawKind::Text && !c.texture && c.fillColor.a >= 0.999f && Covers(c.rect, prompt->rect);
+            return c.kind != engine::UIDrawKind::Text && !c.texture && c.fillColor.a >= 0.999f &&
+                   Covers(c.rect, prompt->rect);
         });
         EXPECT_TRUE(hidden) << panel->Name() << " does not cover the prompt opaquely, drawn after it";
         panel->SetActive(false);

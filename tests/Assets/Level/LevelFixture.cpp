@@ -3,8 +3,8 @@
 #include "tests/Runtime/Support/SdkTestStart.h"
 
 #include "Assets/Scripts/GameRegistration.h"
-#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Audio/AudioSubsystem.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -47,7 +47,9 @@ LevelFixture::~LevelFixture() {
     engine::Application::Configure(savedConfig_);
 }
 
-void LevelFixture::Build(const std::string& sceneJson) { engine::SceneFile::BuildFromText(*engine_, sceneJson, "test"); }
+void LevelFixture::Build(const std::string& sceneJson) {
+    engine::SceneFile::BuildFromText(*engine_, sceneJson, "test");
+}
 
 engine::GameObject* LevelFixture::Find(const std::string& name) const {
     for (const auto& object : engine_->Objects())

@@ -145,7 +145,8 @@ TEST_P(SwipeSpeedTest, ASwipeAcrossHalfTheScreenTurnsAboutAQuarter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SwipeSpeedTest,
-                         ::testing::Values(ScreenCase{"Window1280x720", 1280, 720}, ScreenCase{"Phone2340x1080", 2340, 1080},
+                         ::testing::Values(ScreenCase{"Window1280x720", 1280, 720},
+                                           ScreenCase{"Phone2340x1080", 2340, 1080},
                                            ScreenCase{"Tablet2048x1536", 2048, 1536},
                                            ScreenCase{"PortraitPhone1080x2340", 1080, 2340}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -54,7 +54,8 @@ protected:
         return glm::length(glm::vec2(now.x - from.x, now.z - from.z));
     }
     float Turned(const glm::vec3& from) const {
-        return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(from), glm::normalize(Facing())), -1.0f, 1.0f)));
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(from), glm::normalize(Facing())), -1.0f, 1.0f)));
     }
     // A point of the look zone: the right half, clear of the buttons.
     glm::vec2 LookPoint() const { return {1700.0f, 620.0f}; }

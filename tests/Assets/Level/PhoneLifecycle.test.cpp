@@ -87,8 +87,10 @@ protected:
         phone_ = owned.get();
         window_ = std::make_unique<GameWindow>(std::move(owned));
         window_->Connect(*engine_,
-                         {[this](const engine::InputEvent& e) { input.Queue(e); }, [this] { input.ReleaseAll(); },
-                          [] { return true; }, [] { return false; },
+                         {[this](const engine::InputEvent& e) { input.Queue(e); },
+                          [this] { input.ReleaseAll(); },
+                          [] { return true; },
+                          [] { return false; },
                           [this] {
                               ++leavings_;
                               SaveBeforeLeaving(store_.get());

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Door.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/LightSwitcher.h"
 #include "Assets/Scripts/MoveMe.h"
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PixelizeEffect.h"
 #include "Assets/Scripts/RotateMe.h"
 #include "Engine/Audio/AudioSource.h"
@@ -34,7 +34,8 @@ TEST_P(DoorApproach, ReachesTheTargetWithoutOvershootAndReversesMidway) {
     const bool sliding = GetParam().sliding;
     Build(std::string(R"({"objects": [{"name": "Door", "position": [1, 0, 2], "components": [
         {"type": "AudioSource"},
-        {"type": "Door", "isPutForward": )") + (sliding ? "true" : "false") + R"(, "slideDistance": 1.5,
+        {"type": "Door", "isPutForward": )") +
+          (sliding ? "true" : "false") + R"(, "slideDistance": 1.5,
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"}]}]})");
     Tick();
     auto* door = Find("Door")->GetComponent<Door>();

@@ -113,12 +113,14 @@ TEST_F(GameSettingsTest, ABadEntryIsReplacedByItsDefaultWithAWarningNamingFileAn
         const char* json;  // the bad entry's value
     };
     const Case cases[] = {
-        {"lookSensitivity", "4.5"},     {"lookSensitivity", "0.05"},   {"lookSensitivity", "\"fast\""},
-        {"fieldOfView", "120"},         {"fieldOfView", "49.9"},       {"brightness", "0"},
-        {"voicesVolume", "1.01"},       {"ambienceVolume", "-0.1"},    {"musicVolume", "null"},
-        {"invertLook", "1"},            {"captions", "\"yes\""},       {"keys.Interact", "\"NoSuchKey\""},
-        {"keys.Interact", "7"},         {"buttons.Jump", "\"Sideways\""}, {"keys.Teleport", "\"T\""},
-        {"buttons.MoveForward", "\"A\""},
+        {"lookSensitivity", "4.5"},      {"lookSensitivity", "0.05"},
+        {"lookSensitivity", "\"fast\""}, {"fieldOfView", "120"},
+        {"fieldOfView", "49.9"},         {"brightness", "0"},
+        {"voicesVolume", "1.01"},        {"ambienceVolume", "-0.1"},
+        {"musicVolume", "null"},         {"invertLook", "1"},
+        {"captions", "\"yes\""},         {"keys.Interact", "\"NoSuchKey\""},
+        {"keys.Interact", "7"},          {"buttons.Jump", "\"Sideways\""},
+        {"keys.Teleport", "\"T\""},      {"buttons.MoveForward", "\"A\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " = " + c.json);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "tests/Assets/MenuAndPlayer/MenuAndPlayerFixture.h"
 
 namespace {
@@ -21,7 +21,8 @@ protected:
     }
     HouseCreaks* BuildCreaks(const std::string& fields) {
         Build(R"({"objects": [{"name": "Creaks", "components": [{"type": "AudioSource", "spatialBlend": 1},
-            {"type": "HouseCreaks", )" + fields + "}]}]}");
+            {"type": "HouseCreaks", )" +
+              fields + "}]}]}");
         Tick(1);
         return Find("Creaks")->GetComponent<HouseCreaks>();
     }

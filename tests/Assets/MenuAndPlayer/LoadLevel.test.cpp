@@ -32,9 +32,9 @@ protected:
 struct SwitchCase {
     const char* name;
     std::function<void(LoadLevel&)> operation;
-    const char* scene;        // loaded after the wait
-    bool waits;               // false: loads at the end of the frame
-    int interstitials;        // in all
+    const char* scene;  // loaded after the wait
+    bool waits;         // false: loads at the end of the frame
+    int interstitials;  // in all
     bool erasesPrefs;
     bool setsTimeScaleToOne;  // before the wait
 };
@@ -67,12 +67,12 @@ TEST_P(LoadLevelSwitchTest, RequestsLoadsAndLeavesPreferencesAndTimeAsItShould) 
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, LoadLevelSwitchTest,
-    ::testing::Values(
-        SwitchCase{"StartLevel", [](LoadLevel& l) { l.StartLevel(); }, "Gane", false, 1, false, false},
-        SwitchCase{"Restart", [](LoadLevel& l) { l.Restart(); }, "Other", true, 1, false, true},
-        SwitchCase{"RestartDelet", [](LoadLevel& l) { l.RestartDelet(); }, "Other", true, 1, true, false},
-        SwitchCase{"LoadLevelNext", [](LoadLevel& l) { l.LoadLevelNext("Gane"); }, "Gane", true, 2, false, false},
-        SwitchCase{"ExitGame", [](LoadLevel& l) { l.ExitGame(); }, "Menu", true, 1, false, false}),
+    ::testing::Values(SwitchCase{"StartLevel", [](LoadLevel& l) { l.StartLevel(); }, "Gane", false, 1, false, false},
+                      SwitchCase{"Restart", [](LoadLevel& l) { l.Restart(); }, "Other", true, 1, false, true},
+                      SwitchCase{"RestartDelet", [](LoadLevel& l) { l.RestartDelet(); }, "Other", true, 1, true, false},
+                      SwitchCase{"LoadLevelNext", [](LoadLevel& l) { l.LoadLevelNext("Gane"); }, "Gane", true, 2, false,
+                                 false},
+                      SwitchCase{"ExitGame", [](LoadLevel& l) { l.ExitGame(); }, "Menu", true, 1, false, false}),
     [](const ::testing::TestParamInfo<SwitchCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoadLevelTest, LoadLevelNextRemembersTheLevelAndAsksAgainAfterHalfASecond) {

@@ -57,7 +57,8 @@ void MenuAndPlayerFixture::SetMobile(bool mobile) {
 
 void MenuAndPlayerFixture::StartSdk() {
     dorvane::VantorGames::FactoryModules::RegisterSdkTypes();
-    if (!dorvane::VantorGames::VantorSDK::IsInitialized()) dorvane::VantorGames::FactoryModules::Bootstrap::Initialize();
+    if (!dorvane::VantorGames::VantorSDK::IsInitialized())
+        dorvane::VantorGames::FactoryModules::Bootstrap::Initialize();
     // The menu's AdController starts the ad mediation, which the application installs next.
     if (!lumen::Lumen::IsInstalled()) InstallMediation(true, 1);
 }

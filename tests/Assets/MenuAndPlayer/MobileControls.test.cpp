@@ -47,9 +47,9 @@ protected:
     void Start(const std::string& playerFields = "") {
         SetMobile(true);
         StartSdk();
-        Build(grell::testing::PlayerScene("Wood", R"(, "movementJoystick": "/Canvas/StickArea", "runField": "/Canvas/RunZone")" +
-                                                      playerFields,
-                                          kControls));
+        Build(grell::testing::PlayerScene(
+            "Wood", R"(, "movementJoystick": "/Canvas/StickArea", "runField": "/Canvas/RunZone")" + playerFields,
+            kControls));
         Tick(10);
         player = Find("Player")->GetComponent<PlayerController>();
         stick = Find("StickArea")->GetComponent<Joystick>();
@@ -105,7 +105,8 @@ TEST_P(JoystickDragTest, DragMapsToAStickValueOfAtMostLengthOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, JoystickDragTest,
-                         ::testing::Values(DragCase{{50.0f, 0.0f}, {0.5f, 0.0f}}, DragCase{{0.0f, -100.0f}, {0.0f, -1.0f}},
+                         ::testing::Values(DragCase{{50.0f, 0.0f}, {0.5f, 0.0f}},
+                                           DragCase{{0.0f, -100.0f}, {0.0f, -1.0f}},
                                            DragCase{{300.0f, 0.0f}, {1.0f, 0.0f}},
                                            DragCase{{100.0f, 100.0f}, {0.70710678f, 0.70710678f}},
                                            DragCase{{-30.0f, 40.0f}, {-0.3f, 0.4f}}));

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Gaits, PlayerSpeedTest,
                                            SpeedCase{"Run", true, true, false, 10.0f},
                                            SpeedCase{"Crouch", true, false, true, 2.5f},
                                            SpeedCase{"CrouchBeatsRun", true, true, true, 2.5f}),
-                         [](const ::testing::TestParamInfo<SpeedCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const ::testing::TestParamInfo<SpeedCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST_F(PlayerControllerTest, DiagonalInputIsNormalisedAndReleaseStopsAtOnce) {
     Start(PlayerScene());

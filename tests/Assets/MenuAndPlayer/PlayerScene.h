@@ -10,9 +10,11 @@ namespace grell::testing {
 inline std::string PlayerScene(const std::string& groundTag = "Wood", const std::string& playerFields = "",
                                const std::string& extraObjects = "", float playerY = 0.8f) {
     return R"({"objects": [
-  {"name": "Ground", "tag": ")" + groundTag + R"(", "layer": 8, "position": [0, -0.5, 0], "scale": [200, 1, 200],
+  {"name": "Ground", "tag": ")" +
+           groundTag + R"(", "layer": 8, "position": [0, -0.5, 0], "scale": [200, 1, 200],
    "components": [{"type": "BoxCollider"}]},
-  {"name": "Player", "layer": 9, "position": [0, )" + std::to_string(playerY) + R"(, 0], "scale": [1, 2, 1],
+  {"name": "Player", "layer": 9, "position": [0, )" +
+           std::to_string(playerY) + R"(, 0], "scale": [1, 2, 1],
    "components": [
      {"type": "Rigidbody"},
      {"type": "BoxCollider", "size": [0.6, 0.8, 0.6]},

@@ -34,8 +34,10 @@ std::string PrologueScene(int slides, int captions, int sounds) {
            ui + R"(
         {"name": "ButtonStart", "active": false, "components": [{"type": "RectTransform"}]}]},
       {"name": "Prologue", "components": [{"type": "PrologueSystem",
-        "listPrologue": [)" + slideList + R"(], "listText": [)" + textList + R"(],
-        "buttonStart": "/Canvas/ButtonStart", "prologueSounds": [)" + soundList + R"(]}]}]})";
+        "listPrologue": [)" +
+           slideList + R"(], "listText": [)" + textList + R"(],
+        "buttonStart": "/Canvas/ButtonStart", "prologueSounds": [)" +
+           soundList + R"(]}]}]})";
 }
 
 class PrologueSystemTest : public grell::testing::MenuAndPlayerFixture {
@@ -65,7 +67,8 @@ TEST_F(PrologueSystemTest, SetUpHidesSlidesAndCaptionsKeepingTheirColourAndAddsA
     auto* prologue = Find("Prologue")->GetComponent<PrologueSystem>();
     ASSERT_TRUE(prologue->audioSource);
     EXPECT_EQ(prologue->audioSource.Get(), Find("Prologue")->GetComponent<engine::AudioSource>());
-    EXPECT_EQ(prologue->audioSource->OutputAudioMixerGroup(), "Audio/GameMixer/Master") << "silenced by the sound switch";
+    EXPECT_EQ(prologue->audioSource->OutputAudioMixerGroup(), "Audio/GameMixer/Master")
+        << "silenced by the sound switch";
 }
 
 // Timeline of three slides, two captions and one sound (60 frames a second):

@@ -3,7 +3,8 @@
 namespace grell::testing {
 
 RecordingAudioBackend::RecordingAudioBackend()
-    : engine::AudioBackend(engine::AudioBackendConfig{kVoices, 32}), channels_(static_cast<std::size_t>(ChannelCount())) {
+    : engine::AudioBackend(engine::AudioBackendConfig{kVoices, 32}),
+      channels_(static_cast<std::size_t>(ChannelCount())) {
     ApplyListener();
 }
 

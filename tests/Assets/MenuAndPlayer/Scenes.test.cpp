@@ -6,8 +6,8 @@
 #include <imgui.h>
 
 #include "Assets/Scripts/LocalizationService.h"
-#include "Packages/Localization/LocalizationManager.h"
 #include "Engine/UI/Font.h"
+#include "Packages/Localization/LocalizationManager.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -54,7 +54,8 @@ class MenuSceneTest : public ShippedScenesTest, public ::testing::WithParamInter
 
 TEST_P(MenuSceneTest, MenuLoadsLocalizedOnScreenAndLeadsToThePrologue) {
     Load("Menu", GetParam().width, GetParam().height);
-    for (const char* name : {"Title", "NewGameButton", "ContinueButton", "SoundButton", "LinkButton"}) ExpectOnScreen(name);
+    for (const char* name : {"Title", "NewGameButton", "ContinueButton", "SoundButton", "LinkButton"})
+        ExpectOnScreen(name);
     EXPECT_EQ(Find("NewGameButton")->transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text(),
               "New Game");
     Click("NewGameButton");
@@ -133,7 +134,9 @@ TEST_P(MenuSceneTest, PrologueCaptionsFitTheirBoxesClearOfTheStartButtonInEveryL
             const auto* text = caption->GetComponent<engine::Text>();
             const engine::Rect box = rect->WorldBounds();
             const std::string where = std::string(language) + " " + caption->transform().Parent()->gameObject().Name();
-            EXPECT_FALSE(Overlap(box, button)) << where << " caption " << box.x << "," << box.y << " " << box.width << "x" << box.height << " button " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+            EXPECT_FALSE(Overlap(box, button))
+                << where << " caption " << box.x << "," << box.y << " " << box.width << "x" << box.height << " button "
+                << button.x << "," << button.y << " " << button.width << "x" << button.height;
             const float scale = box.width / rect->Size().x;
             const float pixelSize = std::round(static_cast<float>(text->FontSize()) * scale);
             CaptionMeasure measure(pixelSize);

@@ -75,8 +75,10 @@ protected:
         const Shape& s = GetParam();
         engine::Screen::SetDpi(s.dpi);
         engine::Screen::SetSafeInsets(s.insets);
-        if (s.startsPortrait) engine::Screen::SetSize(s.height, s.width);
-        else engine::Screen::SetSize(s.width, s.height);
+        if (s.startsPortrait)
+            engine::Screen::SetSize(s.height, s.width);
+        else
+            engine::Screen::SetSize(s.width, s.height);
         SetMobile(mobile);
         StartSdk();
         engine::SceneFile::Install(*engine_);
@@ -95,7 +97,8 @@ protected:
     }
 
     static bool Visible(engine::GameObject& object) {
-        if (auto* image = object.GetComponent<engine::Image>(); image && image->IsActiveAndEnabled()) return image->Color().a > 0.01f;
+        if (auto* image = object.GetComponent<engine::Image>(); image && image->IsActiveAndEnabled())
+            return image->Color().a > 0.01f;
         if (auto* text = object.GetComponent<engine::Text>(); text && text->IsActiveAndEnabled())
             return !text->text().empty() && text->Color().a > 0.01f;
         return false;
@@ -122,12 +125,16 @@ protected:
             engine::GameObject& object = rect->gameObject();
             if (!object.ActiveInHierarchy()) continue;
             const Placed placed{PathOf(object), rect->WorldBounds(), &object, order++};
-            const bool target = (object.GetComponent<engine::Button>() && object.GetComponent<engine::Button>()->IsActiveAndEnabled()) ||
+            const bool target = (object.GetComponent<engine::Button>() &&
+                                 object.GetComponent<engine::Button>()->IsActiveAndEnabled()) ||
                                 object.GetComponent<Joystick>() || object.GetComponent<RunField>();
             auto* image = object.GetComponent<engine::Image>();
-            if (target) targets.push_back(placed);
-            else if (Visible(object) && Fills(object) && image && image->RaycastTarget()) covers.push_back(placed);
-            else if (Visible(object) && !Fills(object)) shown.push_back(placed);
+            if (target)
+                targets.push_back(placed);
+            else if (Visible(object) && Fills(object) && image && image->RaycastTarget())
+                covers.push_back(placed);
+            else if (Visible(object) && !Fills(object))
+                shown.push_back(placed);
         }
         // A panel drawn over a target takes its touches: what lies under it is out of play.
         auto covered = [&covers](const Placed& p) {
@@ -141,14 +148,18 @@ protected:
         for (const Placed& t : targets) {
             const float smallestDp = std::min(t.bounds.width, t.bounds.height) / density;
             EXPECT_GE(smallestDp, kMinTargetDp) << when << ": " << t.path << " is " << smallestDp << " dp";
-            EXPECT_TRUE(inside(safe, t.bounds)) << when << ": " << t.path << " leaves the safe area, at x " << t.bounds.x
-                                                << ".." << t.bounds.xMax() << ", y " << t.bounds.y << ".." << t.bounds.yMax();
+            EXPECT_TRUE(inside(safe, t.bounds))
+                << when << ": " << t.path << " leaves the safe area, at x " << t.bounds.x << ".." << t.bounds.xMax()
+                << ", y " << t.bounds.y << ".." << t.bounds.yMax();
         }
-        auto related = [](const Placed& a, const Placed& b) { return IsAncestor(*a.object, *b.object) || IsAncestor(*b.object, *a.object); };
+        auto related = [](const Placed& a, const Placed& b) {
+            return IsAncestor(*a.object, *b.object) || IsAncestor(*b.object, *a.object);
+        };
         for (std::size_t i = 0; i < targets.size(); ++i)
             for (std::size_t j = i + 1; j < targets.size(); ++j) {
                 if (related(targets[i], targets[j])) continue;
-                EXPECT_FALSE(Overlap(targets[i].bounds, targets[j].bounds)) << when << ": " << targets[i].path << " and " << targets[j].path;
+                EXPECT_FALSE(Overlap(targets[i].bounds, targets[j].bounds))
+                    << when << ": " << targets[i].path << " and " << targets[j].path;
             }
         // Pictures and texts stay whole on screen; texts also keep clear of the targets (a
         // button may sit on a picture, not on words).
@@ -198,16 +209,15 @@ TEST_P(ScreenShapesTest, TheLevelHoldsWithTouchControls) {
 
 const engine::ScreenInsets kLeftNotch{100, 0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenShapesTest,
-    ::testing::Values(Shape{"Phone2340x1080", 2340, 1080, 420.0f, kLeftNotch},
-                      Shape{"Phone2400x1080", 2400, 1080, 400.0f, kLeftNotch},
-                      Shape{"Tablet1920x1080", 1920, 1080, 220.0f, {}},
-                      Shape{"Tablet1280x800", 1280, 800, 150.0f, kLeftNotch},
-                      Shape{"Tablet2048x1536", 2048, 1536, 264.0f, kLeftNotch},
-                      Shape{"PhoneTurnedFromPortrait", 2340, 1080, 420.0f, kLeftNotch, true},
-                      Shape{"Desktop1280x720", 1280, 720, 96.0f, {}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest,
+                         ::testing::Values(Shape{"Phone2340x1080", 2340, 1080, 420.0f, kLeftNotch},
+                                           Shape{"Phone2400x1080", 2400, 1080, 400.0f, kLeftNotch},
+                                           Shape{"Tablet1920x1080", 1920, 1080, 220.0f, {}},
+                                           Shape{"Tablet1280x800", 1280, 800, 150.0f, kLeftNotch},
+                                           Shape{"Tablet2048x1536", 2048, 1536, 264.0f, kLeftNotch},
+                                           Shape{"PhoneTurnedFromPortrait", 2340, 1080, 420.0f, kLeftNotch, true},
+                                           Shape{"Desktop1280x720", 1280, 720, 96.0f, {}}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace grell::testing

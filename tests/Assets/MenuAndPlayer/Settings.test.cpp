@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/AudioControl.h"
-#include "Engine/Prefs/KeyValueStore.h"
 #include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/LocalizeSetting.h"
 #include "Assets/Scripts/LocalizedText.h"
@@ -13,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Prefs/KeyValueStore.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
@@ -82,8 +82,9 @@ TEST_P(AudioControlStoredTest, ASoundThatIsNoBooleanCountsAsAbsent) {
     ASSERT_NO_THROW(Start());
     EXPECT_FLOAT_EQ(MasterDecibels(), 0.0f);
     EXPECT_TRUE(ShowsOn());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "The stored value \"sound\" in the container \"json-data\" is not a boolean; it is ignored."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "The stored value \"sound\" in the container \"json-data\" is not a boolean; it is ignored."));
     EXPECT_TRUE(VantorSDK::Prefs()->GetBool("sound", false)) << "replaced by the next write";
     EXPECT_EQ(VantorSDK::Prefs()->GetInt("LastLevel", 0), 3);
     ASSERT_NO_THROW(control->ToggleSound());

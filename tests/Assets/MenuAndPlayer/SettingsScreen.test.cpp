@@ -82,12 +82,11 @@ protected:
         ASSERT_EQ(screen->FocusedLabel(), label);
     }
     bool LoadingShown() { return Find("Menu")->GetComponent<PlayButton>()->panelLoading->ActiveSelf(); }
-    nlohmann::json StoredPrefs() {
-        return nlohmann::json::parse(engine::PlayerPrefs::GetString("json-data", "{}"));
-    }
+    nlohmann::json StoredPrefs() { return nlohmann::json::parse(engine::PlayerPrefs::GetString("json-data", "{}")); }
     float Decibels(const char* parameter) {
         float db = 123.0f;
-        EXPECT_TRUE(engine::Resources::Load<engine::AudioMixer>("Audio/GameMixer")->GetFloat(parameter, db)) << parameter;
+        EXPECT_TRUE(engine::Resources::Load<engine::AudioMixer>("Audio/GameMixer")->GetFloat(parameter, db))
+            << parameter;
         return db;
     }
 
@@ -202,8 +201,8 @@ TEST_F(SettingsScreenTest, SettingsSurviveANewGameWhichStillErasesTheLanguageAnd
     EXPECT_TRUE(LoadingShown());
     // New Game erased the preferences (the language with them), not the settings.
     EXPECT_TRUE(StoredPrefs().empty() || StoredPrefs().size() == 1u) << StoredPrefs().dump();
-    EXPECT_FALSE(StoredPrefs().contains(std::string(engine::EnumName(VantorSDK::Platform()->Current())) +
-                                        "-language-current"));
+    EXPECT_FALSE(
+        StoredPrefs().contains(std::string(engine::EnumName(VantorSDK::Platform()->Current())) + "-language-current"));
     SettingsStore::Reload();  // and after a restart
     EXPECT_EQ(SettingsStore::Current(), changed);
 }

@@ -2,10 +2,10 @@
 // world, how the occlusion spreads its rays, and what is heard through a closed door and an
 // open doorway (rendered on the loopback device).
 
-#include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Acoustics/PhysicsOcclusionTracer.h"
 #include "Engine/Audio/AudioAnalysis.h"
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSubsystem.h"
 #include "Engine/Audio/LoopbackAudioBackend.h"

@@ -42,8 +42,9 @@ class ClipFiles : public ::testing::Test {
 protected:
     fs::path dir;
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("grell-audio-clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("grell-audio-clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -97,7 +98,8 @@ TEST_F(ClipFiles, DecodesEveryFormatToItsFullLength) {
 }
 
 TEST_F(ClipFiles, DecodesToInt16OnRequest) {
-    const auto path = Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 0.1f, 0.5f, 44100));
+    const auto path =
+        Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 0.1f, 0.5f, 44100));
     auto clip = LoadAudioClip(path.string(), AudioSampleFormat::Int16);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Format(), AudioSampleFormat::Int16);
@@ -105,7 +107,8 @@ TEST_F(ClipFiles, DecodesToInt16OnRequest) {
 }
 
 TEST_F(ClipFiles, DecodesFromMemory) {
-    const auto path = Write("tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, test::SineSamples(440.0f, 0.25f, 0.5f, 44100));
+    const auto path =
+        Write("tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, test::SineSamples(440.0f, 0.25f, 0.5f, 44100));
     std::ifstream in(path, std::ios::binary);
     std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto clip = LoadAudioClipFromMemory("streamed", std::as_bytes(std::span<const char>(raw)));
@@ -115,7 +118,8 @@ TEST_F(ClipFiles, DecodesFromMemory) {
 }
 
 TEST_F(ClipFiles, DecodesMp3ReadToTheEnd) {
-    const auto wav = Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 1.0f, 0.5f, 44100));
+    const auto wav =
+        Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, test::SineSamples(440.0f, 1.0f, 0.5f, 44100));
     const auto mp3 = dir / "tone.mp3";
     const std::string command = "sox " + wav.string() + " " + mp3.string() + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !fs::exists(mp3)) {
@@ -136,7 +140,8 @@ TEST_F(ClipFiles, DecodesOnFirstUseAtTheHeadersLength) {
     const auto tone = test::SineSamples(440.0f, 0.2f, 0.5f, 44100);
     for (const char* file : {"tone.wav", "tone.ogg"}) {
         SCOPED_TRACE(file);
-        const int format = fs::path(file).extension() == ".ogg" ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        const int format =
+            fs::path(file).extension() == ".ogg" ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         const auto path = Write(file, format, 1, tone);
         auto clip = LoadAudioClip(path.string());
         ASSERT_NE(clip, nullptr);

@@ -142,15 +142,17 @@ TEST_F(LevelsThroughNullBackend, MixerAssetDecibelsScaleTheRoutedSource) {
     EXPECT_TRUE(mixer->SetFloat("EffectsVolume", -20.0f));
     EXPECT_TRUE(mixer->SetFloat("MasterVolume", -6.0f));
     Tick();
-    EXPECT_NEAR(backend_.HeardGain(source->Voice()), 0.1f * DecibelsToGain(-6.0f), 1e-4f) << "Steps sits under Effects under Master";
+    EXPECT_NEAR(backend_.HeardGain(source->Voice()), 0.1f * DecibelsToGain(-6.0f), 1e-4f)
+        << "Steps sits under Effects under Master";
     EXPECT_FALSE(mixer->SetFloat("NoSuchParameter", 0.0f));
 }
 
 TEST_F(LevelsThroughNullBackend, AnUnknownMixerGroupWarnsAndPlaysUnrouted) {
     AudioSource* source = Source({0, 0, 0});
     source->SetOutputAudioMixerGroup("Engine/Audio/TestMixer/Music");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "AudioSource on \"/Source\": no mixer group \"Engine/Audio/TestMixer/Music\"; "
-                                                "it plays straight to the listener."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "AudioSource on \"/Source\": no mixer group \"Engine/Audio/TestMixer/Music\"; "
+                             "it plays straight to the listener."));
     source->Play();
     Tick();
     EXPECT_EQ(backend_.OutputGroup(source->Voice()), nullptr);
@@ -193,7 +195,8 @@ TEST(AudioMixerFile, RefusesBrokenMixers) {
     };
     const Case cases[] = {
         {"wrong type", R"({"$type": "Material"})", "\"$type\": \"AudioMixer\""},
-        {"parent after child", R"({"$type": "AudioMixer", "groups": [{"name": "A", "parent": "B"}, "B"]})", "no group \"B\""},
+        {"parent after child", R"({"$type": "AudioMixer", "groups": [{"name": "A", "parent": "B"}, "B"]})",
+         "no group \"B\""},
         {"exposing a missing group", R"({"$type": "AudioMixer", "exposed": {"V": "Nope"}})", "no group \"Nope\""},
         {"duplicate group", R"({"$type": "AudioMixer", "groups": ["A", "A"]})", "groups[1]"},
         {"unknown field", R"({"$type": "AudioMixer", "volume": 1})", "unknown field \"volume\""},

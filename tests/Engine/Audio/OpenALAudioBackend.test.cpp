@@ -14,7 +14,8 @@ TEST(OpenALAudioBackend, OpensWithOrWithoutAnOutputDevice) {
     ASSERT_NE(backend, nullptr);
     EXPECT_GT(backend->Frequency(), 0);
     if (backend->IsFallback()) {
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio: no OpenAL output device could be opened; playing silently without one."));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                                 "Audio: no OpenAL output device could be opened; playing silently without one."));
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(Zones, TheSmallestZoneHoldingThePointCounts) {
     hallZone->size = {4.0f, 3.0f, 16.0f};
 
     EXPECT_EQ(ReverbZone::Around({0.0f, 1.5f, 1.0f}), hallZone);
-    EXPECT_EQ(ReverbZone::Around({0.0f, 1.5f, -1.0f}), yard);    // just outside the hall's south end
+    EXPECT_EQ(ReverbZone::Around({0.0f, 1.5f, -1.0f}), yard);     // just outside the hall's south end
     EXPECT_EQ(ReverbZone::Around({2.0f, 0.0f, 0.0f}), hallZone);  // a corner counts as inside
     EXPECT_EQ(ReverbZone::Around({0.0f, 1.5f, 80.0f}), nullptr);
     // Turned and scaled with its object.

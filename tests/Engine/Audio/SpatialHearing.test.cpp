@@ -123,8 +123,7 @@ TEST_P(Hearing, WithHrtfASourceAboveSoundsUnlikeOneAtEarLevel) {
     EXPECT_GE(std::abs(above - level), 4.0f) << "ear level " << level << " dB, 45 deg up " << above << " dB";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Hearing,
-                         ::testing::Values(Signal{"PinkNoise", &Pink}, Signal{"GameVoice", &Voice}),
+INSTANTIATE_TEST_SUITE_P(Signals, Hearing, ::testing::Values(Signal{"PinkNoise", &Pink}, Signal{"GameVoice", &Voice}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

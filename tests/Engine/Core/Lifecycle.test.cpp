@@ -33,9 +33,9 @@ TEST_F(LifecycleTest, FullLifecycleInFrameOrder) {
     engine_->Destroy(object);
     EXPECT_FALSE(Of("a").empty());
     Tick();
-    EXPECT_EQ(Of("a"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnGUI", "FixedUpdate",
-                                "Update", "LateUpdate", "OnGUI", "FixedUpdate", "Update", "LateUpdate", "OnGUI",
-                                "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(Of("a"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnGUI", "FixedUpdate", "Update",
+                                "LateUpdate", "OnGUI", "FixedUpdate", "Update", "LateUpdate", "OnGUI", "OnDisable",
+                                "OnDestroy"}));
 }
 
 // Overrides that call the base versions: the base must not switch the component off.
@@ -78,7 +78,8 @@ TEST_F(LifecycleTest, OverridesRunEveryFrameWhetherOrNotTheyCallTheBase) {
     auto* inherited = object->AddComponent<InheritsTheOverride>();
     auto* hidden = object->AddComponent<PrivateUpdate>();
     for (int frame = 0; frame < 10; ++frame) Tick();
-    for (const CallsTheBase* c : {static_cast<const CallsTheBase*>(direct), static_cast<const CallsTheBase*>(inherited)}) {
+    for (const CallsTheBase* c :
+         {static_cast<const CallsTheBase*>(direct), static_cast<const CallsTheBase*>(inherited)}) {
         EXPECT_EQ(c->updates, 10);
         EXPECT_EQ(c->late, 10);
         EXPECT_EQ(c->gui, 10);
@@ -262,7 +263,8 @@ TEST_F(LifecycleTest, AChildAddedToADyingParentByAnOnDestroyGoesWithIt) {
     Tick();
     engine_->Destroy(parent);
     Tick();
-    for (const char* name : {"Parent", "Child0", "Child1", "Child2", "Late"}) EXPECT_EQ(engine_->FindGameObject(name), nullptr) << name;
+    for (const char* name : {"Parent", "Child0", "Child1", "Child2", "Late"})
+        EXPECT_EQ(engine_->FindGameObject(name), nullptr) << name;
     EXPECT_FALSE(sawDyingSibling);
     Journal late = Of("late");
     EXPECT_EQ(std::count(late.begin(), late.end(), "OnDestroy"), 1);

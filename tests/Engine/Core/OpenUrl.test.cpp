@@ -30,18 +30,29 @@ protected:
 TEST_F(OpenUrlTest, WebAddressesAreOpened) {
     for (const char* url : {"https://example.com/grell", "http://example.com", "HTTPS://Example.com/a?b=c"})
         engine::Application::OpenURL(url);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/grell", "http://example.com", "HTTPS://Example.com/a?b=c"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/grell", "http://example.com",
+                                                "HTTPS://Example.com/a?b=c"}));
 }
 
 TEST_F(OpenUrlTest, EveryOtherAddressIsRefusedWithAWarning) {
-    const std::vector<std::string> refused = {
-        "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/id", "smb://host/share", "ssh://host",
-        "--help", "-https://example.com", "mailto:someone@example.com", "https://", "http:///etc/passwd",
-        "https://example.com/a b", "https://example.com/\n--new-window", "", "data:text/html,x"};
+    const std::vector<std::string> refused = {"file:///etc/passwd",
+                                              "javascript:alert(1)",
+                                              "/usr/bin/id",
+                                              "smb://host/share",
+                                              "ssh://host",
+                                              "--help",
+                                              "-https://example.com",
+                                              "mailto:someone@example.com",
+                                              "https://",
+                                              "http:///etc/passwd",
+                                              "https://example.com/a b",
+                                              "https://example.com/\n--new-window",
+                                              "",
+                                              "data:text/html,x"};
     for (const std::string& url : refused) {
         engine::Application::OpenURL(url);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Refusing to open the address " + url +
-                                                               ": only http:// and https:// addresses are opened."))
+                                                                ": only http:// and https:// addresses are opened."))
             << url;
     }
     EXPECT_TRUE(opened.empty());

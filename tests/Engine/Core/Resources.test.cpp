@@ -38,16 +38,15 @@ protected:
         fs::create_directories(root / "Resources" / "Kit" / "Deep");
         engine::Resources::SetAssetsRoot(root);
     }
-    void Write(const std::string& path, const std::string& text) {
-        std::ofstream(root / "Resources" / path) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / "Resources" / path) << text; }
     fs::path root;
 };
 
 TEST_F(ResourcesTest, LoadsByPathOnceAndFindsDerivedTypesUnderAFolder) {
     Write("Kit/A.json", R"({"$type": "BaseTemplate", "level": 1})");
     Write("Kit/Deep/B.json", R"({"$type": "FancyTemplate", "level": 2})");
-    Write("Kit/H.json", R"({"$type": "Holder", "single": "Kit/A", "many": [{"$type": "FancyTemplate", "level": 5}, "Kit/Deep/B"]})");
+    Write("Kit/H.json",
+          R"({"$type": "Holder", "single": "Kit/A", "many": [{"$type": "FancyTemplate", "level": 5}, "Kit/Deep/B"]})");
     auto a = engine::Resources::Load<BaseTemplate>("Kit/A");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->level, 1);
@@ -70,7 +69,8 @@ TEST_F(ResourcesTest, MissingIsNullAndMalformedNamesTheFile) {
         engine::Resources::Load<BaseTemplate>("Kit/Bad");
         FAIL() << "expected an error";
     } catch (const engine::DataFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("Assets/Resources/Kit/Bad.json: asset: field \"level\": expected a whole number"),
+        EXPECT_NE(std::string(error.what())
+                      .find("Assets/Resources/Kit/Bad.json: asset: field \"level\": expected a whole number"),
                   std::string::npos)
             << error.what();
     }

@@ -36,7 +36,9 @@ engine::Routine CountFrames(Runner& r) {
 class RoutineTest : public EngineFixture {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::Instance().AddComponent<Runner>("RoutineTestRunner").Operation("Ping", &Runner::Ping)
+        engine::TypeRegistry::Instance()
+            .AddComponent<Runner>("RoutineTestRunner")
+            .Operation("Ping", &Runner::Ping)
             .Operation("CancelOther", &Runner::CancelOther);
         object = engine_->CreateGameObject("Runner");
         runner = object->AddComponent<Runner>();

@@ -148,8 +148,9 @@ TEST_P(SceneFileErrorTest, NamesTheFileTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneFileErrorTest,
     ::testing::Values(
-        ErrorCase{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Sample", "speed": "fast"}]}]}]})",
-                  "object /A/B, component Sample: field \"speed\": expected a number, found the text \"fast\""},
+        ErrorCase{
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Sample", "speed": "fast"}]}]}]})",
+            "object /A/B, component Sample: field \"speed\": expected a number, found the text \"fast\""},
         ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Sample", "sped": 2}]}]})",
                   "object /A, component Sample: unknown field \"sped\""},
         ErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{R"({"objects": [ {"name": "A",} ]})", "not valid JSON"}));
 
 TEST_F(SceneFileTest, InstalledLoaderRefusesMissingScenesAndNamesThatLeaveTheFolder) {
-    std::ofstream(data.Path() / "Room.json") << R"({"objects": [{"name": "Lamp", "components": [{"type": "Sample"}]}]})";
+    std::ofstream(data.Path() / "Room.json")
+        << R"({"objects": [{"name": "Lamp", "components": [{"type": "Sample"}]}]})";
     std::ofstream(data.Path() / "secret.json") << R"({"objects": []})";
     std::filesystem::create_directories(data.Path() / "scenes");
     engine::SceneFile::Install(*engine_, data.Path() / "scenes");

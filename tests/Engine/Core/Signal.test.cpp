@@ -54,7 +54,7 @@ TEST(Signal, HandlersConnectedOrDisconnectedDuringAnEmission) {
     Connection first, second, third, late;
     first = signal.Connect([&] {
         calls.push_back("first");
-        first.Disconnect();  // itself, while it runs
+        first.Disconnect();   // itself, while it runs
         second.Disconnect();  // one not reached yet
         if (!late.Connected()) late = signal.Connect([&] { calls.push_back("late"); });
     });

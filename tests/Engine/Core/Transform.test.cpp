@@ -65,15 +65,44 @@ TEST_F(TransformTest, CachedWorldPoseFollowsEveryAncestorChange) {
         glm::vec3 leafPosition;
         glm::vec3 leafForward;
     } steps[] = {
-        {"root moves", [](Transform& r, Transform&, Transform&) { r.SetLocalPosition({5, 0, 0}); }, {5, 0, 2}, {0, 0, 1}},
-        {"root turns", [](Transform& r, Transform&, Transform&) { r.SetLocalEulerAngles({0, 90, 0}); }, {7, 0, 0}, {1, 0, 0}},
-        {"root scales", [](Transform& r, Transform&, Transform&) { r.SetLocalScale({2, 2, 2}); }, {9, 0, 0}, {1, 0, 0}},
-        {"middle turns", [](Transform&, Transform& m, Transform&) { m.SetLocalRotation(Transform::FromEuler({0, 90, 0})); },
-         {7, 0, -2}, {0, 0, -1}},
-        {"middle leaves root", [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); }, {1, 0, 1}, {1, 0, 0}},
-        {"leaf moves in world", [](Transform&, Transform&, Transform& l) { l.SetPosition({3, 0, 3}); }, {3, 0, 3}, {1, 0, 0}},
-        {"middle moves back under root", [](Transform& r, Transform& m, Transform&) { m.SetParent(&r, false); },
-         {11, 0, -6}, {0, 0, -1}},
+        {"root moves",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalPosition({5, 0, 0});
+         },
+         {5, 0, 2},
+         {0, 0, 1}},
+        {"root turns",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalEulerAngles({0, 90, 0});
+         },
+         {7, 0, 0},
+         {1, 0, 0}},
+        {"root scales",
+         [](Transform& r, Transform&, Transform&) {
+             r.SetLocalScale({2, 2, 2});
+         },
+         {9, 0, 0},
+         {1, 0, 0}},
+        {"middle turns",
+         [](Transform&, Transform& m, Transform&) {
+             m.SetLocalRotation(Transform::FromEuler({0, 90, 0}));
+         },
+         {7, 0, -2},
+         {0, 0, -1}},
+        {"middle leaves root",
+         [](Transform&, Transform& m, Transform&) { m.SetParent(nullptr, false); },
+         {1, 0, 1},
+         {1, 0, 0}},
+        {"leaf moves in world",
+         [](Transform&, Transform&, Transform& l) {
+             l.SetPosition({3, 0, 3});
+         },
+         {3, 0, 3},
+         {1, 0, 0}},
+        {"middle moves back under root",
+         [](Transform& r, Transform& m, Transform&) { m.SetParent(&r, false); },
+         {11, 0, -6},
+         {0, 0, -1}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);

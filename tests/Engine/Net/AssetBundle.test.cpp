@@ -117,7 +117,8 @@ TEST_F(AssetBundleTest, MalformedFilesAreRefusedWithAReason) {
 
 TEST_F(AssetBundleTest, AnUnreadableDataEntryLoadsAsNullWithAWarning) {
     std::string error;
-    auto bundle = engine::AssetBundle::FromMemory("b", engine::AssetBundle::Pack({{"bad", "data", Bytes("{not json")}}), error);
+    auto bundle =
+        engine::AssetBundle::FromMemory("b", engine::AssetBundle::Pack({{"bad", "data", Bytes("{not json")}}), error);
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->LoadDataAsset("bad"), nullptr);
     EXPECT_FALSE(log.Lines().empty());

@@ -77,10 +77,11 @@ TEST(WebRequest, OnlyHttpAndHttpsAddressesAreFetched) {
     grell::testing::TempFolder folder;
     const auto secret = folder.Path() / "secret";
     std::ofstream(secret) << "secret";
-    Server server([&](const std::string&) { return Server::Reply::Redirect(engine::WebRequest::FileUrl(secret.string())); });
+    Server server(
+        [&](const std::string&) { return Server::Reply::Redirect(engine::WebRequest::FileUrl(secret.string())); });
     for (const std::string& url : {engine::WebRequest::FileUrl(secret.string()), std::string("dict://127.0.0.1:9/x"),
-                                  std::string("gopher://127.0.0.1:9/x"), std::string("ftp://127.0.0.1:9/x"),
-                                  std::string("-http://x"), server.Url("/to-a-file")}) {
+                                   std::string("gopher://127.0.0.1:9/x"), std::string("ftp://127.0.0.1:9/x"),
+                                   std::string("-http://x"), server.Url("/to-a-file")}) {
         auto request = engine::WebRequest::Get(url);
         request->Send();
         ASSERT_TRUE(WaitDone(*request)) << url;

@@ -16,9 +16,7 @@ namespace {
 TerrainData SlopedTerrain(float middle = 0.5f) {
     TerrainData t;
     t.heightmapResolution = 3;
-    t.heights = {0.0f, 0.5f, 1.0f,
-                 0.0f, middle, 1.0f,
-                 0.0f, 0.5f, 1.0f};
+    t.heights = {0.0f, 0.5f, 1.0f, 0.0f, middle, 1.0f, 0.0f, 0.5f, 1.0f};
     t.size = {20.0f, 10.0f, 40.0f};
     t.position = {100.0f, 5.0f, -20.0f};
     return t;
@@ -61,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Points, HeightFieldRayTest,
                                          HeightCase{"MiddleSample", 110.0f, 0.0f, 10.0f},
                                          HeightCase{"BetweenSamples", 104.0f, 7.0f, 7.0f},
                                          HeightCase{"NearTheFarCorner", 119.5f, 19.5f, 14.75f}),
-                         [](const testing::TestParamInfo<HeightCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const testing::TestParamInfo<HeightCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 // A look ray of 1e7 m walked every height-field cell along its length and froze the game; it
 // is cut where it leaves the world's bounds and hits exactly what a short ray hits.

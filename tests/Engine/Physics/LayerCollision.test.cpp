@@ -36,16 +36,15 @@ TEST_P(LayerCollisionTest, ABoxRestsOnTheFloorUnlessTheirLayersDoNotCollide) {
         EXPECT_LT(world.Position(box).y, -1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, LayerCollisionTest,
-                         testing::Values(PairCase{"SameLayerByDefault", 0, 0, -1, -1, true},
-                                         PairCase{"DifferentLayersByDefault", 3, 4, -1, -1, true},
-                                         PairCase{"PairOff", 3, 4, 3, 4, false},
-                                         PairCase{"PairOffGivenTheOtherWay", 3, 4, 4, 3, false},
-                                         PairCase{"HighestLayerOff", 0, 31, 31, 0, false},
-                                         PairCase{"HighestLayerCollides", 31, 31, 0, 31, true},
-                                         PairCase{"OtherPairOff", 3, 5, 3, 4, true},
-                                         PairCase{"OwnLayerOff", 3, 3, 3, 3, false}),
-                         [](const testing::TestParamInfo<PairCase>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, LayerCollisionTest,
+    testing::Values(PairCase{"SameLayerByDefault", 0, 0, -1, -1, true},
+                    PairCase{"DifferentLayersByDefault", 3, 4, -1, -1, true}, PairCase{"PairOff", 3, 4, 3, 4, false},
+                    PairCase{"PairOffGivenTheOtherWay", 3, 4, 4, 3, false},
+                    PairCase{"HighestLayerOff", 0, 31, 31, 0, false},
+                    PairCase{"HighestLayerCollides", 31, 31, 0, 31, true}, PairCase{"OtherPairOff", 3, 5, 3, 4, true},
+                    PairCase{"OwnLayerOff", 3, 3, 3, 3, false}),
+    [](const testing::TestParamInfo<PairCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LayerCollisionTest, ChangingTheMatrixAffectsBodiesAlreadyTouching) {
     PhysicsWorld world;

@@ -60,7 +60,8 @@ TEST_F(PhysicsComponents, AWallInFrontOfAnInteractableBlocksTheDefaultRayButNotI
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 10.0f));
     EXPECT_EQ(&hit.collider->gameObject(), target);
     EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 10.0f, Physics::AllLayers) &&
-                Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 10.0f, Physics::AllLayers) && hit.collider->gameObject().Name() == "Wall");
+                Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 10.0f, Physics::AllLayers) &&
+                hit.collider->gameObject().Name() == "Wall");
 }
 
 TEST_F(PhysicsComponents, SphereChecksSeeLayersAndSkipTriggersUnlessAsked) {
@@ -72,12 +73,14 @@ TEST_F(PhysicsComponents, SphereChecksSeeLayersAndSkipTriggersUnlessAsked) {
     EXPECT_FALSE(Physics::CheckSphere({0, 0.2f, 0}, 0.4f, LayerBit(9)));
     EXPECT_FALSE(Physics::CheckSphere({0, 1.0f, 0}, 0.4f)) << "above the ground";
 
-    EXPECT_FALSE(Physics::CheckSphere({5.5f, 0.5f, 5.5f}, 0.2f, Physics::AllLayers)) << "a trigger only counts when asked";
+    EXPECT_FALSE(Physics::CheckSphere({5.5f, 0.5f, 5.5f}, 0.2f, Physics::AllLayers))
+        << "a trigger only counts when asked";
     EXPECT_TRUE(Physics::CheckSphere({5.5f, 0.5f, 5.5f}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Collide));
 
     // The ground's corner and the trigger's corner are both within reach.
     EXPECT_EQ(Physics::OverlapSphere({4.9f, 0.1f, 4.9f}, 0.3f).size(), 1u);
-    const std::vector<Collider*> both = Physics::OverlapSphere({4.9f, 0.1f, 4.9f}, 0.3f, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    const std::vector<Collider*> both =
+        Physics::OverlapSphere({4.9f, 0.1f, 4.9f}, 0.3f, Physics::AllLayers, QueryTriggerInteraction::Collide);
     ASSERT_EQ(both.size(), 2u);
     EXPECT_TRUE(both[0] == zone->GetComponent<BoxCollider>() || both[1] == zone->GetComponent<BoxCollider>());
 }
@@ -216,12 +219,14 @@ TEST(TerrainDataFile, RefusesDataWhoseSizesDisagree) {
     };
     const Case cases[] = {
         {"wrong type", R"({"$type": "Material"})", "\"$type\": \"TerrainData\""},
-        {"too few heights", R"({"$type": "TerrainData", "heightmapResolution": 3, "heights": [0, 0, 0, 0]})", "\"heights\""},
+        {"too few heights", R"({"$type": "TerrainData", "heightmapResolution": 3, "heights": [0, 0, 0, 0]})",
+         "\"heights\""},
         {"too few weights",
          R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0], "alphamapWidth": 2,
              "alphamapHeight": 1, "layers": [{"name": "a"}], "alphamaps": [1]})",
          "\"alphamaps\""},
-        {"unknown field", R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0], "colour": 1})", "colour"},
+        {"unknown field", R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0], "colour": 1})",
+         "colour"},
     };
     for (const Case& c : cases) {
         try {

@@ -11,8 +11,8 @@ namespace engine::test {
 
 inline constexpr float FixedStep = 0.02f;
 
-inline BodyId AddBox(PhysicsWorld& world, glm::vec3 position, glm::vec3 halfExtents, int layer = 0,
-                     float mass = 0.0f, std::uint64_t userValue = 0) {
+inline BodyId AddBox(PhysicsWorld& world, glm::vec3 position, glm::vec3 halfExtents, int layer = 0, float mass = 0.0f,
+                     std::uint64_t userValue = 0) {
     BodyDesc desc;
     desc.shape = BoxShape{halfExtents};
     desc.position = position;

@@ -135,16 +135,16 @@ TEST_P(RaycastMaskTest, HitsTheClosestBodyOnTheMask) {
     EXPECT_EQ(world.Layer(hit->body), GetParam().expectedLayer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, RaycastMaskTest,
-    testing::Values(MaskCase{"AllLayers", AllLayers, 0},
-                    MaskCase{"DefaultSkipsIgnoreRaycast", DefaultRaycastLayers & ~LayerBit(0), 8},
-                    MaskCase{"OnlyIgnoreRaycast", LayerBit(2), 2},
-                    MaskCase{"OnlyLayer31", LayerBit(31), 31},
-                    MaskCase{"TwoFarLayers", LayerBit(8) | LayerBit(31), 8},
-                    MaskCase{"EmptyMask", 0u, -1},
-                    MaskCase{"UnusedLayer", LayerBit(5), -1}),
-    [](const testing::TestParamInfo<MaskCase>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, RaycastMaskTest,
+                         testing::Values(MaskCase{"AllLayers", AllLayers, 0},
+                                         MaskCase{"DefaultSkipsIgnoreRaycast", DefaultRaycastLayers & ~LayerBit(0), 8},
+                                         MaskCase{"OnlyIgnoreRaycast", LayerBit(2), 2},
+                                         MaskCase{"OnlyLayer31", LayerBit(31), 31},
+                                         MaskCase{"TwoFarLayers", LayerBit(8) | LayerBit(31), 8},
+                                         MaskCase{"EmptyMask", 0u, -1}, MaskCase{"UnusedLayer", LayerBit(5), -1}),
+                         [](const testing::TestParamInfo<MaskCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(RaycastTest, DirectionNeedNotBeUnitLength) {
     PhysicsWorld world;

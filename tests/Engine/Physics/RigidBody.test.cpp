@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                          ForceCase{ForceMode::Acceleration, 10.0f * 0.02f},
                                          ForceCase{ForceMode::Impulse, 10.0f / 2.0f},
                                          ForceCase{ForceMode::VelocityChange, 10.0f}),
-                         [](const testing::TestParamInfo<ForceCase>& testInfo) { return EnumName(testInfo.param.mode); });
+                         [](const testing::TestParamInfo<ForceCase>& testInfo) {
+                             return EnumName(testInfo.param.mode);
+                         });
 
 TEST(RigidBodyTest, DragSlowsByOneOverOnePlusDragTimesDtEachStep) {
     PhysicsWorld world({0.0f, 0.0f, 0.0f});
@@ -163,7 +165,9 @@ TEST_P(FrozenRotationTest, APushTipsOnlyAnUnfrozenBody) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrozenRotationTest,
                          testing::Values(PushCase{"Frozen", true, true}, PushCase{"Free", false, false}),
-                         [](const testing::TestParamInfo<PushCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const testing::TestParamInfo<PushCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(RigidBodyTest, SetRotationTurnsAFrozenBody) {
     PhysicsWorld world({0.0f, 0.0f, 0.0f});
@@ -198,7 +202,9 @@ TEST_P(NonDynamicBodyTest, IgnoresVelocityForcesAndGravity) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NonDynamicBodyTest,
                          testing::Values(StillCase{"Static", 0.0f, false}, StillCase{"Kinematic", 3.0f, true}),
-                         [](const testing::TestParamInfo<StillCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const testing::TestParamInfo<StillCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 // A kinematic body moved by SetPosition carries the velocity of its move into contacts.
 TEST(RigidBodyTest, AMovedKinematicBodyPushesADynamicOne) {
@@ -231,7 +237,7 @@ TEST(RigidBodyTest, CrouchingScalesTheCapsuleHeightAboutTheOrigin) {
     EXPECT_NEAR(topAt(), 1.0f, 1e-3f);
     world.SetScale(capsule, {1.0f, 0.5f, 1.0f});
     EXPECT_EQ(world.Scale(capsule), glm::vec3(1.0f, 0.5f, 1.0f));
-    EXPECT_NEAR(topAt(), 0.5f, 1e-3f);  // 2 m tall becomes 1 m tall
+    EXPECT_NEAR(topAt(), 0.5f, 1e-3f);   // 2 m tall becomes 1 m tall
     EXPECT_NEAR(sideAt(), 0.5f, 1e-3f);  // the radius stays
     EXPECT_EQ(world.Position(capsule), glm::vec3(0.0f));
     world.SetScale(capsule, {1.0f, 0.25f, 1.0f});  // shorter than its width: a sphere

@@ -32,17 +32,16 @@ TEST_P(SphereVsBoxTest, OverlapsExactlyWhenTheSphereTouchesTheBox) {
     EXPECT_EQ(world.OverlapSphere(c.center, c.radius, AllLayers).size(), c.overlaps ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SphereVsBoxTest,
-    testing::Values(SphereCase{"WhollyInside", {0.0f, 0.0f, 0.0f}, 0.2f, true},
-                    SphereCase{"EnclosesTheBox", {0.0f, 0.0f, 0.0f}, 5.0f, true},
-                    SphereCase{"AcrossAFace", {1.3f, 0.0f, 0.0f}, 0.4f, true},
-                    SphereCase{"JustOffAFace", {1.45f, 0.0f, 0.0f}, 0.4f, false},
-                    SphereCase{"OverACorner", {1.2f, 1.2f, 1.2f}, 0.4f, true},
-                    // Bounding boxes overlap here, the sphere and the cube do not.
-                    SphereCase{"NearACorner", {1.3f, 1.3f, 1.3f}, 0.45f, false},
-                    SphereCase{"FarAway", {10.0f, 0.0f, 0.0f}, 1.0f, false}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SphereVsBoxTest,
+                         testing::Values(SphereCase{"WhollyInside", {0.0f, 0.0f, 0.0f}, 0.2f, true},
+                                         SphereCase{"EnclosesTheBox", {0.0f, 0.0f, 0.0f}, 5.0f, true},
+                                         SphereCase{"AcrossAFace", {1.3f, 0.0f, 0.0f}, 0.4f, true},
+                                         SphereCase{"JustOffAFace", {1.45f, 0.0f, 0.0f}, 0.4f, false},
+                                         SphereCase{"OverACorner", {1.2f, 1.2f, 1.2f}, 0.4f, true},
+                                         // Bounding boxes overlap here, the sphere and the cube do not.
+                                         SphereCase{"NearACorner", {1.3f, 1.3f, 1.3f}, 0.45f, false},
+                                         SphereCase{"FarAway", {10.0f, 0.0f, 0.0f}, 1.0f, false}),
+                         CaseName);
 
 // An upright capsule, radius 0.5 and 2 m tall, at the origin: cap centres at y = ±0.5.
 class SphereVsCapsuleTest : public testing::TestWithParam<SphereCase> {};
@@ -56,16 +55,15 @@ TEST_P(SphereVsCapsuleTest, OverlapsExactlyWhenTheSphereTouchesTheCapsule) {
     EXPECT_EQ(world.CheckSphere(c.center, c.radius, AllLayers), c.overlaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SphereVsCapsuleTest,
-    testing::Values(SphereCase{"Inside", {0.0f, 0.0f, 0.0f}, 0.1f, true},
-                    SphereCase{"BesideTheSide", {0.8f, 0.0f, 0.0f}, 0.35f, true},
-                    SphereCase{"JustOffTheSide", {0.9f, 0.0f, 0.0f}, 0.35f, false},
-                    SphereCase{"OnTopOfTheCap", {0.0f, 1.2f, 0.0f}, 0.25f, true},
-                    SphereCase{"JustAboveTheCap", {0.0f, 1.3f, 0.0f}, 0.25f, false},
-                    // Inside the capsule's bounding box corner, outside the rounded cap.
-                    SphereCase{"NearTheCapRim", {0.6f, 1.1f, 0.0f}, 0.2f, false}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SphereVsCapsuleTest,
+                         testing::Values(SphereCase{"Inside", {0.0f, 0.0f, 0.0f}, 0.1f, true},
+                                         SphereCase{"BesideTheSide", {0.8f, 0.0f, 0.0f}, 0.35f, true},
+                                         SphereCase{"JustOffTheSide", {0.9f, 0.0f, 0.0f}, 0.35f, false},
+                                         SphereCase{"OnTopOfTheCap", {0.0f, 1.2f, 0.0f}, 0.25f, true},
+                                         SphereCase{"JustAboveTheCap", {0.0f, 1.3f, 0.0f}, 0.25f, false},
+                                         // Inside the capsule's bounding box corner, outside the rounded cap.
+                                         SphereCase{"NearTheCapRim", {0.6f, 1.1f, 0.0f}, 0.2f, false}),
+                         CaseName);
 
 TEST(SphereQueryTest, TriggersCountOnlyWhenAsked) {
     PhysicsWorld world;
@@ -86,8 +84,8 @@ TEST(SphereQueryTest, OverlapListsEachBodyOnTheMaskOnce) {
     PhysicsWorld world;
     const BodyId a = AddBox(world, {-0.5f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, 1, 0.0f, 11);
     const BodyId b = AddBox(world, {0.5f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, 4, 0.0f, 44);
-    AddBox(world, {0.0f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 7);      // overlapping, not on the mask
-    AddBox(world, {5.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, 1);      // on the mask, too far
+    AddBox(world, {0.0f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, 7);  // overlapping, not on the mask
+    AddBox(world, {5.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, 1);  // on the mask, too far
 
     std::vector<OverlapHit> hits{{BodyId{}, 999}};  // stale content must go
     hits.reserve(8);

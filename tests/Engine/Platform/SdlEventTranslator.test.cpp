@@ -19,15 +19,24 @@ TEST(SdlEventTranslator, MapsKeysByPosition) {
         KeyCode key;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_A, KeyCode::A},           {SDL_SCANCODE_Z, KeyCode::Z},
-        {SDL_SCANCODE_E, KeyCode::E},           {SDL_SCANCODE_0, KeyCode::Alpha0},
-        {SDL_SCANCODE_1, KeyCode::Alpha1},      {SDL_SCANCODE_9, KeyCode::Alpha9},
-        {SDL_SCANCODE_F1, KeyCode::F1},         {SDL_SCANCODE_F12, KeyCode::F12},
-        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow}, {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
-        {SDL_SCANCODE_SPACE, KeyCode::Space},   {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-        {SDL_SCANCODE_TAB, KeyCode::Tab},       {SDL_SCANCODE_RETURN, KeyCode::Return},
-        {SDL_SCANCODE_KP_ENTER, KeyCode::Return}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
-        {SDL_SCANCODE_RSHIFT, KeyCode::RightShift}, {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+        {SDL_SCANCODE_A, KeyCode::A},
+        {SDL_SCANCODE_Z, KeyCode::Z},
+        {SDL_SCANCODE_E, KeyCode::E},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_1, KeyCode::Alpha1},
+        {SDL_SCANCODE_9, KeyCode::Alpha9},
+        {SDL_SCANCODE_F1, KeyCode::F1},
+        {SDL_SCANCODE_F12, KeyCode::F12},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+        {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_TAB, KeyCode::Tab},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},
+        {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+        {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+        {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
         {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
     };
     for (const Case& c : cases) {

@@ -80,9 +80,8 @@ TEST_F(SdlGamepadsTest, AVirtualPadArrivesMapsItsButtonsAndSticksAndLeaves) {
     events = Pump(*pads);
     const auto buttons = Only<GamepadButtonEvent>(events);
     auto has = [&](GamepadButton b, bool down) {
-        return std::any_of(buttons.begin(), buttons.end(), [&](const GamepadButtonEvent& e) {
-            return e.button == b && e.down == down && e.id == id;
-        });
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const GamepadButtonEvent& e) { return e.button == b && e.down == down && e.id == id; });
     };
     EXPECT_TRUE(has(GamepadButton::A, true));
     EXPECT_TRUE(has(GamepadButton::DPadDown, true));
@@ -98,7 +97,8 @@ TEST_F(SdlGamepadsTest, AVirtualPadArrivesMapsItsButtonsAndSticksAndLeaves) {
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
     EXPECT_TRUE([&] {
         const auto up = Only<GamepadButtonEvent>(Pump(*pads));
-        return std::any_of(up.begin(), up.end(), [](const GamepadButtonEvent& e) { return e.button == GamepadButton::A && !e.down; });
+        return std::any_of(up.begin(), up.end(),
+                           [](const GamepadButtonEvent& e) { return e.button == GamepadButton::A && !e.down; });
     }());
 
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);

@@ -2,9 +2,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,9 @@ TEST_F(KeyValueStoreTest, ReadsSeeWritesAtOnceAndCommitsPersist) {
 TEST_F(KeyValueStoreTest, KeysAndValuesComeBackWhole) {
     const std::string key("a\0key", 5);
     const std::vector<std::string> values = {std::string("before\0after", 12), std::string(3, '\0'), "",
-                                             "gr\xc3\xb6\xc3\x9f" "e \xe2\x9c\x93", std::string(100000, 'x')};
+                                             "gr\xc3\xb6\xc3\x9f"
+                                             "e \xe2\x9c\x93",
+                                             std::string(100000, 'x')};
     for (const std::string& value : values) {
         {
             auto store = engine::KeyValueStore::Open(File());
@@ -101,7 +103,8 @@ TEST_F(KeyValueStoreTest, KilledMidWriteReopensWithEveryKeyAtItsOldOrNewValue) {
             engine::Log::SetStderrEnabled(false);
             auto store = engine::KeyValueStore::Open(File());
             for (long counter = 1;; ++counter) {
-                for (int k = 0; k < kKeys; ++k) store->Set("key" + std::to_string(k), std::to_string(counter) + std::string(200, 'x'));
+                for (int k = 0; k < kKeys; ++k)
+                    store->Set("key" + std::to_string(k), std::to_string(counter) + std::string(200, 'x'));
                 store->Commit();
             }
         }

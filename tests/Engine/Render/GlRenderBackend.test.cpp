@@ -112,7 +112,8 @@ bool BlocksUniform(const ImageData& image, int size) {
 }
 
 TEST_F(GlRenderBackendTest, PixelatePassMakesEveryBlockOneColour) {
-    EXPECT_FALSE(BlocksUniform(RenderAndCapture(scene.frame), 4)) << "the scene alone must have detail finer than a block";
+    EXPECT_FALSE(BlocksUniform(RenderAndCapture(scene.frame), 4))
+        << "the scene alone must have detail finer than a block";
     scene.frame.imageEffect = &scene.pixelate;
     const ImageData image = RenderAndCapture(scene.frame, "pixelated.png");
     EXPECT_TRUE(renderer->LastFrameStats().imageEffectApplied);

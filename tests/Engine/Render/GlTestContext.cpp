@@ -25,7 +25,8 @@ GlTestContext& GlTestContext::Shared(int width, int height) {
         if (c.window) c.renderer = GlRenderBackend::Create(c.error);
 #ifdef GRELL_TEST_GLES
         // A desktop context here would pass every test without trying ES at all.
-        if (c.renderer && !c.renderer->IsGles()) ADD_FAILURE() << "asked for OpenGL ES, got " << c.window->GraphicsDescription();
+        if (c.renderer && !c.renderer->IsGles())
+            ADD_FAILURE() << "asked for OpenGL ES, got " << c.window->GraphicsDescription();
 #endif
         return c;
     }();

@@ -58,17 +58,18 @@ TEST_P(MeshFileErrorTest, NamesFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, MeshFileErrorTest,
-    ::testing::Values(ErrorCase{"bad_number", "v 0 0 0\nv 1 x 0\n", "props/chair.mesh:2: bad number 'x'"},
-                      ErrorCase{"missing_coordinate", "v 0 0\n", "props/chair.mesh:1: missing number"},
-                      ErrorCase{"trailing_values", "v 0 0 0 1\n", "props/chair.mesh:1: unexpected text"},
-                      ErrorCase{"unknown_keyword", "v 0 0 0\n\nvx 1 2 3\n", "props/chair.mesh:3: unknown keyword 'vx'"},
-                      ErrorCase{"index_out_of_range", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n",
-                                "props/chair.mesh:4: position index 4 is out of range (3 defined)"},
-                      ErrorCase{"zero_index", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", "props/chair.mesh:4: bad position index '0'"},
-                      ErrorCase{"missing_uv", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/1 2/1 3/1\n", "props/chair.mesh:4: uv index 1"},
-                      ErrorCase{"two_corner_face", "v 0 0 0\nv 1 0 0\nf 1 2\n", "props/chair.mesh:3: a face needs at least 3"},
-                      ErrorCase{"zero_normal", "n 0 0 0\n", "props/chair.mesh:1: zero-length normal"},
-                      ErrorCase{"no_faces", "v 0 0 0\n", "props/chair.mesh:"}),
+    ::testing::Values(
+        ErrorCase{"bad_number", "v 0 0 0\nv 1 x 0\n", "props/chair.mesh:2: bad number 'x'"},
+        ErrorCase{"missing_coordinate", "v 0 0\n", "props/chair.mesh:1: missing number"},
+        ErrorCase{"trailing_values", "v 0 0 0 1\n", "props/chair.mesh:1: unexpected text"},
+        ErrorCase{"unknown_keyword", "v 0 0 0\n\nvx 1 2 3\n", "props/chair.mesh:3: unknown keyword 'vx'"},
+        ErrorCase{"index_out_of_range", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n",
+                  "props/chair.mesh:4: position index 4 is out of range (3 defined)"},
+        ErrorCase{"zero_index", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", "props/chair.mesh:4: bad position index '0'"},
+        ErrorCase{"missing_uv", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/1 2/1 3/1\n", "props/chair.mesh:4: uv index 1"},
+        ErrorCase{"two_corner_face", "v 0 0 0\nv 1 0 0\nf 1 2\n", "props/chair.mesh:3: a face needs at least 3"},
+        ErrorCase{"zero_normal", "n 0 0 0\n", "props/chair.mesh:1: zero-length normal"},
+        ErrorCase{"no_faces", "v 0 0 0\n", "props/chair.mesh:"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MeshFile, LoadsFromDiskAndNamesAMissingFile) {

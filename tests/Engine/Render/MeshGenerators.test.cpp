@@ -48,7 +48,8 @@ TEST_P(MeshGeneratorTest, TrianglesFaceTheirNormals) {
                         c = data.positions[data.indices[i + 2]];
         const glm::vec3 cross = glm::cross(b - a, c - a);
         if (glm::length(cross) < 1e-7f) continue;  // degenerate triangles at poles
-        const glm::vec3 n = data.normals[data.indices[i]] + data.normals[data.indices[i + 1]] + data.normals[data.indices[i + 2]];
+        const glm::vec3 n =
+            data.normals[data.indices[i]] + data.normals[data.indices[i + 1]] + data.normals[data.indices[i + 2]];
         ASSERT_GT(glm::dot(cross, n), 0.0f) << "triangle " << i / 3 << " is wound backwards";
         ++faced;
     }
@@ -58,12 +59,27 @@ TEST_P(MeshGeneratorTest, TrianglesFaceTheirNormals) {
 INSTANTIATE_TEST_SUITE_P(
     Primitives, MeshGeneratorTest,
     ::testing::Values(
-        GeneratorCase{"box", [] { return MeshGenerators::Box({2, 4, 6}); }, 24, 36, {-1, -2, -3}, {1, 2, 3}},
-        GeneratorCase{"unit_plane", [] { return MeshGenerators::Plane(1, 1, 1); }, 4, 6, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
-        GeneratorCase{"subdivided_plane", [] { return MeshGenerators::Plane(10, 4, 5); }, 36, 150, {-5, 0, -2}, {5, 0, 2}},
+        GeneratorCase{"box",
+                      [] {
+                          return MeshGenerators::Box({2, 4, 6});
+                      },
+                      24,
+                      36,
+                      {-1, -2, -3},
+                      {1, 2, 3}},
+        GeneratorCase{
+            "unit_plane", [] { return MeshGenerators::Plane(1, 1, 1); }, 4, 6, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
+        GeneratorCase{
+            "subdivided_plane", [] { return MeshGenerators::Plane(10, 4, 5); }, 36, 150, {-5, 0, -2}, {5, 0, 2}},
         GeneratorCase{"sphere", [] { return MeshGenerators::Sphere(2, 8, 4); }, 45, 192, {-2, -2, -2}, {2, 2, 2}},
-        GeneratorCase{"cylinder", [] { return MeshGenerators::Cylinder(1, 3, 4); }, 22, 48, {-1, -1.5f, -1}, {1, 1.5f, 1}},
-        GeneratorCase{"capsule", [] { return MeshGenerators::Capsule(0.5f, 2, 4, 4); }, 30, 120, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+        GeneratorCase{
+            "cylinder", [] { return MeshGenerators::Cylinder(1, 3, 4); }, 22, 48, {-1, -1.5f, -1}, {1, 1.5f, 1}},
+        GeneratorCase{"capsule",
+                      [] { return MeshGenerators::Capsule(0.5f, 2, 4, 4); },
+                      30,
+                      120,
+                      {-0.5f, -1, -0.5f},
+                      {0.5f, 1, 0.5f}},
         GeneratorCase{"quad", [] { return MeshGenerators::Quad(2, 1); }, 4, 6, {-1, -0.5f, 0}, {1, 0.5f, 0}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -91,7 +107,7 @@ TEST(Bounds, TransformedBoxEnclosesRotatedCorners) {
     b.Encapsulate(glm::vec3(1, 1, 1));
     glm::mat4 m(1.0f);
     m[3] = glm::vec4(10, 0, 0, 1);
-    m[0] = glm::vec4(0, 1, 0, 0);  // x -> y
+    m[0] = glm::vec4(0, 1, 0, 0);   // x -> y
     m[1] = glm::vec4(-2, 0, 0, 0);  // y -> -2x
     const Bounds t = b.Transformed(m);
     EXPECT_EQ(t.Center(), glm::vec3(10, 0, 0));

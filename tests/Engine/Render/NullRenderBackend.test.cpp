@@ -31,9 +31,9 @@ protected:
 
 TEST_F(NullRenderBackendTest, CountsOneDrawPerSubmeshWithAMaterial) {
     frame.items.push_back({&twoSlots, two, glm::mat4(1), nullptr, true});
-    frame.items.push_back({&twoSlots, one, glm::mat4(1), nullptr, false});   // second slot has no material
-    frame.items.push_back({&box, two, glm::mat4(1), nullptr, true});         // extra material ignored
-    frame.items.push_back({nullptr, two, glm::mat4(1), nullptr, true});      // no mesh: nothing
+    frame.items.push_back({&twoSlots, one, glm::mat4(1), nullptr, false});  // second slot has no material
+    frame.items.push_back({&box, two, glm::mat4(1), nullptr, true});        // extra material ignored
+    frame.items.push_back({nullptr, two, glm::mat4(1), nullptr, true});     // no mesh: nothing
     renderer.Render(frame);
     EXPECT_EQ(renderer.LastFrameStats().drawCalls, 4);
     EXPECT_EQ(renderer.LastFrameStats().shadowDrawCalls, 3);

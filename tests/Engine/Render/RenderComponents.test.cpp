@@ -206,15 +206,17 @@ TEST_F(RenderComponents, MaterialAssetsLoadThroughResources) {
     EXPECT_EQ(pixelate->GetFloat("_PixelSize"), 4.0f);
 
     const Material lamp = ParseMaterialJson(
-        R"({"$type": "Material", "color": [1, 0, 0], "emissionColor": [1, 1, 0.5, 1], "keywords": ["_EMISSION"]})", "lamp.json");
+        R"({"$type": "Material", "color": [1, 0, 0], "emissionColor": [1, 1, 0.5, 1], "keywords": ["_EMISSION"]})",
+        "lamp.json");
     EXPECT_EQ(lamp.Shader(), ShaderKind::Standard);
     EXPECT_EQ(lamp.Color(), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(lamp.GetColor("_EmissionColor"), glm::vec4(1, 1, 0.5f, 1));
     EXPECT_TRUE(lamp.IsKeywordEnabled("_EMISSION"));
 
     // The filter is set on the texture as it is loaded.
-    for (const char* json : {R"({"$type": "Material", "mainTexture": "Textures/tiles", "mainTextureFilter": "pointMipmapped"})",
-                             R"({"$type": "Material", "mainTextureFilter": "pointMipmapped", "mainTexture": "Textures/tiles"})"}) {
+    for (const char* json :
+         {R"({"$type": "Material", "mainTexture": "Textures/tiles", "mainTextureFilter": "pointMipmapped"})",
+          R"({"$type": "Material", "mainTextureFilter": "pointMipmapped", "mainTexture": "Textures/tiles"})"}) {
         Resources::ClearCache();  // a fresh texture each time, its filter as loaded
         const Material tiled = ParseMaterialJson(json, "tiles.json");
         ASSERT_NE(tiled.TexturePointer("_MainTex"), nullptr) << json;

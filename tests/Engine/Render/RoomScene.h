@@ -39,7 +39,8 @@ struct RoomScene {
         frame.width = width;
         frame.height = height;
         frame.camera.position = {0.0f, 2.5f, 3.5f};
-        frame.camera.rotation = glm::quatLookAtLH(glm::normalize(glm::vec3(0, 0.6f, 0) - frame.camera.position), glm::vec3(0, 1, 0));
+        frame.camera.rotation =
+            glm::quatLookAtLH(glm::normalize(glm::vec3(0, 0.6f, 0) - frame.camera.position), glm::vec3(0, 1, 0));
         frame.camera.fieldOfView = 65;
         frame.camera.clearColor = {0.0f, 0.0f, 0.0f, 1};
         frame.ambient = glm::vec3(0.03f);

@@ -23,15 +23,15 @@ TerrainData PaintedTerrain() {
     t.layers = {{"grass"}, {"gravel"}, {"mud"}};
     t.alphamaps = {
         // z = 0
-        1.0f, 0.0f, 0.0f,   // x 0: grass
-        0.2f, 0.7f, 0.1f,   // x 1: gravel
-        0.0f, 0.5f, 0.5f,   // x 2: tie gravel/mud -> gravel (first)
-        0.0f, 0.0f, 0.0f,   // x 3: unpainted -> 0
+        1.0f, 0.0f, 0.0f,  // x 0: grass
+        0.2f, 0.7f, 0.1f,  // x 1: gravel
+        0.0f, 0.5f, 0.5f,  // x 2: tie gravel/mud -> gravel (first)
+        0.0f, 0.0f, 0.0f,  // x 3: unpainted -> 0
         // z = 1
-        0.0f, 0.0f, 1.0f,   // x 0: mud
-        0.4f, 0.4f, 0.2f,   // x 1: tie grass/gravel -> grass
-        0.1f, 0.1f, 0.8f,   // x 2: mud
-        0.3f, 0.3f, 0.3f,   // x 3: three-way tie -> grass
+        0.0f, 0.0f, 1.0f,  // x 0: mud
+        0.4f, 0.4f, 0.2f,  // x 1: tie grass/gravel -> grass
+        0.1f, 0.1f, 0.8f,  // x 2: mud
+        0.3f, 0.3f, 0.3f,  // x 3: three-way tie -> grass
     };
     return t;
 }
@@ -55,18 +55,14 @@ constexpr float Inf = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Cases, DominantLayerTest,
     testing::Values(
-        PaintCase{"SingleLayerCell", {105.0f, 0.0f, 205.0f}, 0},
-        PaintCase{"ClearWinner", {115.0f, 0.0f, 205.0f}, 1},
+        PaintCase{"SingleLayerCell", {105.0f, 0.0f, 205.0f}, 0}, PaintCase{"ClearWinner", {115.0f, 0.0f, 205.0f}, 1},
         PaintCase{"TieGoesToTheFirst", {125.0f, 0.0f, 205.0f}, 1},
-        PaintCase{"AllZeroIsLayer0", {135.0f, 0.0f, 205.0f}, 0},
-        PaintCase{"SecondRow", {105.0f, 0.0f, 215.0f}, 2},
-        PaintCase{"TieOfFirstTwo", {115.0f, 0.0f, 215.0f}, 0},
-        PaintCase{"ThreeWayTie", {135.0f, 0.0f, 215.0f}, 0},
+        PaintCase{"AllZeroIsLayer0", {135.0f, 0.0f, 205.0f}, 0}, PaintCase{"SecondRow", {105.0f, 0.0f, 215.0f}, 2},
+        PaintCase{"TieOfFirstTwo", {115.0f, 0.0f, 215.0f}, 0}, PaintCase{"ThreeWayTie", {135.0f, 0.0f, 215.0f}, 0},
         PaintCase{"HeightIsIgnored", {115.0f, -50.0f, 205.0f}, 1},
         // floor(): a cell's lower edge belongs to it, just below belongs to the previous cell.
         PaintCase{"LowerEdgeOfCell1", {110.0f, 0.0f, 200.0f}, 1},
-        PaintCase{"JustBelowCell1", {109.999f, 0.0f, 200.0f}, 0},
-        PaintCase{"CornerCell", {100.0f, 0.0f, 200.0f}, 0},
+        PaintCase{"JustBelowCell1", {109.999f, 0.0f, 200.0f}, 0}, PaintCase{"CornerCell", {100.0f, 0.0f, 200.0f}, 0},
         // Outside the map the nearest border cell answers.
         PaintCase{"FarEdgeClamps", {140.0f, 0.0f, 220.0f}, 0},
         PaintCase{"PastFarEdgeClampsX", {500.0f, 0.0f, 205.0f}, 0},
@@ -111,12 +107,14 @@ TEST(TerrainDataFile, APaintMapWhoseSizeOverflowsIsRefusedByName) {
     for (int i = 0; i < 16; ++i) layers += std::string(i ? "," : "") + R"({"name": "l)" + std::to_string(i) + R"("})";
     const std::string text = R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0],
         "size": [1, 1, 1], "alphamapWidth": 1073741824, "alphamapHeight": 1073741824,
-        "layers": [)" + layers + R"(], "alphamaps": []})";
+        "layers": [)" + layers +
+                             R"(], "alphamaps": []})";
     try {
         ParseTerrainDataJson(text, "Huge.terrain.json");
         ADD_FAILURE() << "an overflowing paint map was accepted";
     } catch (const DataFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("Huge.terrain.json: \"alphamaps\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Huge.terrain.json: \"alphamaps\""), std::string::npos)
+            << error.what();
     }
     TerrainData terrain;
     terrain.alphamapWidth = terrain.alphamapHeight = 1 << 30;

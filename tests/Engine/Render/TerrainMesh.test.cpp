@@ -11,7 +11,8 @@ namespace {
 HeightGrid Ramp(int columns, int rows) {
     HeightGrid grid{columns, rows, {}};
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) grid.heights.push_back(static_cast<float>(c) / static_cast<float>(columns - 1));
+        for (int c = 0; c < columns; ++c)
+            grid.heights.push_back(static_cast<float>(c) / static_cast<float>(columns - 1));
     return grid;
 }
 
@@ -27,7 +28,8 @@ TEST(TerrainMesh, SpansItsSizeAndSlopesWithTheHeights) {
     EXPECT_NEAR(n.x, -0.25f / std::sqrt(1.0625f), 1e-5f);
     EXPECT_NEAR(n.z, 0.0f, 1e-6f);
     // Triangles face up so the terrain is not culled.
-    const glm::vec3 a = mesh.positions[mesh.indices[0]], c1 = mesh.positions[mesh.indices[1]], c2 = mesh.positions[mesh.indices[2]];
+    const glm::vec3 a = mesh.positions[mesh.indices[0]], c1 = mesh.positions[mesh.indices[1]],
+                    c2 = mesh.positions[mesh.indices[2]];
     EXPECT_GT(glm::cross(c1 - a, c2 - a).y, 0.0f);
 }
 

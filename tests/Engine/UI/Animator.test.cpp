@@ -32,7 +32,8 @@ protected:
         glow->transform().SetParent(&object->transform(), false);
         glow->SetActive(false);
         animator = object->AddComponent<Animator>();
-        animator->SetController(std::dynamic_pointer_cast<AnimatorController>(Resources::ReadDataAsset(kController, "door")));
+        animator->SetController(
+            std::dynamic_pointer_cast<AnimatorController>(Resources::ReadDataAsset(kController, "door")));
         Tick();
     }
     GameObject* object = nullptr;

@@ -8,8 +8,8 @@
 
 #include "Engine/UI/AspectRatioFitter.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/SafeArea.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/SafeArea.h"
 #include "UIFixture.h"
 
 namespace engine::test {
@@ -28,21 +28,21 @@ TEST_P(CanvasScalerMath, ScalesFromTheReferenceResolution) {
     CanvasScaler scaler;
     scaler.SetReferenceResolution({1920.0f, 1080.0f});
     scaler.SetMatchWidthOrHeight(c.match);
-    EXPECT_NEAR(scaler.ScaleFactor(c.width, c.height), c.expected, 1e-5f) << c.width << "x" << c.height << " match " << c.match;
+    EXPECT_NEAR(scaler.ScaleFactor(c.width, c.height), c.expected, 1e-5f)
+        << c.width << "x" << c.height << " match " << c.match;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerMath,
-                         ::testing::Values(ScaleCase{1920, 1080, 0.0f, 1.0f},       // the reference itself
+                         ::testing::Values(ScaleCase{1920, 1080, 0.0f, 1.0f},        // the reference itself
                                            ScaleCase{1280, 720, 0.0f, 2.0f / 3.0f},  // same aspect: any match
-                                           ScaleCase{1280, 720, 1.0f, 2.0f / 3.0f},
-                                           ScaleCase{3840, 2160, 0.5f, 2.0f},
-                                           ScaleCase{1080, 1920, 0.0f, 0.5625f},     // portrait by width
+                                           ScaleCase{1280, 720, 1.0f, 2.0f / 3.0f}, ScaleCase{3840, 2160, 0.5f, 2.0f},
+                                           ScaleCase{1080, 1920, 0.0f, 0.5625f},  // portrait by width
                                            ScaleCase{1080, 1920, 1.0f, 1920.0f / 1080.0f},
                                            // half way in log space: sqrt(0.5625 * 1.7778) = 1
                                            ScaleCase{1080, 1920, 0.5f, 1.0f},
                                            ScaleCase{3840, 1080, 0.5f, std::sqrt(2.0f)},
-                                           ScaleCase{0, 0, 0.5f, 1.0f},              // no screen yet
-                                           ScaleCase{1920, 1080, 7.0f, 1.0f}));      // match clamped
+                                           ScaleCase{0, 0, 0.5f, 1.0f},          // no screen yet
+                                           ScaleCase{1920, 1080, 7.0f, 1.0f}));  // match clamped
 
 class CanvasLayoutTest : public UIFixture {};
 

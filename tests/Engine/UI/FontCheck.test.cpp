@@ -45,7 +45,8 @@ TEST_F(FontCheckTest, InstalledTrueTypeFontsPass) {
 }
 
 TEST_F(FontCheckTest, DamagedCopiesAreRefusedWithAReason) {
-    const std::size_t head = TableOffset(font, "head"), hhea = TableOffset(font, "hhea"), cmap = TableOffset(font, "cmap");
+    const std::size_t head = TableOffset(font, "head"), hhea = TableOffset(font, "hhea"),
+                      cmap = TableOffset(font, "cmap");
     ASSERT_NE(head, 0u);
     std::uint32_t compound = 0;
     const std::size_t compoundAt = FirstCompoundGlyph(font, compound);
@@ -66,8 +67,7 @@ TEST_F(FontCheckTest, DamagedCopiesAreRefusedWithAReason) {
         {"more long metrics than glyphs", [&](Bytes& b) { PutU16(b, hhea + 34, 0xFFFF); }},
         {"a table past the end", [&](Bytes& b) { PutU16(b, TableEntry(font, "hmtx") + 8, 0x7FFF); }},
         {"no Unicode character map", [&](Bytes& b) { PutU16(b, cmap + 2, 0); }},
-        {"a compound glyph containing itself",
-         [&](Bytes& b) { PutU16(b, compoundAt + 12, compound); }},
+        {"a compound glyph containing itself", [&](Bytes& b) { PutU16(b, compoundAt + 12, compound); }},
         {"a collection naming a face past the end",
          [&](Bytes& b) { b = {'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0x7F, 0, 0, 0}; }},
     };

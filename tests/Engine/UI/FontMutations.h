@@ -44,7 +44,8 @@ inline std::size_t TableOffset(const std::vector<unsigned char>& font, const cha
 
 // The glyf offset of the first compound glyph (long glyph index format), or 0.
 inline std::size_t FirstCompoundGlyph(const std::vector<unsigned char>& font, std::uint32_t& glyph) {
-    const std::size_t loca = TableOffset(font, "loca"), glyf = TableOffset(font, "glyf"), maxp = TableOffset(font, "maxp");
+    const std::size_t loca = TableOffset(font, "loca"), glyf = TableOffset(font, "glyf"),
+                      maxp = TableOffset(font, "maxp");
     const std::uint32_t glyphs = U16At(font, maxp + 4);
     for (glyph = 0; glyph < glyphs; ++glyph) {
         const std::uint32_t begin = U32At(font, loca + 4 * glyph), end = U32At(font, loca + 4 * glyph + 4);

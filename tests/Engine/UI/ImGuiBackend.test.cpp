@@ -57,7 +57,7 @@ protected:
 // Korean and Japanese in the CJK font: Hangul and these ideographs are outside the face's
 // base ranges, so the backend must fetch them. U+0905 (Devanagari) is in no CJK font.
 constexpr const char* kCjkText = "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xE6\x97\xA5\xE6\x9C\xAC";  // 한국어 日本
-constexpr const char* kMissingText = "\xE0\xA4\x85";                                                    // अ
+constexpr const char* kMissingText = "\xE0\xA4\x85";                                               // अ
 
 class CjkBox final : public Component {
 public:
@@ -83,8 +83,8 @@ engine::ImageData ReadBack() {
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t row = kWidth * 4;
     for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)), row,
-                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
+                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return image;
 }
 

@@ -36,6 +36,8 @@ OffscreenGl& OffscreenGl::Shared(int width, int height) {
 
 void* OffscreenGl::WindowHandle() const { return parts_->window ? parts_->window->NativeWindowHandle() : nullptr; }
 void* OffscreenGl::GlContext() const { return parts_->window ? parts_->window->NativeGlContext() : nullptr; }
-std::uintptr_t OffscreenGl::TextureHandle(const Texture& texture) { return parts_->renderer->NativeTextureHandle(texture); }
+std::uintptr_t OffscreenGl::TextureHandle(const Texture& texture) {
+    return parts_->renderer->NativeTextureHandle(texture);
+}
 
 }  // namespace engine::test

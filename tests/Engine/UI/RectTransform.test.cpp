@@ -23,8 +23,8 @@ protected:
 struct LayoutCase {
     const char* name;
     glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect local;        // Rect(), relative to the pivot
-    Rect screen;       // world bounds in pixels, origin bottom left
+    Rect local;   // Rect(), relative to the pivot
+    Rect screen;  // world bounds in pixels, origin bottom left
 };
 
 class RectTransformLayout : public RectTransformTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -48,17 +48,66 @@ TEST_P(RectTransformLayout, ComputesRectAndScreenBounds) {
     EXPECT_NEAR(screen.height, c.screen.height, 1e-3f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Anchors, RectTransformLayout,
-    ::testing::Values(
-        LayoutCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {590, 335, 100, 50}},
-        LayoutCase{"offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {-50, -25, 100, 50}, {620, 315, 100, 50}},
-        LayoutCase{"bottom-left corner, pivot at its own corner", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {60, 40}, {0, 0, 60, 40}, {450, 270, 60, 40}},
-        LayoutCase{"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {60, 40}, {-60, -40, 60, 40}, {775, 415, 60, 40}},
-        LayoutCase{"stretch both ways with a 10 px margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {-190, -90, 380, 180}, {450, 270, 380, 180}},
-        LayoutCase{"stretch horizontally along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, -30, 400, 30}, {440, 430, 400, 30}},
-        LayoutCase{"stretch with pivot off centre", {0, 0}, {1, 0.5f}, {0, 0}, {5, 0}, {0, 0}, {0, 0, 400, 100}, {445, 260, 400, 100}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& testInfo) { return "case" + std::to_string(testInfo.index); });
+INSTANTIATE_TEST_SUITE_P(Anchors, RectTransformLayout,
+                         ::testing::Values(LayoutCase{"centred",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {100, 50},
+                                                      {-50, -25, 100, 50},
+                                                      {590, 335, 100, 50}},
+                                           LayoutCase{"offset",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {30, -20},
+                                                      {100, 50},
+                                                      {-50, -25, 100, 50},
+                                                      {620, 315, 100, 50}},
+                                           LayoutCase{"bottom-left corner, pivot at its own corner",
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {10, 10},
+                                                      {60, 40},
+                                                      {0, 0, 60, 40},
+                                                      {450, 270, 60, 40}},
+                                           LayoutCase{"top-right corner, pivot top-right",
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {-5, -5},
+                                                      {60, 40},
+                                                      {-60, -40, 60, 40},
+                                                      {775, 415, 60, 40}},
+                                           LayoutCase{"stretch both ways with a 10 px margin",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {-20, -20},
+                                                      {-190, -90, 380, 180},
+                                                      {450, 270, 380, 180}},
+                                           LayoutCase{"stretch horizontally along the top",
+                                                      {0, 1},
+                                                      {1, 1},
+                                                      {0.5f, 1},
+                                                      {0, 0},
+                                                      {0, 30},
+                                                      {-200, -30, 400, 30},
+                                                      {440, 430, 400, 30}},
+                                           LayoutCase{"stretch with pivot off centre",
+                                                      {0, 0},
+                                                      {1, 0.5f},
+                                                      {0, 0},
+                                                      {5, 0},
+                                                      {0, 0},
+                                                      {0, 0, 400, 100},
+                                                      {445, 260, 400, 100}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& testInfo) {
+                             return "case" + std::to_string(testInfo.index);
+                         });
 
 TEST_F(RectTransformTest, SettingTheTransformDirectlyMovesTheAnchoredPosition) {
     auto* rect = MakeElement(parent, "Child", {0, 0}, {10, 10})->GetComponent<RectTransform>();

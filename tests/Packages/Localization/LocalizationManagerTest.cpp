@@ -63,7 +63,8 @@ TEST_F(ShippedLocalization, AnUnknownLanguageWarnsAndKeepsTheCurrentOne) {
         EXPECT_EQ(manager.CurrentLanguage(), "German");
     }
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Localization: no language named \"Japanese\"; keeping German."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Localization: no language named \"Japanese\"; keeping German."));
     EXPECT_EQ(log.Lines().size(), 4u);
 }
 
@@ -75,8 +76,8 @@ TEST_F(ShippedLocalization, AMissingTermGivesEmptyTextAndSaysSo) {
 }
 
 TEST(LocalizationManager, ATermWithoutTextInTheCurrentLanguageIsMissing) {
-    LocalizationManager manager(TermTable::Parse(
-        R"({"languages": ["English", "French"], "terms": {"Door": {"English": "Door"}}})", "t.json"));
+    LocalizationManager manager(
+        TermTable::Parse(R"({"languages": ["English", "French"], "terms": {"Door": {"English": "Door"}}})", "t.json"));
     manager.SetCurrentLanguage("French");
     EXPECT_EQ(manager.TryGetTranslation("Door"), std::nullopt) << "no fallback to another language";
 }
@@ -86,7 +87,8 @@ TEST(LocalizationManager, ParametersAreFilledOnlyWhenAsked) {
         R"({"languages": ["English"], "terms": {
               "Left": {"English": "{[COUNT]} of {[TOTAL]} left"},
               "Odd": {"English": "{[COUNT] and {[COUNT]}]} {["}
-        }})", "t.json"));
+        }})",
+        "t.json"));
     manager.SetParameter("COUNT", "3");
     EXPECT_EQ(manager.GetTranslation("Left"), "{[COUNT]} of {[TOTAL]} left");
     EXPECT_EQ(manager.GetTranslation("Left", true, 0, true, true), "3 of {[TOTAL]} left");

@@ -18,11 +18,12 @@ TEST(ShippedTerms, EveryTermHasATextInEveryLanguage) {
     const TermTable table = TermTable::Load(kShippedTerms);
     EXPECT_THAT(table.Languages(),
                 ::testing::ElementsAre("English", "Russian", "Turkish", "German", "Spanish", "French"));
-    for (const char* term : {"Door", "Light Switcher", "Sound Object", "Reply (E)", "Flashlight", "New Game",
-                             "Continue", "Start", "Loading...", "Paused", "Resume", "Restart", "Menu",
-                             "Win Title", "Win Text", "Lose Title", "Lose Text", "Start Panel Text", "Prologue 1",
-                             "Prologue 2", "Prologue 3", "Prologue 4", "WASD - move", "E - interact",
-                             "F - flashlight", "Shift - run", "C - crouch", "Esc - pause", "Tab - ad"}) {
+    for (const char* term :
+         {"Door",           "Light Switcher", "Sound Object", "Reply (E)",   "Flashlight",  "New Game",
+          "Continue",       "Start",          "Loading...",   "Paused",      "Resume",      "Restart",
+          "Menu",           "Win Title",      "Win Text",     "Lose Title",  "Lose Text",   "Start Panel Text",
+          "Prologue 1",     "Prologue 2",     "Prologue 3",   "Prologue 4",  "WASD - move", "E - interact",
+          "F - flashlight", "Shift - run",    "C - crouch",   "Esc - pause", "Tab - ad"}) {
         for (const std::string& language : table.Languages()) {
             const std::string* text = table.Find(term, language);
             ASSERT_NE(text, nullptr) << term << " in " << language;
@@ -35,8 +36,8 @@ TEST(ShippedTerms, EveryTermHasATextInEveryLanguage) {
 }
 
 TEST(TermTable, ATermMayLackALanguage) {
-    const TermTable table = TermTable::Parse(
-        R"({"languages": ["English", "German"], "terms": {"Door": {"English": "Door"}}})", "t.json");
+    const TermTable table =
+        TermTable::Parse(R"({"languages": ["English", "German"], "terms": {"Door": {"English": "Door"}}})", "t.json");
     ASSERT_NE(table.Find("Door", "English"), nullptr);
     EXPECT_EQ(table.Find("Door", "German"), nullptr);
     EXPECT_EQ(table.Find("Window", "English"), nullptr);
@@ -65,10 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"NotJson", R"({"languages": ["English"],)", "is not valid JSON"},
         BadFile{"NotAnObject", R"("Door")", "must hold a JSON object"},
-        BadFile{"UnknownField", R"({"languages": ["English"], "terms": {}, "fonts": {}})", "fonts: is not a known field"},
+        BadFile{"UnknownField", R"({"languages": ["English"], "terms": {}, "fonts": {}})",
+                "fonts: is not a known field"},
         BadFile{"NoLanguages", R"({"terms": {}})", "languages: is missing"},
         BadFile{"EmptyLanguages", R"({"languages": [], "terms": {}})", "languages: must be a non-empty list"},
-        BadFile{"LanguageNotText", R"({"languages": ["English", 7], "terms": {}})", "languages[1]: must be a non-empty text"},
+        BadFile{"LanguageNotText", R"({"languages": ["English", 7], "terms": {}})",
+                "languages[1]: must be a non-empty text"},
         BadFile{"LanguageTwice", R"({"languages": ["English", "English"], "terms": {}})",
                 "languages[1]: \"English\" is listed twice"},
         BadFile{"NoTerms", R"({"languages": ["English"]})", "terms: is missing"},
@@ -82,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TermTable, AMissingFileIsNamed) {
-    EXPECT_THAT([] { TermTable::Load("/nonexistent/Terms.json"); },
-                ::testing::ThrowsMessage<engine::FormatException>(HasSubstr("/nonexistent/Terms.json: cannot be opened")));
+    EXPECT_THAT(
+        [] { TermTable::Load("/nonexistent/Terms.json"); },
+        ::testing::ThrowsMessage<engine::FormatException>(HasSubstr("/nonexistent/Terms.json: cannot be opened")));
 }
 
 }  // namespace

@@ -96,12 +96,11 @@ TEST_P(AdViewTest, MisuseIsLoggedAndIgnored) {
     EXPECT_EQ(presenter().AdViews().at("v").position, AdViewPosition::TopLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, AdViewTest,
-                         ::testing::Values(AdViewCalls{"Banner", "banner", &Sdk::CreateBanner, &Sdk::ShowBanner,
-                                                       &Sdk::HideBanner},
-                                           AdViewCalls{"MRec", "mrec", &Sdk::CreateMRec, &Sdk::ShowMRec,
-                                                       &Sdk::HideMRec}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, AdViewTest,
+    ::testing::Values(AdViewCalls{"Banner", "banner", &Sdk::CreateBanner, &Sdk::ShowBanner, &Sdk::HideBanner},
+                      AdViewCalls{"MRec", "mrec", &Sdk::CreateMRec, &Sdk::ShowMRec, &Sdk::HideMRec}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LumenFixture, BannerBackgroundReachesThePresenterAlsoWhenSetWhileVisible) {
     Initialized();

@@ -74,7 +74,8 @@ protected:
 
 private:
     void On(AdEvent& event, std::string name) {
-        connections_.push_back(event.Connect([this, name](const std::string& unit, const AdInfo&) { trace.push_back(name + " " + unit); }));
+        connections_.push_back(event.Connect(
+            [this, name](const std::string& unit, const AdInfo&) { trace.push_back(name + " " + unit); }));
     }
     void On(AdLoadFailedEvent& event, std::string name) {
         connections_.push_back(event.Connect([this, name](const std::string& unit, const ErrorInfo& error) {
@@ -82,14 +83,16 @@ private:
         }));
     }
     void On(AdDisplayFailedEvent& event, std::string name) {
-        connections_.push_back(event.Connect([this, name](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
-            trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
-        }));
+        connections_.push_back(
+            event.Connect([this, name](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+                trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
+            }));
     }
 
     void Record() {
         Sdk& s = *sdk_;
-        connections_.push_back(s.OnSdkInitializedEvent.Connect([this](const SdkConfiguration&) { trace.push_back("sdk.initialized"); }));
+        connections_.push_back(
+            s.OnSdkInitializedEvent.Connect([this](const SdkConfiguration&) { trace.push_back("sdk.initialized"); }));
         On(s.Interstitial.OnAdLoadedEvent, "interstitial.loaded");
         On(s.Interstitial.OnAdLoadFailedEvent, "interstitial.loadFailed");
         On(s.Interstitial.OnAdDisplayFailedEvent, "interstitial.displayFailed");
@@ -101,9 +104,10 @@ private:
         On(s.Rewarded.OnAdDisplayedEvent, "rewarded.displayed");
         On(s.Rewarded.OnAdClickedEvent, "rewarded.clicked");
         On(s.Rewarded.OnAdHiddenEvent, "rewarded.hidden");
-        connections_.push_back(s.Rewarded.OnAdReceivedRewardEvent.Connect([this](const std::string& unit, const Reward& reward, const AdInfo&) {
-            trace.push_back("rewarded.reward " + unit + " " + reward.Label + " " + std::to_string(reward.Amount));
-        }));
+        connections_.push_back(s.Rewarded.OnAdReceivedRewardEvent.Connect(
+            [this](const std::string& unit, const Reward& reward, const AdInfo&) {
+                trace.push_back("rewarded.reward " + unit + " " + reward.Label + " " + std::to_string(reward.Amount));
+            }));
         On(s.Rewarded.OnAdRevenuePaidEvent, "rewarded.revenuePaid");
         for (auto [events, kind] : {std::pair{&s.Banner, "banner"}, std::pair{&s.MRec, "mrec"}}) {
             On(events->OnAdLoadedEvent, std::string(kind) + ".loaded");

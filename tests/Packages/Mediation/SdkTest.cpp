@@ -42,18 +42,16 @@ TEST_P(SdkKeyTest, OnlyValidKeysInitialise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SdkKeyTest,
-    ::testing::Values(KeyCase{"Letters", std::string(86, 'a'), true},
-                      KeyCase{"AllKinds", std::string(20, 'Z') + std::string(20, '9') + std::string(23, '_') +
-                                              std::string(23, '-'), true},
-                      KeyCase{"Empty", "", false},
-                      KeyCase{"OneShort", std::string(85, 'a'), false},
-                      KeyCase{"OneLong", std::string(87, 'a'), false},
-                      KeyCase{"Plus", std::string(85, 'a') + "+", false},
-                      KeyCase{"Slash", "/" + std::string(85, 'a'), false},
-                      KeyCase{"Padding", std::string(84, 'a') + "==", false},
-                      KeyCase{"Space", std::string(40, 'a') + " " + std::string(45, 'a'), false},
-                      // 85 characters but 86 bytes: the key is counted in characters of the set.
-                      KeyCase{"NonAscii", std::string(84, 'a') + "\xC3\xA9", false}),
+    ::testing::Values(
+        KeyCase{"Letters", std::string(86, 'a'), true},
+        KeyCase{"AllKinds", std::string(20, 'Z') + std::string(20, '9') + std::string(23, '_') + std::string(23, '-'),
+                true},
+        KeyCase{"Empty", "", false}, KeyCase{"OneShort", std::string(85, 'a'), false},
+        KeyCase{"OneLong", std::string(87, 'a'), false}, KeyCase{"Plus", std::string(85, 'a') + "+", false},
+        KeyCase{"Slash", "/" + std::string(85, 'a'), false}, KeyCase{"Padding", std::string(84, 'a') + "==", false},
+        KeyCase{"Space", std::string(40, 'a') + " " + std::string(45, 'a'), false},
+        // 85 characters but 86 bytes: the key is counted in characters of the set.
+        KeyCase{"NonAscii", std::string(84, 'a') + "\xC3\xA9", false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LumenFixture, RefusalSaysWhatIsWrongWithTheKey) {
@@ -158,8 +156,8 @@ TEST_F(LumenFixture, LoadBeforeInitialisationFails) {
     sdk().LoadInterstitial("a");
     sdk().LoadRewardedAd("r");
     Advance(0.0);
-    EXPECT_THAT(TakeTrace(), ElementsAre("interstitial.loadFailed a SdkNotInitialized",
-                                         "rewarded.loadFailed r SdkNotInitialized"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("interstitial.loadFailed a SdkNotInitialized", "rewarded.loadFailed r SdkNotInitialized"));
 }
 
 TEST_F(LumenFixture, InterstitialAndRewardedUnitsOfTheSameNameAreSeparate) {
@@ -201,22 +199,31 @@ TEST_F(LumenFixture, EventsAreNeverDeliveredFromInsideACall) {
         ++delivered;
     };
     engine::Connection handler2 = sdk().OnSdkInitializedEvent.Connect([&](const SdkConfiguration&) { check(); });
-    engine::Connection handler3 = sdk().Interstitial.OnAdLoadedEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler3 =
+        sdk().Interstitial.OnAdLoadedEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
     engine::Connection handler4 = sdk().Interstitial.OnAdDisplayFailedEvent.Connect(
         [&](const std::string&, const ErrorInfo&, const AdInfo&) { check(); });
-    engine::Connection handler5 = sdk().Interstitial.OnAdRevenuePaidEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
-    engine::Connection handler6 = sdk().Interstitial.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler5 =
+        sdk().Interstitial.OnAdRevenuePaidEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
+    engine::Connection handler6 =
+        sdk().Interstitial.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { check(); });
 
     auto call = [&](auto&& f) {
         insideCall = true;
         f();
         insideCall = false;
     };
-    call([&] { sdk().SetSdkKey(kValidKey); sdk().InitializeSdk(); });
+    call([&] {
+        sdk().SetSdkKey(kValidKey);
+        sdk().InitializeSdk();
+    });
     Advance(0.0);
     call([&] { sdk().LoadInterstitial("a"); });
     Advance(0.0);
-    call([&] { sdk().ShowInterstitial("a"); sdk().ShowInterstitial("a"); });
+    call([&] {
+        sdk().ShowInterstitial("a");
+        sdk().ShowInterstitial("a");
+    });
     call([&] { presenter().CloseFullscreen(); });
     Advance(0.0);
     EXPECT_EQ(delivered, 5) << ::testing::PrintToString(trace);
@@ -316,7 +323,8 @@ TEST_F(LumenFixture, AUnitMayLoadAgainWhileItsAdIsOnScreen) {
     sdk().LoadInterstitial("a");
     Advance(0.5);
     Advance(0.5);
-    EXPECT_THAT(TakeTrace(), ElementsAre("interstitial.revenuePaid a", "interstitial.loaded a", "interstitial.hidden a"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("interstitial.revenuePaid a", "interstitial.loaded a", "interstitial.hidden a"));
 }
 
 TEST_F(LumenFixture, OnlyOneFullscreenAdAtATimeAndTheRefusedOneStaysReady) {
@@ -328,8 +336,8 @@ TEST_F(LumenFixture, OnlyOneFullscreenAdAtATimeAndTheRefusedOneStaysReady) {
     sdk().ShowInterstitial("a");
     sdk().ShowRewardedAd("r");
     Advance(0.0);
-    EXPECT_THAT(TakeTrace(), ElementsAre("interstitial.revenuePaid a",
-                                         "rewarded.displayFailed r FullscreenAdAlreadyShowing"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("interstitial.revenuePaid a", "rewarded.displayFailed r FullscreenAdAlreadyShowing"));
     EXPECT_TRUE(sdk().IsRewardedAdReady("r"));
     EXPECT_EQ(presenter().Fullscreen()->AdUnitIdentifier, "a");
 }
@@ -409,8 +417,10 @@ TEST_F(LumenFixture, APresenterThatClosesAtOnceStillGivesDisplayedBeforeHidden) 
     };
     Sdk sdk(settings, 1, std::make_unique<ClosingPresenter>());
     std::vector<std::string> order;
-    engine::Connection handler1 = sdk.Rewarded.OnAdDisplayedEvent.Connect([&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
-    engine::Connection handler2 = sdk.Rewarded.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { order.push_back("hidden"); });
+    engine::Connection handler1 = sdk.Rewarded.OnAdDisplayedEvent.Connect(
+        [&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
+    engine::Connection handler2 =
+        sdk.Rewarded.OnAdHiddenEvent.Connect([&](const std::string&, const AdInfo&) { order.push_back("hidden"); });
     sdk.SetSdkKey(kValidKey);
     sdk.InitializeSdk();
     sdk.Update(1.0, 1.0);

@@ -22,7 +22,8 @@ TEST(SimulationSettings, AUnitOverridesTheDefaultFieldByField) {
         "adUnits": { "0123456789abcdef": { "fillRate": 0.25 } },
         "defaultAdUnit": { "fillRate": 0.5, "loadLatencySeconds": 3, "loadErrorCode": "NetworkError",
                            "rewardAmount": 5 }
-    })", "test.json");
+    })",
+                                                                "test.json");
     EXPECT_EQ(settings.initializationSeconds, 2.0);
     const AdUnitSimulation& unit = settings.ForAdUnit("0123456789abcdef");
     EXPECT_EQ(unit.fillRate, 0.25);
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotAnObject", "[1, 2]", "must hold a JSON object"},
         BadFile{"UnknownTopLevel", R"({"initialisationSeconds": 1})", "initialisationSeconds: is not a known setting"},
         BadFile{"NegativeLatency", R"({"initializationSeconds": -1})", "initializationSeconds: must be from 0"},
-        BadFile{"RateAboveOne", R"({"defaultAdUnit": {"fillRate": 1.5}})", "defaultAdUnit.fillRate: must be from 0 to 1"},
+        BadFile{"RateAboveOne", R"({"defaultAdUnit": {"fillRate": 1.5}})",
+                "defaultAdUnit.fillRate: must be from 0 to 1"},
         BadFile{"RateAsText", R"({"defaultAdUnit": {"fillRate": "high"}})", "defaultAdUnit.fillRate: must be a number"},
         BadFile{"UnknownUnitField", R"({"adUnits": {"u1": {"fill": 1}}})", "adUnits.u1.fill: is not a known setting"},
         BadFile{"UnknownErrorCode", R"({"adUnits": {"u1": {"loadErrorCode": "Timeout"}}})",

@@ -117,7 +117,8 @@ TEST_F(CompositionRootTest, TheGamesCallsReachTheirModules) {
     EXPECT_FALSE(VantorSDK::Device()->IsMobile());
     EXPECT_EQ(VantorSDK::Language()->Current(), IF::LanguageType::English);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"DecoyAds: InvokeInterstitial called.", "DecoyGameReady: GameIsReady called."}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"DecoyAds: InvokeInterstitial called.",
+                                                     "DecoyGameReady: GameIsReady called."}));
     EXPECT_NE(engine_->FindGameObject("JSCallbacks"), nullptr);
 }
 

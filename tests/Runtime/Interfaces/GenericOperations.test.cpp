@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Interfaces/Analytics/IAnalytics.h"
 #include "Runtime/Interfaces/Ads/IAds.h"
 #include "Runtime/Interfaces/Ads/IRewardsTemplate.h"
+#include "Runtime/Interfaces/Analytics/IAnalytics.h"
 #include "Runtime/Interfaces/Audio/IAudio.h"
 #include "Runtime/Interfaces/Device/IDevice.h"
 #include "Runtime/Interfaces/Flags/IFlags.h"

@@ -57,9 +57,9 @@ TEST(LocalizationText, AnEmptyTranslationStaysEmpty) {
 TEST(LocalizationText, EachLanguageReadsItsOwnField) {
     LocalizationText text;
     std::string* fields[] = {&text.englishValue, &text.russianValue, &text.japaneseValue, &text.chineseValue,
-                             &text.turkishValue,  &text.hindiValue,   &text.koreanValue,   &text.portuguese,
-                             &text.indonesian,    &text.german,       &text.spanish,       &text.italian,
-                             &text.ukrainian,     &text.polish,       &text.french};
+                             &text.turkishValue, &text.hindiValue,   &text.koreanValue,   &text.portuguese,
+                             &text.indonesian,   &text.german,       &text.spanish,       &text.italian,
+                             &text.ukrainian,    &text.polish,       &text.french};
     for (int i = 0; i < 15; ++i) *fields[i] = "value " + std::to_string(i);
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(text.GetStringFromLanguage(static_cast<LanguageType>(i)), "value " + std::to_string(i))
@@ -77,9 +77,9 @@ TEST(LocalizationFonts, CjkLanguagesGetTheirOwnFontsAndTheRestTheBaseFont) {
         LanguageType language;
         const std::shared_ptr<engine::Font>* expected;
     } cases[] = {
-        {LanguageType::Hindi, &fonts.baseFont},          {LanguageType::Korean, &fonts.koreanFont},
-        {LanguageType::Japanese, &fonts.japaneseFont},   {LanguageType::Chinese, &fonts.chineseFont},
-        {LanguageType::English, &fonts.baseFont},        {LanguageType::Russian, &fonts.baseFont},
+        {LanguageType::Hindi, &fonts.baseFont},        {LanguageType::Korean, &fonts.koreanFont},
+        {LanguageType::Japanese, &fonts.japaneseFont}, {LanguageType::Chinese, &fonts.chineseFont},
+        {LanguageType::English, &fonts.baseFont},      {LanguageType::Russian, &fonts.baseFont},
         {LanguageType::French, &fonts.baseFont},
     };
     for (const Case& c : cases) {

@@ -93,8 +93,9 @@ TEST_F(VantorSDKTest, ASecondInitializeFailsAndKeepsTheFirstFacade) {
         UNUSED(std::shared_ptr<IF::ITime>, CreateTime)
 #undef UNUSED
     };
-    EXPECT_EQ(MessageOf([] { VantorSDK::Initialize(std::make_shared<Unused>(), std::make_shared<CM::PlatformMapping>()); }),
-              "VantorSDK instance already exists!");
+    EXPECT_EQ(
+        MessageOf([] { VantorSDK::Initialize(std::make_shared<Unused>(), std::make_shared<CM::PlatformMapping>()); }),
+        "VantorSDK instance already exists!");
     EXPECT_EQ(VantorSDK::Prefs(), prefs);
 }
 

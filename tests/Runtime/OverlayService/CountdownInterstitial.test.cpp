@@ -85,8 +85,8 @@ TEST_F(CountdownTest, AnInterruptionStopsTheCountAndPublishesNoUnpause) {
     EXPECT_EQ(ShownAt(3.75), "");
     AdvanceTo(10.0);
 
-    EXPECT_EQ(timeline->Events(), (std::vector<std::string>{"OverlayMasterEvent Countdown BeforePause",
-                                                            "PauseSharedEvent Countdown True"}))
+    EXPECT_EQ(timeline->Events(),
+              (std::vector<std::string>{"OverlayMasterEvent Countdown BeforePause", "PauseSharedEvent Countdown True"}))
         << "the Countdown pause stays; nothing is announced";
     EXPECT_EQ(logs.Lines(), (std::vector<std::string>{"CountdownInterstitial|Warning|Countdown interrupted."}));
     EXPECT_FALSE(countdown->IsCounting());

@@ -46,7 +46,8 @@ TEST(Layout, PopupTwoButtonsPutsTheMessageAboveTheCentreLine) {
     EXPECT_EQ(element.firstButtonRect, engine::Rect(140, 960, 800, 200));
     EXPECT_EQ(element.secondButtonRect, engine::Rect(140, 960 + 200 + 50, 800, 200));
     EXPECT_EQ(element.messageRect.yMax(), 960 - 50) << "one base spacing above the centre line";
-    for (const engine::GUIStyle* style : {&element.messageStyle, &element.firstButtonStyle, &element.secondButtonStyle}) {
+    for (const engine::GUIStyle* style :
+         {&element.messageStyle, &element.firstButtonStyle, &element.secondButtonStyle}) {
         EXPECT_EQ(style->fontSize, 55);
         EXPECT_EQ(style->padding, referencePadding);
     }

@@ -84,8 +84,7 @@ TEST_F(OverlayContainerTest, ASecondModuleOfATypeReplacesTheFirstButTheStackKeep
 
 TEST_F(OverlayContainerTest, AnUnregisteredTypeIsAnInvalidOperationNamingTheType) {
     container.Register(Make<1>("shadow"));
-    const std::string expected =
-        "No registration for type dorvane.VantorGames.OverlayService.probe.Probe<2> found.";
+    const std::string expected = "No registration for type dorvane.VantorGames.OverlayService.probe.Probe<2> found.";
     try {
         container.Resolve<Probe<2>>();
         ADD_FAILURE() << "Resolve did not throw";

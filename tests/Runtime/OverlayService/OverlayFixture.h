@@ -24,9 +24,10 @@
 namespace grell::test {
 
 // "3.00 OverlayMasterEvent Countdown BeforePause", "3.00 PauseSharedEvent Countdown True", ...
-class Timeline final : public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::OverlayMasterEvent>,
-                       public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::PauseSharedEvent>,
-                       public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::AdsPlatformEvent> {
+class Timeline final
+    : public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::OverlayMasterEvent>,
+      public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::PauseSharedEvent>,
+      public dorvane::VantorGames::CoreInterfaces::ISubscriber<dorvane::VantorGames::CoreModules::AdsPlatformEvent> {
 public:
     explicit Timeline(std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> aggregator);
     ~Timeline() override;

@@ -72,38 +72,65 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"InterstitialInPlayer", false, [](auto& a) { a.Publish(AdsMasterEvent::invokeInterstitial); },
-     {"OverlayMasterEvent Interstitial Loading"}, 0},
-    {"InterstitialInEditor", true, [](auto& a) { a.Publish(AdsMasterEvent::invokeInterstitial); },
-     {"OverlayMasterEvent Interstitial Loading", "AdsPlatformEvent Interstitial Begin"}, 1},
-    {"RewardedInPlayer", false, [](auto& a) { a.Publish(AdsMasterEvent::invokeRewarded); },
-     {"OverlayMasterEvent Rewarded Loading"}, 0},
-    {"RewardedInEditor", true, [](auto& a) { a.Publish(AdsMasterEvent::invokeRewarded); },
-     {"OverlayMasterEvent Rewarded Loading", "AdsPlatformEvent Rewarded Begin"}, 2},
-    {"BeforePause", false, [](auto& a) { a.Publish(OverlayScopeEvent::countdownBeforePause); },
-     {"OverlayMasterEvent Countdown BeforePause", "PauseSharedEvent Countdown True"}, 0},
-    {"BeforePauseInEditor", true, [](auto& a) { a.Publish(OverlayScopeEvent::countdownBeforePause); },
-     {"OverlayMasterEvent Countdown BeforePause", "PauseSharedEvent Countdown True"}, 0},
-    {"CountdownEndInPlayer", false, [](auto& a) { a.Publish(OverlayScopeEvent::invokeInterstitial); },
-     {"PauseSharedEvent Countdown False", "OverlayMasterEvent Interstitial Loading"}, 0},
-    {"CountdownEndInEditor", true, [](auto& a) { a.Publish(OverlayScopeEvent::invokeInterstitial); },
+    {"InterstitialInPlayer",
+     false,
+     [](auto& a) { a.Publish(AdsMasterEvent::invokeInterstitial); },
+     {"OverlayMasterEvent Interstitial Loading"},
+     0},
+    {"InterstitialInEditor",
+     true,
+     [](auto& a) { a.Publish(AdsMasterEvent::invokeInterstitial); },
+     {"OverlayMasterEvent Interstitial Loading", "AdsPlatformEvent Interstitial Begin"},
+     1},
+    {"RewardedInPlayer",
+     false,
+     [](auto& a) { a.Publish(AdsMasterEvent::invokeRewarded); },
+     {"OverlayMasterEvent Rewarded Loading"},
+     0},
+    {"RewardedInEditor",
+     true,
+     [](auto& a) { a.Publish(AdsMasterEvent::invokeRewarded); },
+     {"OverlayMasterEvent Rewarded Loading", "AdsPlatformEvent Rewarded Begin"},
+     2},
+    {"BeforePause",
+     false,
+     [](auto& a) { a.Publish(OverlayScopeEvent::countdownBeforePause); },
+     {"OverlayMasterEvent Countdown BeforePause", "PauseSharedEvent Countdown True"},
+     0},
+    {"BeforePauseInEditor",
+     true,
+     [](auto& a) { a.Publish(OverlayScopeEvent::countdownBeforePause); },
+     {"OverlayMasterEvent Countdown BeforePause", "PauseSharedEvent Countdown True"},
+     0},
+    {"CountdownEndInPlayer",
+     false,
+     [](auto& a) { a.Publish(OverlayScopeEvent::invokeInterstitial); },
+     {"PauseSharedEvent Countdown False", "OverlayMasterEvent Interstitial Loading"},
+     0},
+    {"CountdownEndInEditor",
+     true,
+     [](auto& a) { a.Publish(OverlayScopeEvent::invokeInterstitial); },
      {"PauseSharedEvent Countdown False", "OverlayMasterEvent Interstitial Loading",
       "AdsPlatformEvent Interstitial Begin"},
      1},
-    {"OtherAdsEvents", true,
+    {"OtherAdsEvents",
+     true,
      [](auto& a) {
-         for (const AdsMasterEvent& e : {AdsMasterEvent::interstitialBegin, AdsMasterEvent::interstitialClose,
-                                         AdsMasterEvent::rewardedError, AdsMasterEvent::countdownBegin,
-                                         AdsMasterEvent::interruptCountdown})
+         for (const AdsMasterEvent& e :
+              {AdsMasterEvent::interstitialBegin, AdsMasterEvent::interstitialClose, AdsMasterEvent::rewardedError,
+               AdsMasterEvent::countdownBegin, AdsMasterEvent::interruptCountdown})
              a.Publish(e);
      },
-     {}, 0},
-    {"OtherScopeEvents", true,
+     {},
+     0},
+    {"OtherScopeEvents",
+     true,
      [](auto& a) {
          a.Publish(OverlayScopeEvent(EventSource::Rewarded, EventType::Invoke));
          a.Publish(OverlayScopeEvent(EventSource::Countdown, EventType::AfterPause));
      },
-     {}, 0},
+     {},
+     0},
 };
 
 void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
@@ -125,7 +152,9 @@ TEST_P(Routing, AnnouncesAndShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OverlayMinimal, Routing, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<Route>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const ::testing::TestParamInfo<Route>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST_F(OverlayMinimalTest, TheBackgroundFollowsSdkPausesInTheEditorOnly) {
     struct Step {
@@ -161,7 +190,8 @@ TEST_F(OverlayMinimalTest, NothingIsDrawnWhileEverythingIsHiddenButTheLayoutFoll
     overlay = MakeOverlay();
     Tick();
     EXPECT_TRUE(backend->LastFrame().empty());
-    EXPECT_EQ(overlay->Container().Resolve<CountdownInterstitial>()->notificationRect, engine::Rect(280, 1520, 800, 200));
+    EXPECT_EQ(overlay->Container().Resolve<CountdownInterstitial>()->notificationRect,
+              engine::Rect(280, 1520, 800, 200));
 
     engine::Screen::SetSize(1920, 1080);
     Tick();
@@ -182,8 +212,8 @@ TEST_F(OverlayMinimalTest, DrawsTheShadowFirstAndTheCountdownLast) {
     aggregator->Publish(AdsMasterEvent::InvokeCountdown(3, 2));
     Tick();
 
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"", "Interstitial ad", "Close", "Rewarded ad", "Success", "Cancel",
-                                                      "Pause starts in 3"}));
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"", "Interstitial ad", "Close", "Rewarded ad", "Success",
+                                                      "Cancel", "Pause starts in 3"}));
     const auto& frame = backend->LastFrame();
     ASSERT_EQ(frame.size(), 7u);
     EXPECT_EQ(frame.front().rect, engine::Rect(0, 0, 1080, 1920));

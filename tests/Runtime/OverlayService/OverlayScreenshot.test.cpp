@@ -56,8 +56,8 @@ engine::ImageData ReadBack() {
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const std::size_t row = kWidth * 4;
     for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)), row,
-                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
+                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return image;
 }
 
@@ -120,8 +120,9 @@ TEST_F(OverlayScreenshot, CountdownInTheLowerRightAboveTheInterstitialPopup) {
     const auto aggregator = std::make_shared<CoreModules::EventAggregator>();
     const auto assets = engine::Resources::Load<CoreModules::RuntimeAssets>("VantorSDK/RuntimeAssets");
     ASSERT_NE(assets, nullptr);
-    overlay = std::make_unique<OverlayService::OverlayMinimal>(aggregator, std::make_shared<CoreModules::EventDispatcher>(),
-                                                               assets, std::make_shared<CoreModules::RuntimeSettings>());
+    overlay =
+        std::make_unique<OverlayService::OverlayMinimal>(aggregator, std::make_shared<CoreModules::EventDispatcher>(),
+                                                         assets, std::make_shared<CoreModules::RuntimeSettings>());
     aggregator->Publish(CoreModules::LanguageMasterEvent(Interfaces::LanguageType::English));
     aggregator->Publish(CoreModules::AdsMasterEvent::invokeInterstitial);
     aggregator->Publish(CoreModules::AdsMasterEvent::InvokeCountdown(3, 2));
@@ -146,7 +147,8 @@ TEST_F(OverlayScreenshot, CountdownInTheLowerRightAboveTheInterstitialPopup) {
     EXPECT_GT(DistinctColours(image, notification), 8u) << "the countdown text is drawn";
     EXPECT_GT(DistinctColours(image, popup->messageRect), 8u) << "the message is drawn";
     EXPECT_GT(DistinctColours(image, popup->buttonRect), 8u) << "the button label is drawn";
-    const glm::u8vec4 button = image.At(static_cast<int>(popup->buttonRect.x) + 3, static_cast<int>(popup->buttonRect.y) + 3);
+    const glm::u8vec4 button =
+        image.At(static_cast<int>(popup->buttonRect.x) + 3, static_cast<int>(popup->buttonRect.y) + 3);
     EXPECT_GT(button.r, 2 * button.g) << "the close button is red";
 }
 

@@ -39,19 +39,18 @@ TEST_P(ResponsiveValuesOf, Screen) {
     EXPECT_FLOAT_EQ(values.baseSpacing, s.baseSpacing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Overlay, ResponsiveValuesOf,
-    ::testing::Values(
-        // Reference: everything at its design size.
-        Screen{1080, 1920, 1.0f, 25, 55, 75, 800, 200, 140, 50},
-        // Landscape: 1080 / 1920 = 0.5625; 30.9375 and 42.1875 round up, 14.0625 truncates.
-        Screen{1920, 1080, 0.5625f, 14, 31, 43, 450, 112.5f, 735, 28.125f},
-        // Narrow: 540 / 1080 = 0.5 beats 1920 / 1920; 12.5 truncates, 27.5 and 37.5 round up.
-        Screen{540, 1920, 0.5f, 12, 28, 38, 400, 100, 70, 25}),
-    [](const ::testing::TestParamInfo<Screen>& testInfo) {
-        return std::to_string(static_cast<int>(testInfo.param.width)) + "x" +
-               std::to_string(static_cast<int>(testInfo.param.height));
-    });
+INSTANTIATE_TEST_SUITE_P(Overlay, ResponsiveValuesOf,
+                         ::testing::Values(
+                             // Reference: everything at its design size.
+                             Screen{1080, 1920, 1.0f, 25, 55, 75, 800, 200, 140, 50},
+                             // Landscape: 1080 / 1920 = 0.5625; 30.9375 and 42.1875 round up, 14.0625 truncates.
+                             Screen{1920, 1080, 0.5625f, 14, 31, 43, 450, 112.5f, 735, 28.125f},
+                             // Narrow: 540 / 1080 = 0.5 beats 1920 / 1920; 12.5 truncates, 27.5 and 37.5 round up.
+                             Screen{540, 1920, 0.5f, 12, 28, 38, 400, 100, 70, 25}),
+                         [](const ::testing::TestParamInfo<Screen>& testInfo) {
+                             return std::to_string(static_cast<int>(testInfo.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(testInfo.param.height));
+                         });
 
 TEST(ResponsiveValues, TheReferenceSizeIsPortraitFullHd) {
     EXPECT_EQ(ResponsiveValues::referenceWidth, 1080.0f);

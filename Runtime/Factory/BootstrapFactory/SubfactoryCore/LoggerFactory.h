@@ -23,7 +23,7 @@ struct LoggerFactory {
             std::shared_ptr<CoreInterfaces::ILogger> logger;
             if (provider == CoreInterfaces::LoggerProvider::Host)
                 logger = std::make_shared<HostModules::HostLogger>(aggregator,
-                                                                  container->Resolve<CoreModules::RuntimeSettings>());
+                                                                   container->Resolve<CoreModules::RuntimeSettings>());
             else
                 logger = std::make_shared<DecoyModules::DecoyLogger>(aggregator);
             container->Register<CoreInterfaces::ILogger>(logger);

@@ -21,7 +21,8 @@ struct OverlayFactory {
         auto overlay = std::make_shared<std::shared_ptr<OverlayService::OverlayMinimal>>();
         return [container, overlay] {
             *overlay = std::make_shared<OverlayService::OverlayMinimal>(
-                container->Resolve<CoreInterfaces::IEventAggregator>(), container->Resolve<CoreInterfaces::IEventDispatcher>(),
+                container->Resolve<CoreInterfaces::IEventAggregator>(),
+                container->Resolve<CoreInterfaces::IEventDispatcher>(),
                 container->Resolve<CoreModules::RuntimeAssets>(), container->Resolve<CoreModules::RuntimeSettings>());
         };
     }

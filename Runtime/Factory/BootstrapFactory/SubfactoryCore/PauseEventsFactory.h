@@ -25,8 +25,8 @@ struct PauseEventsFactory {
             auto aggregator = container->Resolve<CoreInterfaces::IEventAggregator>();
             std::shared_ptr<CoreInterfaces::IPauseEvents> relay;
             if (provider == CoreInterfaces::PauseEventsProvider::Host)
-                relay = std::make_shared<HostModules::HostPauseEvents>(aggregator,
-                                                                      container->Resolve<CoreInterfaces::IEventDispatcher>());
+                relay = std::make_shared<HostModules::HostPauseEvents>(
+                    aggregator, container->Resolve<CoreInterfaces::IEventDispatcher>());
             else
                 relay = std::make_shared<DecoyModules::DecoyPauseEvents>(aggregator);
             kept->push_back(relay);

@@ -56,7 +56,8 @@ std::shared_ptr<Interfaces::IRewardsTemplate> TemplateFactory::ResolveRewardsTem
     if (rewardsTemplate) {
         aggregator->Publish(LoggerSharedEvent::CreateMessage(kSource, "Custom rewards template load success."));
         aggregator->Publish(LoggerSharedEvent::CreateMessage(
-            kSource, "Custom rewards template contains " + std::to_string(rewardsTemplate->Actions().size()) + " products."));
+            kSource,
+            "Custom rewards template contains " + std::to_string(rewardsTemplate->Actions().size()) + " products."));
     } else {
         aggregator->Publish(LoggerSharedEvent::CreateWarning(kSource, "Custom rewards template not found."));
         rewardsTemplate = runtimeAssets->DefaultRewardsTemplate();

@@ -13,8 +13,10 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct TemplateFactory {
-    static std::shared_ptr<CoreInterfaces::IPauseTemplate> ResolvePauseTemplate(CoreInterfaces::IDependencyContainer& container);
-    static std::shared_ptr<Interfaces::IRewardsTemplate> ResolveRewardsTemplate(CoreInterfaces::IDependencyContainer& container);
+    static std::shared_ptr<CoreInterfaces::IPauseTemplate> ResolvePauseTemplate(
+        CoreInterfaces::IDependencyContainer& container);
+    static std::shared_ptr<Interfaces::IRewardsTemplate> ResolveRewardsTemplate(
+        CoreInterfaces::IDependencyContainer& container);
 };
 
 }  // namespace dorvane::VantorGames::FactoryModules

@@ -12,10 +12,12 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct EventsReporterFactory {
-    static std::function<std::shared_ptr<Interfaces::IEventsReporter>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::EventsReporterProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::IEventsReporter>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::EventsReporterProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IEventsReporter> {
-            return std::make_shared<DecoyModules::DecoyEventsReporter>(container->Resolve<CoreInterfaces::IEventAggregator>());
+            return std::make_shared<DecoyModules::DecoyEventsReporter>(
+                container->Resolve<CoreInterfaces::IEventAggregator>());
         };
     }
 };

@@ -12,10 +12,12 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct GameplayReporterFactory {
-    static std::function<std::shared_ptr<Interfaces::IGameplayReporter>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::GameplayReporterProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::IGameplayReporter>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::GameplayReporterProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IGameplayReporter> {
-            return std::make_shared<DecoyModules::DecoyGameplayReporter>(container->Resolve<CoreInterfaces::IEventAggregator>());
+            return std::make_shared<DecoyModules::DecoyGameplayReporter>(
+                container->Resolve<CoreInterfaces::IEventAggregator>());
         };
     }
 };

@@ -15,8 +15,9 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct LanguageFactory {
-    static std::function<std::shared_ptr<Interfaces::ILanguage>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::LanguageProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::ILanguage>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::LanguageProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::ILanguage> {
             auto module = std::make_shared<HostModules::HostLanguage>(
                 container->Resolve<CoreInterfaces::IEventAggregator>(), container->Resolve<Interfaces::IPrefs>(),

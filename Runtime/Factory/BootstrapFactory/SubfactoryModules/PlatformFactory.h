@@ -12,8 +12,9 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct PlatformFactory {
-    static std::function<std::shared_ptr<Interfaces::IPlatform>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::PlatformProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::IPlatform>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::PlatformProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IPlatform> {
             auto module = std::make_shared<DecoyModules::DecoyPlatform>();
             container->Register<Interfaces::IPlatform>(module);

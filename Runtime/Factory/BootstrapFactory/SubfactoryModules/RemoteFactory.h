@@ -1,5 +1,6 @@
 #pragma once
-// Builds the remote-content service: RemoteFacade over HostRemoteBundles, HostRemoteStreaming and DecoyRemoteAddressables.
+// Builds the remote-content service: RemoteFacade over HostRemoteBundles, HostRemoteStreaming and
+// DecoyRemoteAddressables.
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,9 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct RemoteFactory {
-    static std::function<std::shared_ptr<Interfaces::IRemote>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::AddressablesProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::IRemote>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::AddressablesProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IRemote> {
             auto aggregator = container->Resolve<CoreInterfaces::IEventAggregator>();
             auto dispatcher = container->Resolve<CoreInterfaces::IEventDispatcher>();

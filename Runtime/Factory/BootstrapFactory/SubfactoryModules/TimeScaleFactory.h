@@ -12,10 +12,12 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct TimeScaleFactory {
-    static std::function<std::shared_ptr<Interfaces::ITimeScaleState>()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
-                                                        Interfaces::TimeScaleProvider /*one module serves every value*/) {
+    static std::function<std::shared_ptr<Interfaces::ITimeScaleState>()> Choose(
+        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        Interfaces::TimeScaleProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::ITimeScaleState> {
-            auto module = std::make_shared<HostModules::HostTimeScale>(container->Resolve<CoreInterfaces::IEventAggregator>());
+            auto module =
+                std::make_shared<HostModules::HostTimeScale>(container->Resolve<CoreInterfaces::IEventAggregator>());
             container->Register<Interfaces::ITimeScaleState>(module);
             return module;
         };

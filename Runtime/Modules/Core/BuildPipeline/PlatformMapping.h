@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "Runtime/Interfaces/Platform/IPlatformMapping.h"
 #include "Engine/Core/DataAsset.h"
 #include "Engine/Core/Fields.h"
+#include "Runtime/Interfaces/Platform/IPlatformMapping.h"
 namespace dorvane::VantorGames::CoreModules {
 
 class PlatformMapping final : public engine::DataAsset, public CoreInterfaces::IPlatformMapping {

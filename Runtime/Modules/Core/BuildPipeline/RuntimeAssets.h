@@ -39,8 +39,8 @@ public:
     std::shared_ptr<ElementStyle> rotationLockStyle;
     std::shared_ptr<ElementStyle> headerStyle;
     std::shared_ptr<ElementStyle> notificationStyle;
-    CoreInterfaces::Texture2DRef loadingCircleTexture;                            // none by default
-    std::shared_ptr<engine::Material> loadingCircleMaterial;                      // none by default
+    CoreInterfaces::Texture2DRef loadingCircleTexture;        // none by default
+    std::shared_ptr<engine::Material> loadingCircleMaterial;  // none by default
 
     // The first profile whose PlatformType is `platformType`, else the first profile of the
     // list. An empty list has no answer: engine::InvalidOperationException (start-up cannot go

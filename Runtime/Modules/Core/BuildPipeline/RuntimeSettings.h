@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/DataAsset.h"
+#include "Engine/Core/Fields.h"
 #include "Runtime/CoreInterfaces/DecompressionFallbackType.h"
 #include "Runtime/CoreInterfaces/EngineTypes.h"
 #include "Runtime/CoreInterfaces/RotationLockType.h"
 #include "Runtime/Interfaces/Device/DeviceType.h"
 #include "Runtime/Interfaces/Language/LanguageType.h"
-#include "Engine/Core/DataAsset.h"
-#include "Engine/Core/Fields.h"
 namespace dorvane::VantorGames::CoreModules {
 
 class RuntimeSettings final : public engine::DataAsset {

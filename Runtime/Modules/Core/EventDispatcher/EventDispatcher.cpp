@@ -34,13 +34,13 @@ void EventDispatcher::StopRoutine(engine::RoutineHandle routine) {
     if (LifecycleProxy* target = proxy.Get()) target->StopCoroutine(routine);
 }
 
-#define GRELL_FORWARD(Name, Type)                                                        \
-    EventDispatcher::Type EventDispatcher::Add##Name(Type handler) {                    \
-        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Add(handler);     \
-        return handler;                                                                  \
-    }                                                                                    \
-    void EventDispatcher::Remove##Name(const Type& handler) {                           \
-        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Remove(handler);  \
+#define GRELL_FORWARD(Name, Type)                                                      \
+    EventDispatcher::Type EventDispatcher::Add##Name(Type handler) {                   \
+        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Add(handler);    \
+        return handler;                                                                \
+    }                                                                                  \
+    void EventDispatcher::Remove##Name(const Type& handler) {                          \
+        if (LifecycleProxy* target = proxy.Get()) target->Name##Event.Remove(handler); \
     }
 
 GRELL_FORWARD(Started, Action)

@@ -52,10 +52,10 @@ void FontField(engine::FieldVisitor& visitor, std::string_view name, std::shared
 
 const std::shared_ptr<engine::Font>& LocalizationFonts::GetFontFromLanguage(LanguageType languageType) const noexcept {
     switch (languageType) {
-        case LanguageType::Japanese: return japaneseFont;
-        case LanguageType::Chinese: return chineseFont;
-        case LanguageType::Korean: return koreanFont;
-        default: return baseFont;
+    case LanguageType::Japanese: return japaneseFont;
+    case LanguageType::Chinese: return chineseFont;
+    case LanguageType::Korean: return koreanFont;
+    default: return baseFont;
     }
 }
 

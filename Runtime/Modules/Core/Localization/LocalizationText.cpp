@@ -8,21 +8,21 @@ using Interfaces::LanguageType;
 
 const std::string& LocalizationText::GetStringFromLanguage(LanguageType languageType) const noexcept {
     switch (languageType) {
-        case LanguageType::Russian: return russianValue;
-        case LanguageType::Japanese: return japaneseValue;
-        case LanguageType::Chinese: return chineseValue;
-        case LanguageType::Turkish: return turkishValue;
-        case LanguageType::Hindi: return hindiValue;
-        case LanguageType::Korean: return koreanValue;
-        case LanguageType::Portuguese: return portuguese;
-        case LanguageType::Indonesian: return indonesian;
-        case LanguageType::German: return german;
-        case LanguageType::Spanish: return spanish;
-        case LanguageType::Italian: return italian;
-        case LanguageType::Ukrainian: return ukrainian;
-        case LanguageType::Polish: return polish;
-        case LanguageType::French: return french;
-        case LanguageType::English: break;
+    case LanguageType::Russian: return russianValue;
+    case LanguageType::Japanese: return japaneseValue;
+    case LanguageType::Chinese: return chineseValue;
+    case LanguageType::Turkish: return turkishValue;
+    case LanguageType::Hindi: return hindiValue;
+    case LanguageType::Korean: return koreanValue;
+    case LanguageType::Portuguese: return portuguese;
+    case LanguageType::Indonesian: return indonesian;
+    case LanguageType::German: return german;
+    case LanguageType::Spanish: return spanish;
+    case LanguageType::Italian: return italian;
+    case LanguageType::Ukrainian: return ukrainian;
+    case LanguageType::Polish: return polish;
+    case LanguageType::French: return french;
+    case LanguageType::English: break;
     }
     return englishValue;
 }

@@ -42,9 +42,10 @@ void BasePauseTemplate::Register(EventSource eventSource, bool pauseValue) {
         if (pauseSources.empty() && wasActive) Resume();
     }
     eventAggregator->Publish(PauseMasterEvent(IsPauseActive(), pauseSources));
-    eventAggregator->Publish(LoggerSharedEvent::CreateMessage(
-        this, "Pause " + std::string(pauseValue ? "True" : "False") + " by " + std::string(engine::EnumName(eventSource)) +
-                  ", there are " + std::to_string(pauseSources.size()) + " sources."));
+    eventAggregator->Publish(
+        LoggerSharedEvent::CreateMessage(this, "Pause " + std::string(pauseValue ? "True" : "False") + " by " +
+                                                   std::string(engine::EnumName(eventSource)) + ", there are " +
+                                                   std::to_string(pauseSources.size()) + " sources."));
 }
 
 void BasePauseTemplate::OnEvent(PauseSharedEvent eventToHandle) {

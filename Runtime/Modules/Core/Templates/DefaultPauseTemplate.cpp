@@ -20,8 +20,9 @@ void DefaultPauseTemplate::Pause() {
     engine::AudioListener::SetVolume(0.0f);
     engine::AudioListener::SetPause(true);
     for (engine::EventSystem* eventSystem : AllEventSystems()) {
-        eventSystemsBuffer.insert_or_assign(eventSystem->InstanceId(),
-                                            std::pair(engine::Ref<engine::EventSystem>(eventSystem), eventSystem->Enabled()));
+        eventSystemsBuffer.insert_or_assign(
+            eventSystem->InstanceId(),
+            std::pair(engine::Ref<engine::EventSystem>(eventSystem), eventSystem->Enabled()));
         eventSystem->SetEnabled(false);
     }
 }

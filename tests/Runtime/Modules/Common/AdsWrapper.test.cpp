@@ -279,8 +279,9 @@ TEST_F(AdsWrapperTest, AnInterstitialThatFailsResumesCallsBackAndStartsNoCooldow
     Build();
     ads->adblock = true;
     ads->InvokeInterstitial(true, Note("closed"));
-    EXPECT_EQ(logs.Messages(), (Lines{"InvokeInterstitial (ignore once True) called.", "InvokeInterstitial (base) called.",
-                                      "Adblock detected.", "Playing interstitial."}));
+    EXPECT_EQ(logs.Messages(),
+              (Lines{"InvokeInterstitial (ignore once True) called.", "InvokeInterstitial (base) called.",
+                     "Adblock detected.", "Playing interstitial."}));
     ads->BeginInterstitial();
     ASSERT_TRUE(Paused());
     ads->FailInterstitial();

@@ -111,10 +111,10 @@ TEST(DictionaryGetters, ATextBeyondEvenADoublesRangeReadsAsInfinityOrZero) {
         std::string text;
         float expected;
     };
-    for (const Case& c : {Case{"1e400", infinity}, Case{"-1e400", -infinity}, Case{"0.001e312", infinity},
-                          Case{hugeDigits, infinity}, Case{hugeDigits + ".5", infinity},
-                          Case{"1e99999999999999999999", infinity}, Case{"1e-400", 0.0f}, Case{"100e-330", 0.0f},
-                          Case{tinyDigits, 0.0f}, Case{"1e-99999999999999999999", 0.0f}}) {
+    for (const Case& c :
+         {Case{"1e400", infinity}, Case{"-1e400", -infinity}, Case{"0.001e312", infinity}, Case{hugeDigits, infinity},
+          Case{hugeDigits + ".5", infinity}, Case{"1e99999999999999999999", infinity}, Case{"1e-400", 0.0f},
+          Case{"100e-330", 0.0f}, Case{tinyDigits, 0.0f}, Case{"1e-99999999999999999999", 0.0f}}) {
         const float read = D::GetFloat(One(c.text), "k", 7.0f);
         EXPECT_EQ(read, c.expected) << c.text;
         EXPECT_EQ(std::signbit(read), c.text.front() == '-') << c.text;

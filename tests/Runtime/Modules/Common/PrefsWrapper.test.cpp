@@ -44,7 +44,8 @@ class ScriptedSaveService {
 public:
     enum class Answer { Success, Failure, Late };
 
-    explicit ScriptedSaveService(std::shared_ptr<CI::IEventAggregator> aggregator) : aggregator_(std::move(aggregator)) {}
+    explicit ScriptedSaveService(std::shared_ptr<CI::IEventAggregator> aggregator)
+        : aggregator_(std::move(aggregator)) {}
 
     void Resolve() {
         ++resolves;
@@ -190,9 +191,9 @@ TEST_F(PrefsWrapperTest, WritesComeOneAtATimeWithTheCooldownBetween) {
     RunFor(3.0);
     EXPECT_EQ(service.writes, 2);
     EXPECT_FALSE(prefs->NeedsWrite());
-    EXPECT_EQ(StoreLog(), (Lines{"Writing prefs to the server.", "Prefs written successfully.",
-                                 "Write cooldown is done.", "Writing prefs to the server.",
-                                 "Prefs written successfully.", "Write cooldown is done."}));
+    EXPECT_EQ(StoreLog(),
+              (Lines{"Writing prefs to the server.", "Prefs written successfully.", "Write cooldown is done.",
+                     "Writing prefs to the server.", "Prefs written successfully.", "Write cooldown is done."}));
 }
 
 TEST_F(PrefsWrapperTest, AFailedWriteIsNotLostTheNextOneStartsAfterTheCooldown) {

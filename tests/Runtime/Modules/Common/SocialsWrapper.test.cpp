@@ -190,8 +190,8 @@ TEST_F(SocialsWrapperTest, ATableWhoseNumbersAreNoInt32AnswersTheErrorCallbacks)
     std::vector<std::shared_ptr<IF::IScoreTable>> tables;
     socials.GetScoreTable(
         "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable> t) { tables.push_back(t); }, [] {});
-    aggregator->Publish(CM::ScoreTablePlatformEvent(
-        CI::EventType::Success, R"([{"position":-2147483648,"score":2147483647},{"name":"Bo"}])"));
+    aggregator->Publish(CM::ScoreTablePlatformEvent(CI::EventType::Success,
+                                                    R"([{"position":-2147483648,"score":2147483647},{"name":"Bo"}])"));
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0]->At(0), IF::PlayerScore("", -2147483648, 2147483647, ""));
     EXPECT_EQ(tables[0]->At(1), IF::PlayerScore("Bo", 0, 0, ""));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "Runtime/Modules/Common/ScoreTable.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AdsMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AudioMasterEvent.h"
@@ -27,7 +28,6 @@
 #include "Runtime/Modules/Core/EventAggregator/ScopeEvents/PrefsScopeEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
-#include "Runtime/Modules/Common/ScoreTable.h"
 #include "tests/Runtime/Support/EventRecorder.h"
 
 namespace CI = dorvane::VantorGames::CoreInterfaces;

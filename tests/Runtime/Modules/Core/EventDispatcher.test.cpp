@@ -74,7 +74,8 @@ TEST(NotificationList, NestedRaisesAndADestroyedListEachKeepTheirOwnHandlers) {
     list->Add(CI::Handler<int>([&](int depth) { heard.push_back("third@" + std::to_string(depth)); }));
     list->Raise(0);
     EXPECT_EQ(list, nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"first@0", "first@1", "second@1", "third@1", "late@1", "second@0", "third@0"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first@0", "first@1", "second@1", "third@1", "late@1", "second@0", "third@0"}));
 }
 
 TEST_F(EventDispatcherTest, ProxyObjectSurvivesSceneLoadsAndRelaysTheEngineCallbacks) {
@@ -97,7 +98,8 @@ TEST_F(EventDispatcherTest, ProxyObjectSurvivesSceneLoadsAndRelaysTheEngineCallb
     engine_->NotifyPause(false);
     engine_->NotifyFocus(true);
     engine_.reset();
-    EXPECT_EQ(calls, (std::vector<std::string>{"started", "late", "gui", "blur", "paused", "resumed", "focus", "destroyed"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"started", "late", "gui", "blur", "paused", "resumed", "focus", "destroyed"}));
 
     // Once the proxy is gone nothing starts and nothing is added.
     EXPECT_FALSE(dispatcher.StartWithDelay([] {}, 1.0f));

@@ -41,11 +41,11 @@ TEST_F(JSCallbacksTest, KnownTextsBecomeEvents) {
     receiver->OnResolveSaves("Error");
     receiver->OnWriteSaves("Success");
     EXPECT_EQ(pauses.events, (std::vector<CM::PauseSharedEvent>{{CI::EventSource::WebDocumentPause, true},
-                                                                 {CI::EventSource::WebDocumentPause, false}}));
+                                                                {CI::EventSource::WebDocumentPause, false}}));
     EXPECT_EQ(ads.events, (std::vector<CM::AdsPlatformEvent>{CM::AdsPlatformEvent::interstitialBegin,
-                                                              CM::AdsPlatformEvent::rewardedSuccess}));
+                                                             CM::AdsPlatformEvent::rewardedSuccess}));
     EXPECT_EQ(prefs.events, (std::vector<CM::PrefsPlatformEvent>{CM::PrefsPlatformEvent::resolvePrefsError,
-                                                                  CM::PrefsPlatformEvent::writePrefsSuccess}));
+                                                                 CM::PrefsPlatformEvent::writePrefsSuccess}));
 }
 
 TEST_F(JSCallbacksTest, UnknownTextIsAnArgumentErrorNamingTheHandler) {

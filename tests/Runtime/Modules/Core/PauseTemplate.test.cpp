@@ -66,13 +66,14 @@ TEST_F(PauseTemplateTest, TwoSourcesPauseOnceAndResumeOnlyWhenBothWithdraw) {
     EXPECT_EQ(control.pauses, 1);
     EXPECT_EQ(control.resumes, 1);
 
-    EXPECT_EQ(records.Lines(), (std::vector<std::string>{
-                                   "CountingPauseTemplate|Message|Pause True by ApplicationFocus, there are 1 sources.",
-                                   "CountingPauseTemplate|Message|Pause True by ApplicationPause, there are 2 sources.",
-                                   "CountingPauseTemplate|Message|Pause False by ApplicationFocus, there are 1 sources.",
-                                   "CountingPauseTemplate|Message|Pause False by ApplicationFocus, there are 1 sources.",
-                                   "CountingPauseTemplate|Message|Pause False by ApplicationPause, there are 0 sources.",
-                               }));
+    EXPECT_EQ(records.Lines(),
+              (std::vector<std::string>{
+                  "CountingPauseTemplate|Message|Pause True by ApplicationFocus, there are 1 sources.",
+                  "CountingPauseTemplate|Message|Pause True by ApplicationPause, there are 2 sources.",
+                  "CountingPauseTemplate|Message|Pause False by ApplicationFocus, there are 1 sources.",
+                  "CountingPauseTemplate|Message|Pause False by ApplicationFocus, there are 1 sources.",
+                  "CountingPauseTemplate|Message|Pause False by ApplicationPause, there are 0 sources.",
+              }));
     ASSERT_EQ(states.events.size(), 5u);  // every request, changed or not
     const std::vector<bool> active = {true, true, true, true, false};
     for (std::size_t i = 0; i < active.size(); ++i) EXPECT_EQ(states.events[i].pauseValue, active[i]) << i;

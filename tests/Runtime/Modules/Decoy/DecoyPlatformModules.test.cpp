@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Modules/Common/AnalyticsFacade.h"
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
 #include "Runtime/Modules/Decoy/DecoyEventsReporter.h"
@@ -19,7 +20,6 @@
 #include "Runtime/Modules/Decoy/DecoyPlatform.h"
 #include "Runtime/Modules/Decoy/DecoyPlayer.h"
 #include "Runtime/Modules/Decoy/DecoyRemoteAddressables.h"
-#include "Runtime/Modules/Common/AnalyticsFacade.h"
 #include "tests/Runtime/Support/EventRecorder.h"
 
 namespace CI = dorvane::VantorGames::CoreInterfaces;

@@ -105,9 +105,9 @@ TEST_F(HostModulesTest, AudioAndTimeScaleLogAndPublishEverySet) {
     EXPECT_EQ(audioEvents.events[2], CM::AudioMasterEvent(0.3f, false));
     ASSERT_EQ(timeEvents.events.size(), 1u);
     EXPECT_EQ(timeEvents.events[0].scale, 0.5f);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"HostAudio: Audio volume set to 1.", "HostAudio: Audio volume set to 1.",
-                                                      "HostAudio: Audio volume set to 0.3.",
-                                                      "HostTimeScale: Time scale set to 0.5."}));
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{
+                               "HostAudio: Audio volume set to 1.", "HostAudio: Audio volume set to 1.",
+                               "HostAudio: Audio volume set to 0.3.", "HostTimeScale: Time scale set to 0.5."}));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);  // only the pause control applies it
 }
 
@@ -173,8 +173,8 @@ protected:
     std::unique_ptr<HM::HostLanguage> Start(engine::SystemLanguage system) {
         Configure([&](engine::ApplicationConfig& config) { config.systemLanguage = system; });
         prefs = std::make_shared<HM::HostPrefs>();
-        return std::make_unique<HM::HostLanguage>(aggregator, prefs, std::make_shared<dorvane::VantorGames::DecoyModules::DecoyPlatform>(),
-                                                  settings);
+        return std::make_unique<HM::HostLanguage>(
+            aggregator, prefs, std::make_shared<dorvane::VantorGames::DecoyModules::DecoyPlatform>(), settings);
     }
 
     std::unique_ptr<engine::KeyValueStore> store;
@@ -234,8 +234,9 @@ TEST_F(HostLanguageTest, ACorruptedStoredValueReadsAsAbsentWithAWarning) {
         auto language = Start(engine::SystemLanguage::French);
         records.Clear();
         EXPECT_EQ(language->Current(), IF::LanguageType::French) << stored;
-        EXPECT_EQ(records.Lines(), std::vector<std::string>{
-                                       "HostLanguage|Warning|Stored language Unknown-language-current cannot be read, it is ignored."});
+        EXPECT_EQ(records.Lines(),
+                  std::vector<std::string>{
+                      "HostLanguage|Warning|Stored language Unknown-language-current cannot be read, it is ignored."});
         language->SetCurrent(IF::LanguageType::Korean);  // and a new choice replaces it
         EXPECT_EQ(language->Current(), IF::LanguageType::Korean);
     }

@@ -88,7 +88,7 @@ TEST_F(HostPrefsTest, AnIntegerReadBackFromStorageDiffersFromTheSameIntegerSet) 
     }
     HostPrefs reloaded;
     EXPECT_EQ(reloaded.GetInt("best", 0), 120);
-    EXPECT_TRUE(reloaded.SetInt("best", 120, true));     // held as a 64-bit integer after the reload
+    EXPECT_TRUE(reloaded.SetInt("best", 120, true));      // held as a 64-bit integer after the reload
     EXPECT_FALSE(reloaded.SetBool("sound", true, true));  // booleans compare equal across it
 }
 
@@ -136,7 +136,8 @@ TEST_F(HostPrefsTest, MalformedEntryStartsEmptyAndIsReplacedByTheNextWrite) {
     EXPECT_FALSE(prefs.HasKey("sound"));
     bool reported = false;
     for (const auto& line : log.Lines())
-        reported |= line.level == engine::LogLevel::Info && line.text.starts_with("IsValidJSON catched an exception: ") &&
+        reported |= line.level == engine::LogLevel::Info &&
+                    line.text.starts_with("IsValidJSON catched an exception: ") &&
                     line.text.ends_with(" fallback for default.");
     EXPECT_TRUE(reported);
     prefs.SetBool("sound", true, true);
@@ -159,7 +160,8 @@ TEST_F(HostPrefsTest, AnImportantWriteWithNoStoreBoundReportsNothingStored) {
     EXPECT_FALSE(unbound.GetBool("sound", true)) << "memory still holds the value";
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.level == engine::LogLevel::Warning && line.text.find("no key-value store is bound") != std::string::npos)
+        if (line.level == engine::LogLevel::Warning &&
+            line.text.find("no key-value store is bound") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1) << "warned once";
 

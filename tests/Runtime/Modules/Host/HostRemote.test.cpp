@@ -52,8 +52,8 @@ protected:
     }
     std::string WriteFile(const std::string& name, const std::vector<std::byte>& bytes) {
         const auto path = data.Path() / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return server.Url("/" + name);
     }
     // Serves the files of the data folder; "/silent" never answers.
@@ -72,7 +72,9 @@ protected:
 
 class HostRemoteBundlesTest : public HostRemoteTest {
 protected:
-    std::string GoodBundle() { return WriteFile("good.bundle", engine::AssetBundle::Pack({{"raw", "bytes", {std::byte{7}}}})); }
+    std::string GoodBundle() {
+        return WriteFile("good.bundle", engine::AssetBundle::Pack({{"raw", "bytes", {std::byte{7}}}}));
+    }
     HM::HostRemoteBundles bundles{aggregator, dispatcher};
 };
 
@@ -104,8 +106,10 @@ TEST_F(HostRemoteBundlesTest, ALoadedBundleIsServedFromTheBufferWithOneDownload)
 TEST_F(HostRemoteBundlesTest, ARequestWhileLoadingIsRefusedAndGetsNoAnswer) {
     const std::string url = GoodBundle();
     int firstAnswers = 0, secondAnswers = 0;
-    bundles.ResolveBundle("x", url, [&](CI::AssetBundleRef) { ++firstAnswers; }, [&] { ++firstAnswers; });
-    bundles.ResolveBundle("x", url, [&](CI::AssetBundleRef) { ++secondAnswers; }, [&] { ++secondAnswers; });
+    bundles.ResolveBundle(
+        "x", url, [&](CI::AssetBundleRef) { ++firstAnswers; }, [&] { ++firstAnswers; });
+    bundles.ResolveBundle(
+        "x", url, [&](CI::AssetBundleRef) { ++secondAnswers; }, [&] { ++secondAnswers; });
     bundles.ReleaseBundle("x", false);
     Settle();
     EXPECT_EQ(firstAnswers, 1);
@@ -125,9 +129,15 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
     WriteFile("on-disk.bundle", engine::AssetBundle::Pack({{"raw", "bytes", {std::byte{7}}}}));
     WriteFile("large.bundle", std::vector<std::byte>(4096, std::byte{1}));
     const std::vector<Case> cases = {
-        {"http://127.0.0.1:9/nothing-listens", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
+        {"http://127.0.0.1:9/nothing-listens",
+         {},
+         false,
+         "HostRemoteBundles|Error|Bundle x returned connection error."},
         {"missing.bundle", {}, false, "HostRemoteBundles|Error|Bundle x returned protocol error."},
-        {"broken.bundle", {std::byte{'n'}, std::byte{'o'}}, true, "HostRemoteBundles|Error|Bundle x returned data processing error."},
+        {"broken.bundle",
+         {std::byte{'n'}, std::byte{'o'}},
+         true,
+         "HostRemoteBundles|Error|Bundle x returned data processing error."},
         // Not fetched at all: only http and https reach the transfer.
         {"file://", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
         {"dict://127.0.0.1:9/", {}, false, "HostRemoteBundles|Error|Bundle x returned connection error."},
@@ -138,20 +148,22 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
     bundles.SetRequestLimits({.maxBodyBytes = 1024, .timeout = std::chrono::milliseconds(500)});
     for (const Case& c : cases) {
         const std::string file = c.file;
-        const std::string url = c.write                            ? WriteFile(c.file, c.bytes)
-                                : file == "file://"                ? engine::WebRequest::FileUrl(onDisk)
+        const std::string url = c.write                                 ? WriteFile(c.file, c.bytes)
+                                : file == "file://"                     ? engine::WebRequest::FileUrl(onDisk)
                                 : file.find("://") != std::string::npos ? file
-                                                                   : server.Url("/" + file);
+                                                                        : server.Url("/" + file);
         records.Clear();
         int errors = 0, successes = 0;
-        bundles.ResolveBundle("x", url, [&](CI::AssetBundleRef) { ++successes; }, [&] { ++errors; });
+        bundles.ResolveBundle(
+            "x", url, [&](CI::AssetBundleRef) { ++successes; }, [&] { ++errors; });
         ASSERT_TRUE(TickUntil([&] { return errors > 0; })) << c.file;
         EXPECT_EQ(successes, 0);
         EXPECT_EQ(records.Lines().back(), c.text);
         EXPECT_EQ(bundles.Find("x"), nullptr) << "a failed entry is dropped";
 
         bool retried = false;
-        bundles.ResolveBundle("x", GoodBundle(), [&](CI::AssetBundleRef) { retried = true; }, nullptr);
+        bundles.ResolveBundle(
+            "x", GoodBundle(), [&](CI::AssetBundleRef) { retried = true; }, nullptr);
         ASSERT_TRUE(TickUntil([&] { return retried; })) << c.file;
         bundles.ReleaseBundle("x", true);
     }
@@ -159,7 +171,8 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
 
 TEST_F(HostRemoteBundlesTest, ReleaseUnloadsAndForgetsOnlyKnownLoadedBundles) {
     CI::AssetBundleRef loaded;
-    bundles.ResolveBundle("x", GoodBundle(), [&](CI::AssetBundleRef bundle) { loaded = bundle; }, nullptr);
+    bundles.ResolveBundle(
+        "x", GoodBundle(), [&](CI::AssetBundleRef bundle) { loaded = bundle; }, nullptr);
     ASSERT_TRUE(TickUntil([&] { return loaded != nullptr; }));
     records.Clear();
 
@@ -196,19 +209,22 @@ TEST(HostRemoteStreamingFormats, ExtensionDecidesTheFormatWithoutRegardToCase) {
 
 TEST_F(HostRemoteStreamingTest, AnUpperCaseWavLoadsAndIsThenServedFromTheBuffer) {
     std::vector<CI::AudioClipRef> got;
-    streaming.ResolveStreamingAudioClip("test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
+    streaming.ResolveStreamingAudioClip(
+        "test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
     ASSERT_TRUE(TickUntil([&] { return !got.empty(); }));
     ASSERT_NE(got[0], nullptr);
     EXPECT_GT(got[0]->Samples(), 0);
-    streaming.ResolveStreamingAudioClip("test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
+    streaming.ResolveStreamingAudioClip(
+        "test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], got[0]);
-    EXPECT_EQ(records.Lines(), (std::vector<std::string>{
-                                   "HostRemoteStreaming|Message|Start resolving AudioClip test_tone_upper.WAV.",
-                                   "HostRemoteStreaming|Message|Loading AudioClip test_tone_upper.WAV.",
-                                   "HostRemoteStreaming|Message|AudioClip test_tone_upper.WAV loaded successfully.",
-                                   "HostRemoteStreaming|Message|Return existing AudioClip test_tone_upper.WAV from buffer.",
-                               }));
+    EXPECT_EQ(records.Lines(),
+              (std::vector<std::string>{
+                  "HostRemoteStreaming|Message|Start resolving AudioClip test_tone_upper.WAV.",
+                  "HostRemoteStreaming|Message|Loading AudioClip test_tone_upper.WAV.",
+                  "HostRemoteStreaming|Message|AudioClip test_tone_upper.WAV loaded successfully.",
+                  "HostRemoteStreaming|Message|Return existing AudioClip test_tone_upper.WAV from buffer.",
+              }));
 }
 
 TEST_F(HostRemoteStreamingTest, AMissingFileFailsAndIsDroppedSoALaterRequestRetries) {
@@ -228,34 +244,42 @@ TEST_F(HostRemoteStreamingTest, APathOutOfTheStreamingFolderIsRefusedWithoutRead
     // A copy of the streaming folder in which a link points out of it.
     const auto root = data.Path() / "assets";
     std::filesystem::create_directories(root / "StreamingAssets");
-    std::filesystem::copy_file(engine::Application::StreamingAssetsPath() / "test_tone.wav", root / "StreamingAssets" / "tone.wav");
+    std::filesystem::copy_file(engine::Application::StreamingAssetsPath() / "test_tone.wav",
+                               root / "StreamingAssets" / "tone.wav");
     std::filesystem::copy_file(root / "StreamingAssets" / "tone.wav", root / "outside.wav");
     std::filesystem::create_symlink("/dev/zero", root / "StreamingAssets" / "zero.wav");
     std::filesystem::create_symlink(root / "outside.wav", root / "StreamingAssets" / "linked.wav");
     engine::Resources::SetAssetsRoot(root);
 
     const std::string outside = (root / "outside.wav").string();
-    for (const std::string& path : {std::string("../outside.wav"), std::string("sub/../../outside.wav"), outside,
-                                   std::string("/dev/zero"), std::string("zero.wav"), std::string("linked.wav"),
-                                   std::string("")}) {
+    for (const std::string& path :
+         {std::string("../outside.wav"), std::string("sub/../../outside.wav"), outside, std::string("/dev/zero"),
+          std::string("zero.wav"), std::string("linked.wav"), std::string("")}) {
         int errors = 0, successes = 0;
-        streaming.ResolveStreamingAudioClip(path, [&](CI::AudioClipRef) { ++successes; }, [&] { ++errors; });
+        streaming.ResolveStreamingAudioClip(
+            path, [&](CI::AudioClipRef) { ++successes; }, [&] { ++errors; });
         ASSERT_TRUE(TickUntil([&] { return errors + successes > 0; })) << path;
         EXPECT_EQ(successes, 0) << path;
-        EXPECT_EQ(records.Lines().back(), "HostRemoteStreaming|Error|AudioClip " + path + " returned connection error.");
+        EXPECT_EQ(records.Lines().back(),
+                  "HostRemoteStreaming|Error|AudioClip " + path + " returned connection error.");
         EXPECT_EQ(streaming.Find(path), nullptr) << "a refused path can be asked again: " << path;
     }
     bool loaded = false;
-    streaming.ResolveStreamingAudioClip("tone.wav", [&](CI::AudioClipRef) { loaded = true; }, nullptr);
+    streaming.ResolveStreamingAudioClip(
+        "tone.wav", [&](CI::AudioClipRef) { loaded = true; }, nullptr);
     EXPECT_TRUE(TickUntil([&] { return loaded; })) << "the copy's own file still loads";
 }
 
 TEST_F(HostRemoteStreamingTest, OtherStreamingKindsCallNothing) {
     int calls = 0;
-    streaming.ResolveStreamingText("test_tone.wav", [&](std::vector<std::string>) { ++calls; }, [&] { ++calls; });
-    streaming.ResolveStreamingTexture2D("x.png", [&](CI::Texture2DRef) { ++calls; }, [&] { ++calls; });
-    streaming.ResolveStreamingSprite("x.png", [&](CI::SpriteRef) { ++calls; }, [&] { ++calls; });
-    streaming.ResolveStreamingJSON<int>("x.json", [&](int) { ++calls; }, [&] { ++calls; });
+    streaming.ResolveStreamingText(
+        "test_tone.wav", [&](std::vector<std::string>) { ++calls; }, [&] { ++calls; });
+    streaming.ResolveStreamingTexture2D(
+        "x.png", [&](CI::Texture2DRef) { ++calls; }, [&] { ++calls; });
+    streaming.ResolveStreamingSprite(
+        "x.png", [&](CI::SpriteRef) { ++calls; }, [&] { ++calls; });
+    streaming.ResolveStreamingJSON<int>(
+        "x.json", [&](int) { ++calls; }, [&] { ++calls; });
     Settle();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(records.Count(), 0u);

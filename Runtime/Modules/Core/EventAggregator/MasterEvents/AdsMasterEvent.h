@@ -17,11 +17,15 @@ struct AdsMasterEvent {
     const std::int32_t pauseSeconds;
 
     // Both durations 0.
-    constexpr AdsMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr AdsMasterEvent(CoreInterfaces::EventSource givenEventSource,
+                             CoreInterfaces::EventType givenEventType) noexcept
         : AdsMasterEvent(givenEventSource, givenEventType, 0, 0) {}
     constexpr AdsMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType,
                              std::int32_t givenWarningSeconds, std::int32_t givenPauseSeconds) noexcept
-        : eventSource(givenEventSource), eventType(givenEventType), warningSeconds(givenWarningSeconds), pauseSeconds(givenPauseSeconds) {}
+        : eventSource(givenEventSource),
+          eventType(givenEventType),
+          warningSeconds(givenWarningSeconds),
+          pauseSeconds(givenPauseSeconds) {}
 
     // (Countdown, Invoke) with the two durations in whole seconds.
     static constexpr AdsMasterEvent InvokeCountdown(std::int32_t warningSeconds, std::int32_t pauseSeconds) noexcept {

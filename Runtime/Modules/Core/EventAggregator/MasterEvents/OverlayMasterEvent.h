@@ -16,11 +16,15 @@ struct OverlayMasterEvent {
     const std::int32_t pauseSeconds;
 
     // Both durations 0.
-    constexpr OverlayMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr OverlayMasterEvent(CoreInterfaces::EventSource givenEventSource,
+                                 CoreInterfaces::EventType givenEventType) noexcept
         : OverlayMasterEvent(givenEventSource, givenEventType, 0, 0) {}
     constexpr OverlayMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType,
                                  std::int32_t givenWarningSeconds, std::int32_t givenPauseSeconds) noexcept
-        : eventSource(givenEventSource), eventType(givenEventType), warningSeconds(givenWarningSeconds), pauseSeconds(givenPauseSeconds) {}
+        : eventSource(givenEventSource),
+          eventType(givenEventType),
+          warningSeconds(givenWarningSeconds),
+          pauseSeconds(givenPauseSeconds) {}
 
     // (Countdown, Invoke) with the two durations in whole seconds.
     static constexpr OverlayMasterEvent InvokeCountdown(std::int32_t warningSeconds,

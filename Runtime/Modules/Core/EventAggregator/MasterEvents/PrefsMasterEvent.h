@@ -13,7 +13,8 @@ struct PrefsMasterEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr PrefsMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr PrefsMasterEvent(CoreInterfaces::EventSource givenEventSource,
+                               CoreInterfaces::EventType givenEventType) noexcept
         : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.

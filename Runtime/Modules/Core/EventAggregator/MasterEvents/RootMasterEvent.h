@@ -13,7 +13,8 @@ struct RootMasterEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr RootMasterEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr RootMasterEvent(CoreInterfaces::EventSource givenEventSource,
+                              CoreInterfaces::EventType givenEventType) noexcept
         : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.

@@ -13,7 +13,8 @@ struct AdsPlatformEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr AdsPlatformEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr AdsPlatformEvent(CoreInterfaces::EventSource givenEventSource,
+                               CoreInterfaces::EventType givenEventType) noexcept
         : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.

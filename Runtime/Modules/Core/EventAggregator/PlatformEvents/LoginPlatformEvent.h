@@ -8,7 +8,8 @@ namespace dorvane::VantorGames::CoreModules {
 
 class LoginPlatformEvent {
 public:
-    constexpr explicit LoginPlatformEvent(CoreInterfaces::EventType givenEventType) noexcept : eventType(givenEventType) {}
+    constexpr explicit LoginPlatformEvent(CoreInterfaces::EventType givenEventType) noexcept
+        : eventType(givenEventType) {}
 
     constexpr CoreInterfaces::EventType EventType() const noexcept { return eventType; }
 

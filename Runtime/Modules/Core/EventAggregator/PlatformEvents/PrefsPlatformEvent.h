@@ -13,7 +13,8 @@ struct PrefsPlatformEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr PrefsPlatformEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr PrefsPlatformEvent(CoreInterfaces::EventSource givenEventSource,
+                                 CoreInterfaces::EventType givenEventType) noexcept
         : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.

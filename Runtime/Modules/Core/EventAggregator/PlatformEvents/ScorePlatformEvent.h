@@ -13,7 +13,8 @@ namespace dorvane::VantorGames::CoreModules {
 
 class ScorePlatformEvent {
 public:
-    ScorePlatformEvent(CoreInterfaces::EventType givenEventType, std::string_view givenScoreTag, std::int32_t givenScoreValue)
+    ScorePlatformEvent(CoreInterfaces::EventType givenEventType, std::string_view givenScoreTag,
+                       std::int32_t givenScoreValue)
         : eventType(givenEventType), scoreTag(givenScoreTag), scoreValue(givenScoreValue) {}
 
     CoreInterfaces::EventType EventType() const noexcept { return eventType; }

@@ -13,7 +13,8 @@ struct OverlayScopeEvent {
     const CoreInterfaces::EventSource eventSource;
     const CoreInterfaces::EventType eventType;
 
-    constexpr OverlayScopeEvent(CoreInterfaces::EventSource givenEventSource, CoreInterfaces::EventType givenEventType) noexcept
+    constexpr OverlayScopeEvent(CoreInterfaces::EventSource givenEventSource,
+                                CoreInterfaces::EventType givenEventType) noexcept
         : eventSource(givenEventSource), eventType(givenEventType) {}
 
     // Ready-made instances.

@@ -19,7 +19,8 @@ struct LoggerSharedEvent {
     const CoreInterfaces::EventType eventType;
     const std::string message;
 
-    LoggerSharedEvent(std::string_view givenSourceName, CoreInterfaces::EventType givenEventType, std::string_view givenMessage)
+    LoggerSharedEvent(std::string_view givenSourceName, CoreInterfaces::EventType givenEventType,
+                      std::string_view givenMessage)
         : sourceName(givenSourceName), eventType(givenEventType), message(givenMessage) {}
 
     static LoggerSharedEvent CreateMessage(CoreInterfaces::SourceObject sourceObject, std::string_view message) {
