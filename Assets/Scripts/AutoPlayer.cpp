@@ -727,10 +727,10 @@ engine::Routine AutoPlayer::WaitFor(std::function<bool()> condition, std::string
 engine::Routine AutoPlayer::ClickButton(std::string operation) {
     co_await WaitFor([&] { return ShownButton(operation) != nullptr; }, "a button calling " + operation);
     if (finished_) co_return;
-    if (mobile_) {
-        co_await WaitFor(ScreenTakesTaps, "the screen to take taps for a button calling " + operation);
-        if (finished_) co_return;
-    }
+    // A full-screen ad turns the event systems off while it shows: wait for it, as a player
+    // must, on every device (a click would not reach the button either).
+    co_await WaitFor(ScreenTakesTaps, "the screen to take taps for a button calling " + operation);
+    if (finished_) co_return;
     engine::Ref<engine::Button> button = ShownButton(operation);
     if (!button) {
         // Hidden while the screen was covered: look for it again.

@@ -8,7 +8,7 @@
 
 void PixelizeEffect::VisitFields(engine::FieldVisitor& v) {
     v.Field("pixelizeMaterial", pixelizeMaterial);
-    v.Field("pixelSize", pixelSize);
+    engine::RangedField(v, "pixelSize", pixelSize, 1.0f, 1024.0f, false, "a pixel size from 1 to 1024");
     v.Field("vignette", vignette);
     v.Field("grain", grain);
     v.Field("cam", cam);

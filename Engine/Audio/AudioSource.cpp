@@ -26,11 +26,11 @@ const std::vector<AudioSource*>& AudioSource::AllEnabled() { return EnabledList(
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("clip", clip_);
-    v.Field("volume", volume_);
-    v.Field("pitch", pitch_);
+    RangedField(v, "volume", volume_, 0.0f, 1.0f, false, "a volume from 0 to 1");
+    RangedField(v, "pitch", pitch_, 0.0f, 3.0f, true, "a pitch above 0 and at most 3");
     v.Field("loop", loop_);
     v.Field("playOnAwake", playOnAwake_);
-    v.Field("spatialBlend", spatialBlend_);
+    RangedField(v, "spatialBlend", spatialBlend_, 0.0f, 1.0f, false, "a spatial blend from 0 to 1");
     v.Field("minDistance", minDistance_);
     v.Field("maxDistance", maxDistance_);
     v.Field("outputAudioMixerGroup", outputGroupPath_);

@@ -178,4 +178,13 @@ private:
     }
 };
 
+// A number field that only makes sense inside a range (a mass, a volume, an angle): a reader
+// refuses a value outside it (or not above `low` when `aboveLow`) with the file and the field;
+// other visitors see the field as usual. `expected` is the text of the error.
+inline void RangedField(FieldVisitor& v, std::string_view name, float& value, float low, float high, bool aboveLow,
+                        std::string_view expected) {
+    v.Field(name, value);
+    if (!(aboveLow ? value > low : value >= low) || !(value <= high)) v.RejectValue(name, expected);
+}
+
 }  // namespace engine

@@ -226,9 +226,14 @@ void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
     if (v->is_string() && ReadHexColour(v->get<std::string>(), value)) return;
     if (v->is_array() && v->size() == 3 && ReadNumbers<3>(*v, &value.x)) {
         value.w = 1.0f;
+        for (int i = 0; i < 3; ++i)
+            if (!(value[i] >= 0.0f && value[i] <= 16.0f)) Fail(name, "a colour whose parts lie from 0 to 16", v);
         return;
     }
     if (!ReadNumbers<4>(*v, &value.x)) Fail(name, "a colour (\"#rrggbb\", \"#rrggbbaa\" or 3 or 4 numbers)", v);
+    // Colours past this are no colour but a value that overflows what is lit or blended with it.
+    for (int i = 0; i < 4; ++i)
+        if (!(value[i] >= 0.0f && value[i] <= 16.0f)) Fail(name, "a colour whose parts lie from 0 to 16", v);
 }
 
 void JsonFieldReader::Field(std::string_view name, LayerMask& value) {

@@ -8,8 +8,8 @@
 namespace engine {
 
 void Rigidbody::VisitFields(FieldVisitor& v) {
-    v.Field("mass", mass_);
-    v.Field("drag", drag_);
+    RangedField(v, "mass", mass_, 0.0f, 1e9f, true, "a mass above 0 (kg)");
+    RangedField(v, "drag", drag_, 0.0f, 1e9f, false, "a drag of 0 or more");
     v.Field("useGravity", useGravity_);
     v.Field("isKinematic", isKinematic_);
     v.Field("freezeRotation", freezeRotation_);

@@ -21,7 +21,7 @@ std::vector<Camera*>& EnabledList() {
 Camera::~Camera() { std::erase(EnabledList(), this); }
 
 void Camera::VisitFields(FieldVisitor& v) {
-    v.Field("fieldOfView", fieldOfView);
+    RangedField(v, "fieldOfView", fieldOfView, 0.0f, 179.0f, true, "a field of view above 0 and at most 179 degrees");
     v.Field("nearClipPlane", nearClipPlane);
     v.Field("farClipPlane", farClipPlane);
     v.Field("clearColor", clearColor);

@@ -124,6 +124,15 @@ TEST_F(StartupTest, MobileAutoplayWinsByTouchAlone) {
 }
 
 // What the caller asked for and did not get is not a success, though nothing else went wrong.
+// As a desktop player: every button is clicked with the mouse through the event system, also
+// the level's Start while the start interstitial covers it (the player waits for it to close).
+TEST_F(StartupTest, DesktopAutoplayWinsWithTheMouseAlone) {
+    ProcessResult run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("without a pointer"), std::string::npos) << run.output;
+}
+
 TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
     struct Case {
         const char* what;
