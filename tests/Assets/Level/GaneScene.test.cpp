@@ -145,9 +145,17 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
         const std::string name = window->gameObject().Name();
         int glass = 0;
         for (auto* part : window->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-            auto* collider = part->gameObject().GetComponent<engine::BoxCollider>();
-            ASSERT_NE(collider, nullptr) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
-            const engine::Bounds drawn = part->WorldBounds(), solid = ColliderBounds(*collider);
+            // A part is solid by its own box collider, or (a mesh of several boxes) by the
+            // colliders of its children that draw nothing themselves.
+            engine::Bounds solid;
+            if (auto* own = part->gameObject().GetComponent<engine::BoxCollider>())
+                solid.Encapsulate(ColliderBounds(*own));
+            for (auto* collider : part->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+                if (&collider->gameObject() != &part->gameObject() &&
+                    !collider->gameObject().GetComponent<engine::MeshRenderer>())
+                    solid.Encapsulate(ColliderBounds(*collider));
+            ASSERT_FALSE(solid.empty) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
+            const engine::Bounds drawn = part->WorldBounds();
             for (int axis = 0; axis < 3; ++axis) {
                 EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << "/" << part->gameObject().Name();
                 EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << "/" << part->gameObject().Name();
@@ -156,7 +164,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
             if (occluder && occluder->material == engine::AcousticMaterial::Glass) ++glass;
         }
         EXPECT_EQ(glass, 1) << name << ": one pane of glass";
-        // Straight through each of the four panes from the room side: the glass stops the ray.
+        // Straight through each of the four panes: the glass stops the ray.
         const engine::Bounds box = window->gameObject().GetComponentInChildren<engine::MeshRenderer>()->WorldBounds();
         const bool alongX = box.Size().x > box.Size().z;
         const glm::vec3 through = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
