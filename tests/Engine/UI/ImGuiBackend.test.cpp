@@ -210,7 +210,7 @@ TEST_F(ImGuiBackendTest, TextIsItsColourBlendedOverTheBoxByCoverageOnly) {
 }
 
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
-    if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
+    if (!Font::Cjk()->HasCjkGlyphs()) GTEST_SKIP() << "no CJK font installed";
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
