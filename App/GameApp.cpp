@@ -189,10 +189,12 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             settings.glContext = sdl->NativeGlContext();
             settings.gles = sdl->IsGles();
             auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
-            if (gl)
+            if (gl) {
                 settings.textureHandle = [gl](const engine::Texture& texture) {
                     return gl->NativeTextureHandle(texture);
                 };
+                settings.fillBeneath = [gl](const glm::vec4& colour) { return gl->FillOverImage(colour); };
+            }
             std::string error;
             if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;
             engine::Log::Warning("UI: " + error + "; the interface is not drawn.");

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "Engine/Render/RenderBackend.h"
 
 namespace engine {
@@ -35,6 +37,13 @@ public:
     // backends that draw with the same context (ImGui's ImTextureID). Valid until the texture
     // is destroyed or changed.
     std::uintptr_t NativeTextureHandle(const Texture& texture);
+
+    // Lays one colour (straight alpha, blended the way the UI blends) over the whole image of
+    // the last Render, as a full-screen fill drawn on top of it would. A pixelated image is
+    // filled at its own resolution, one texel per block, and scaled up again: the same picture
+    // for a fraction of the fill cost. Returns false and draws nothing when the last image was
+    // not pixelated in whole blocks; the caller then draws the fill itself.
+    bool FillOverImage(const glm::vec4& colour);
 
     // True when it draws through an OpenGL ES context (its shaders are then GLSL ES 3.00).
     bool IsGles() const;

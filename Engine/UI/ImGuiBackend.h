@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "Engine/UI/UIBackend.h"
 
 namespace engine {
@@ -28,6 +30,13 @@ struct ImGuiBackendSettings {
     // The GL texture name of a texture (GlRenderBackend::NativeTextureHandle). Without it images
     // are drawn as plain rectangles of their colour.
     std::function<std::uintptr_t(const Texture&)> textureHandle;
+    // Lays a full-screen fill of this colour (straight alpha) over the picture beneath the UI,
+    // more cheaply than drawing it (GlRenderBackend::FillOverImage does it at the pixelated
+    // scene's block resolution); false when it cannot. Called from Draw, at most once per
+    // frame, for the last fill that covers the whole screen: what the UI drew before that fill
+    // is then drawn after it, in colours that already carry it. Without it, or on false, the
+    // UI draws the fill itself.
+    std::function<bool(const glm::vec4& colour)> fillBeneath;
     int defaultFontSize = 14;  // loaded up front, pixels
     bool gles = false;         // the context is OpenGL ES (SdlWindow::IsGles)
 };
