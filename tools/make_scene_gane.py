@@ -4,7 +4,8 @@
 The house: a hall running north from the front door, two rooms on each side (living room and
 kitchen to the east, bedroom and study to the west) through open doorways, a closet behind a
 hinged door at the north end and a storage alcove behind a sliding door in the study. Floors
-are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass, gravel).
+are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass
+with dirt and mud, a gravel path).
 
 Units: metres, +x east (right), +y up, +z north (forward). Floors are on the layer "Ground",
 interactables on "Interactable", the player's body on "Ignore Raycast": the look ray starts at
@@ -92,6 +93,7 @@ TERRAIN_RES = 33
 TERRAIN_SIZE = [80.0, 4.0, 80.0]
 TERRAIN_POS = [-40.0, -0.05, -50.0]
 ALPHA = 32
+GROUND_TILE = 8.0  # metres of ground one texture tile covers
 
 
 def write_terrain():
@@ -119,9 +121,11 @@ def write_terrain():
         "size": TERRAIN_SIZE,
         "alphamapWidth": ALPHA,
         "alphamapHeight": ALPHA,
-        "layers": [{"name": "grass", "color": [0.16, 0.24, 0.1, 1]},
-                   {"name": "gravel", "color": [0.36, 0.34, 0.3, 1]}],
+        "layers": [{"name": "grass", "color": [1.15, 1.2, 1.0, 1], "texture": "Textures/ground_grass"},
+                   {"name": "gravel", "color": [1.1, 1.1, 1.1, 1], "texture": "Textures/ground_gravel"}],
         "alphamaps": alphamaps,
+        # One tile of tools/make_textures.sh's ground every 8 m.
+        "layerTiling": TERRAIN_SIZE[0] / GROUND_TILE,
     })
 
 

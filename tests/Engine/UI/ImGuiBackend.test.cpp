@@ -55,6 +55,20 @@ protected:
     }
 };
 
+// Orange text on a blue box: the text's pixels must be blends of the two.
+constexpr glm::vec4 kBoxBlue{0.1f, 0.1f, 0.5f, 1.0f}, kTextOrange{1.0f, 0.6f, 0.1f, 1.0f};
+class OrangeTextBox final : public Component {
+protected:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 40;
+        style.normal.background = kBoxBlue;
+        style.normal.textColor = kTextOrange;
+        style.alignment = TextAnchor::MiddleCenter;
+        GUI::Box({40, 40, 400, 120}, "Mwq Grell", style);
+    }
+};
+
 // Korean and Japanese in the CJK font: Hangul and these ideographs are outside the face's
 // base ranges, so the backend must fetch them. U+0905 (Devanagari) is in no CJK font.
 constexpr const char* kCjkText = "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xE6\x97\xA5\xE6\x9C\xAC";  // 한국어 日本
@@ -200,6 +214,34 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
     const auto sizes = imgui->LoadedSizes(*Font::Default());
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 32), sizes.end());
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 28), sizes.end());
+}
+
+// The glyphs' coverage is the text's alpha and nothing else: a texel must tint nothing and
+// cover nothing outside the glyph (the atlas texture samples as white with that alpha).
+TEST_F(ImGuiBackendTest, TextIsItsColourBlendedOverTheBoxByCoverageOnly) {
+    ASSERT_TRUE(InstallImGui());
+    engine_->CreateGameObject("Box")->AddComponent<OrangeTextBox>();
+    Tick(3);
+    const engine::ImageData image = ReadBack();
+    const glm::vec3 box = glm::vec3(kBoxBlue) * 255.0f, text = glm::vec3(kTextOrange) * 255.0f;
+    int covered = 0, full = 0;
+    for (int y = 45; y < 155; ++y)
+        for (int x = 45; x < 435; ++x) {
+            const glm::vec3 p = glm::vec3(image.At(x, y));
+            const float coverage = (p.r - box.r) / (text.r - box.r);  // red differs most
+            const glm::vec3 expected = box + coverage * (text - box);
+            ASSERT_NEAR(p.g, expected.g, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_NEAR(p.b, expected.b, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_GE(coverage, -0.03f) << "at (" << x << ", " << y << ")";
+            ASSERT_LE(coverage, 1.03f) << "at (" << x << ", " << y << ")";
+            if (coverage > 0.05f) ++covered;
+            if (coverage > 0.95f) ++full;
+        }
+    EXPECT_GT(covered, 400) << "the text is drawn";
+    EXPECT_GT(full, 100) << "the glyphs' cores are the text's own colour";
+    // Glyphs have soft edges; a quad drawn solid would be nearly all full cover.
+    EXPECT_GT(covered - full, covered / 4)
+        << "only the glyphs are covered, not their quads (" << covered << " covered, " << full << " fully)";
 }
 
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
@@ -385,5 +427,6 @@ TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
 // Registered once for the scene above.
 static const bool registeredPauseBox = [] {
     engine::TypeRegistry::Instance().AddComponent<engine::test::PauseBox>("PauseBoxForTest");
+    engine::TypeRegistry::Instance().AddComponent<engine::test::OrangeTextBox>("OrangeTextBoxForTest");
     return true;
 }();
