@@ -149,8 +149,10 @@ struct GlRenderBackend::Impl {
     GLuint shadowFramebuffer = 0, shadowDepth = 0;
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
-    // The target the last image was scaled up from (one texel per block), 0 when it was not.
+    // The target the last image is scaled up from (one texel per block), 0 when it is not.
     GLuint blockImage = 0;
+    bool overlayFinishes = false;  // SetOverlayFinishesImage
+    bool scaleUpPending = false;   // the last image waits for FinishImage
 
     glm::mat4 viewProjection{1.0f};
 
@@ -558,7 +560,7 @@ struct GlRenderBackend::Impl {
         const bool pixelated = frame.imageEffect && frame.imageEffect->Shader() == ShaderKind::Pixelate;
         stats.imageEffectApplied = pixelated;
         // With whole-pixel blocks the scene target holds exactly one texel per block, so the
-        // pixelated image is that target scaled up without filtering (BlitUp).
+        // pixelated image is that target scaled up without filtering (ScaleUpFrom).
         // A vignette, grain or a display gamma other than 1 needs the shader, run once per block
         // into the finished target and blitted up the same way.
         auto optional = [&frame](std::string_view name) {
@@ -575,7 +577,7 @@ struct GlRenderBackend::Impl {
             glViewport(0, 0, targetWidth, targetHeight);
         }
         if (wholeBlocks && !finished) {
-            BlitUp(sceneFramebuffer);
+            ScaleUpFrom(sceneFramebuffer);
             return;
         }
         if (pixelated) {
@@ -595,16 +597,25 @@ struct GlRenderBackend::Impl {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
-        if (wholeBlocks) BlitUp(finishedFramebuffer);
+        if (wholeBlocks) ScaleUpFrom(finishedFramebuffer);
+    }
+
+    // The frame's image is `source`, one texel per block: scaled up now, or by FinishImage.
+    void ScaleUpFrom(GLuint source) {
+        blockImage = source;
+        if (overlayFinishes)
+            scaleUpPending = true;
+        else
+            BlitBlockImage();
     }
 
     // One texel per block, scaled up to the output without filtering: the driver does this
-    // far faster than a full-screen shader pass (llvmpipe takes a copy path for it). Reading
-    // the scene's pixels back this way also waits for the frame's drawing, so a software
-    // driver cannot queue up frames.
-    void BlitUp(GLuint source) {
-        blockImage = source;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    // far faster than a full-screen shader pass. Reading the scene's pixels back this way also
+    // waits for the frame's drawing (once per frame, here), so a software driver cannot queue
+    // up frames.
+    void BlitBlockImage() {
+        scaleUpPending = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, blockImage);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glViewport(0, 0, outputWidth, outputHeight);
         glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
@@ -612,8 +623,11 @@ struct GlRenderBackend::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    bool FillOverImage(const glm::vec4& colour) {
-        if (!blockImage) return false;
+    bool FinishImage(const glm::vec4* colour) {
+        if (!colour || !blockImage) {
+            if (scaleUpPending) BlitBlockImage();
+            return false;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, blockImage);
         glViewport(0, 0, targetWidth, targetHeight);
         glDisable(GL_DEPTH_TEST);
@@ -624,12 +638,12 @@ struct GlRenderBackend::Impl {
         glBlendEquation(GL_FUNC_ADD);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(fill.id);
-        glUniform4fv(fill.color, 1, glm::value_ptr(colour));
+        glUniform4fv(fill.color, 1, glm::value_ptr(*colour));
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
         glDisable(GL_BLEND);
-        BlitUp(blockImage);
+        BlitBlockImage();
         return true;
     }
 
@@ -641,6 +655,7 @@ struct GlRenderBackend::Impl {
         const std::uint64_t frameNumber = stats.frame + 1;
         stats = RenderStats{};
         stats.frame = frameNumber;
+        if (scaleUpPending) BlitBlockImage();  // nothing finished the last frame
         outputWidth = frame.width;
         outputHeight = frame.height;
         blockImage = 0;
@@ -697,13 +712,19 @@ void GlRenderBackend::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
 const RenderStats& GlRenderBackend::LastFrameStats() const { return impl_->stats; }
 
-bool GlRenderBackend::FillOverImage(const glm::vec4& colour) { return impl_->FillOverImage(colour); }
+void GlRenderBackend::SetOverlayFinishesImage(bool on) {
+    if (!on) impl_->FinishImage(nullptr);
+    impl_->overlayFinishes = on;
+}
+
+bool GlRenderBackend::FinishImage(const glm::vec4* fill) { return impl_->FinishImage(fill); }
 
 bool GlRenderBackend::IsGles() const { return impl_->dialect == GlDialect::Es30; }
 
 std::uintptr_t GlRenderBackend::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
 
 ImageData GlRenderBackend::CaptureImage() {
+    impl_->FinishImage(nullptr);
     const int w = impl_->outputWidth, h = impl_->outputHeight;
     if (w <= 0 || h <= 0) return {};
     ImageData image(w, h);

@@ -75,7 +75,7 @@ struct ImGuiBackend::Impl {
     const ImGuiGlRenderer* gl = nullptr;  // desktop or ES build, for the context's dialect
     bool inFrame = false;
     std::function<std::uintptr_t(const Texture&)> textureHandle;
-    std::function<bool(const glm::vec4&)> fillBeneath;
+    std::function<bool(const glm::vec4*)> finishBeneath;
     // While drawing what lay under a fill handed to fillBeneath: that fill's colour, which
     // every colour drawn then is blended with (its alpha 0 otherwise).
     glm::vec4 coveredBy{0.0f};
@@ -302,17 +302,21 @@ struct ImGuiBackend::Impl {
                             [](const UIDrawCommand& c) { return c.texture != nullptr; });
     }
 
-    // The index of the last full-screen fill, which fillBeneath has laid under the UI already;
-    // commands.size() when there is none or it could not.
-    std::size_t HandFillBeneath(std::span<const UIDrawCommand> commands, const ImVec2& screen) const {
-        if (!fillBeneath) return commands.size();
-        for (std::size_t i = commands.size(); i-- > 0;) {
-            if (!CoversScreen(commands[i], screen)) continue;
-            const glm::vec4& colour = commands[i].fillColor;
-            if (!CoverableBy(commands, i, colour) || !fillBeneath(colour)) return commands.size();
-            return i;
+    // Finishes the picture beneath. Returns the index of the last full-screen fill when
+    // finishBeneath laid it there; commands.size() when there is none or it did not.
+    std::size_t FinishBeneath(std::span<const UIDrawCommand> commands, const ImVec2& screen) const {
+        if (!finishBeneath) return commands.size();
+        std::size_t last = commands.size();
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (CoversScreen(commands[i], screen)) {
+                last = i;
+                break;
+            }
+        if (last == commands.size() || !CoverableBy(commands, last, commands[last].fillColor)) {
+            finishBeneath(nullptr);
+            return commands.size();
         }
-        return commands.size();
+        return finishBeneath(&commands[last].fillColor) ? last : commands.size();
     }
 
     void DrawText(ImDrawList& drawList, const UIDrawCommand& c, ImFont* font) const {
@@ -401,7 +405,7 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     // The game owns the cursor (hidden and locked while playing).
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     impl->textureHandle = settings.textureHandle;
-    impl->fillBeneath = settings.fillBeneath;
+    impl->finishBeneath = settings.finishBeneath;
 
     impl->sdlReady = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(settings.window), settings.glContext);
     impl->gl = &ImGuiGlRendererFor(settings.gles);
@@ -444,11 +448,14 @@ void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
 }
 
 void ImGuiBackend::Draw(const UIDrawList& list) {
-    if (!impl_->inFrame) return;
+    if (!impl_->inFrame) {
+        if (impl_->finishBeneath) impl_->finishBeneath(nullptr);
+        return;
+    }
     ImGui::SetCurrentContext(impl_->context);
     ImDrawList& drawList = *ImGui::GetForegroundDrawList();
     std::span<const UIDrawCommand> commands = list.Commands();
-    const std::size_t filled = impl_->HandFillBeneath(commands, ImGui::GetIO().DisplaySize);
+    const std::size_t filled = impl_->FinishBeneath(commands, ImGui::GetIO().DisplaySize);
     if (filled < commands.size()) impl_->coveredBy = commands[filled].fillColor;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (i == filled) {

@@ -188,21 +188,32 @@ TEST_F(GlRenderBackendTest, VignetteDarkensEachBlockByItsCentreOnTheOutput) {
     EXPECT_LE(worst, 1.5f);
 }
 
-// A full-screen fill laid over a pixelated image is blended once per block and scaled up
-// again: the picture a fill drawn over every output pixel leaves, blocks still whole, gone
-// again in the next frame. An image that is not pixelated is left for the caller to fill.
-TEST_F(GlRenderBackendTest, FillOverImageBlendsOneColourOverEachBlock) {
+// A full-screen fill laid over a pixelated image is blended once per block and scaled up: the
+// picture a fill drawn over every output pixel leaves, blocks still whole, gone again in the
+// next frame; the same whether the frame's scale-up was left to FinishImage or not. An image
+// that is not pixelated is left for the caller to fill.
+TEST_F(GlRenderBackendTest, FinishImageLaysAFillOverEachBlock) {
+    struct Restore {
+        GlRenderBackend* renderer;
+        ~Restore() { renderer->SetOverlayFinishesImage(false); }
+    } restore{renderer};
     const glm::vec4 fill{0.2f, 0.4f, 0.8f, 0.6f};
     const ImageData sharp = RenderAndCapture(scene.frame);
-    EXPECT_FALSE(renderer->FillOverImage(fill));
+    EXPECT_FALSE(renderer->FinishImage(&fill));
     EXPECT_EQ(renderer->CaptureImage().pixels, sharp.pixels);
 
     scene.frame.imageEffect = &scene.pixelate;
-    for (const float vignette : {0.0f, 0.6f}) {  // scaled up from the scene target, then from the shaded one
-        SCOPED_TRACE(vignette);
+    // Scaled up from the scene target, then from the shaded one (vignette); finished by
+    // Render, then left to FinishImage.
+    for (const auto& [vignette, deferred] : {std::pair{0.0f, false}, {0.6f, false}, {0.0f, true}, {0.6f, true}}) {
+        SCOPED_TRACE(testing::Message() << "vignette " << vignette << (deferred ? ", deferred" : ""));
         scene.pixelate.SetFloat("_Vignette", vignette);
+        renderer->SetOverlayFinishesImage(false);
         const ImageData plain = RenderAndCapture(scene.frame);
-        ASSERT_TRUE(renderer->FillOverImage(fill));
+        renderer->SetOverlayFinishesImage(deferred);
+        renderer->Render(scene.frame);
+        ASSERT_TRUE(renderer->FinishImage(&fill));
+        EXPECT_FALSE(renderer->FinishImage(nullptr));
         const ImageData filled = renderer->CaptureImage();
         WritePng(filled, ScreenshotDir() + "/filled.png");
         EXPECT_TRUE(BlocksUniform(filled, 4));

@@ -132,9 +132,9 @@ protected:
         ui_.reset();  // ImGui's GL objects go while the context is still there
     }
 
-    std::unique_ptr<ImGuiBackend> MakeBackend(std::function<bool(const glm::vec4&)> fillBeneath = {}) {
+    std::unique_ptr<ImGuiBackend> MakeBackend(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
         ImGuiBackendSettings settings;
-        settings.fillBeneath = std::move(fillBeneath);
+        settings.finishBeneath = std::move(finishBeneath);
         settings.window = gl->WindowHandle();
         settings.glContext = gl->GlContext();
         settings.textureHandle = [this](const Texture& texture) { return gl->TextureHandle(texture); };
@@ -145,12 +145,12 @@ protected:
 
     // Swaps the null backend of the fixture for ImGui, behind the clearing "scene" pass, at
     // the offscreen window's size.
-    ImGuiBackend* InstallImGui(std::function<bool(const glm::vec4&)> fillBeneath = {}) {
+    ImGuiBackend* InstallImGui(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
         Screen::SetSize(kWidth, kHeight);
         engine_->RemoveSubsystem(ui_.get());
         engine_->RemoveSubsystem(&clear);
         ui_.reset();
-        auto backend = MakeBackend(std::move(fillBeneath));
+        auto backend = MakeBackend(std::move(finishBeneath));
         if (!backend) return nullptr;
         ImGuiBackend* imgui = backend.get();
         ui_ = std::make_unique<UISubsystem>(std::move(backend));
@@ -313,7 +313,7 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
 }
 
 // A full-screen fill handed to the picture beneath (the renderer lays it there more cheaply)
-// must leave the picture the UI draws itself: what lies under the fill, a text, a plain panel
+// as the UI finishes it must leave the picture the UI draws itself: what lies under the fill, a text, a plain panel
 // and a textured sprite, is drawn after it in colours that carry the fill. The stand-in for
 // the renderer clears to the flat scene colour with the fill blended in.
 struct FillCase {
@@ -334,7 +334,7 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
     for (int x = 0; x < 4; ++x) sprite.Set(x, 3, {230, 200, 40, 255});
     ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
     Resources::SetAssetsRoot(assets);
-    const std::string fill = std::to_string(param.fill.r) + ", " + std::to_string(param.fill.g) + ", " +
+    const std::string fillText = std::to_string(param.fill.r) + ", " + std::to_string(param.fill.g) + ", " +
                              std::to_string(param.fill.b) + ", " + std::to_string(param.fill.a);
     const std::string spriteUnder = param.spriteUnder ? R"(
            {"name": "Sprite", "components": [
@@ -358,7 +358,7 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
            {"name": "Dim", "components": [
              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
              {"type": "Image", "color": [)" +
-                                 fill + R"(]}]},
+                                 fillText + R"(]}]},
            {"name": "Button", "components": [
              {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
               "anchoredPosition": [0, 40], "sizeDelta": [200, 80]},
@@ -369,11 +369,13 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
     Tick(3);  // the first frame asks for the font size, the next one rasterises it
     const engine::ImageData drawn = ReadBack();
 
-    std::vector<glm::vec4> handed;
-    ASSERT_TRUE(InstallImGui([&handed](const glm::vec4& colour) {
-        handed.push_back(colour);
+    // What the stand-in for the renderer was asked each frame: a fill (alpha 0: none).
+    std::vector<glm::vec4> asked;
+    ASSERT_TRUE(InstallImGui([&asked](const glm::vec4* fill) {
+        asked.push_back(fill ? *fill : glm::vec4(0.0f));
+        if (!fill) return false;
         const glm::vec3 scene(0.1f, 0.1f, 0.12f);  // ClearScreen's colour
-        const glm::vec3 under = scene * (1.0f - colour.a) + glm::vec3(colour) * colour.a;
+        const glm::vec3 under = scene * (1.0f - fill->a) + glm::vec3(*fill) * fill->a;
         glClearColor(under.r, under.g, under.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         return true;
@@ -384,12 +386,8 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(WritePng(folded, (dir / (std::string("FillBeneath_") + param.name + ".png")).string()));
 
-    if (param.handed) {
-        ASSERT_EQ(handed.size(), 3u) << "once per frame";
-        EXPECT_EQ(handed.front(), param.fill);
-    } else {
-        EXPECT_TRUE(handed.empty());
-    }
+    const glm::vec4 expected = param.handed ? param.fill : glm::vec4(0.0f);
+    EXPECT_EQ(asked, std::vector<glm::vec4>(3, expected)) << "asked once per frame";
     int worst = 0;
     glm::ivec2 at{0};
     for (int y = 0; y < kHeight; ++y)
