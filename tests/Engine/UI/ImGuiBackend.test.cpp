@@ -8,13 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
 #include "tests/Engine/UI/FontMutations.h"
+#include "tests/Support/ImGuiCapture.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Resources.h"
@@ -24,7 +22,6 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/GUI.h"
 #include "Engine/UI/UISubsystem.h"
-#include "OffscreenGl.h"
 #include "UIFixture.h"
 
 namespace engine::test {
@@ -32,16 +29,7 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 
-// Clears the window where the 3D image would be rendered.
-class ClearScreen final : public EngineSubsystem {
-public:
-    void Render() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
+using grell::testing::DistinctColours;
 
 class PauseBox final : public Component {
 protected:
@@ -91,28 +79,7 @@ protected:
     }
 };
 
-engine::ImageData ReadBack() {
-    engine::ImageData image(kWidth, kHeight);
-    std::vector<std::uint8_t> bottomUp(image.pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = kWidth * 4;
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
-                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    return image;
-}
-
-// Distinct colours in a top-down pixel rectangle: 1 means a flat area, no text drawn.
-std::size_t DistinctColours(const engine::ImageData& image, int x0, int y0, int x1, int y1) {
-    std::set<std::uint32_t> colours;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const glm::u8vec4 p = image.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
-        }
-    return colours.size();
-}
+engine::ImageData ReadBack() { return grell::testing::ReadBackWindow(kWidth, kHeight); }
 
 void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expected, const char* what) {
     const glm::u8vec4 p = image.At(x, y);
@@ -122,8 +89,13 @@ void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expe
 class ImGuiBackendTest : public UIFixture {
 protected:
     void SetUp() override {
-        gl = &OffscreenGl::Shared(kWidth, kHeight);
-        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->Error();
+        WindowSettings window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.resizable = false;
+        window.title = "ui tests";
+        gl = &grell::testing::OffscreenGl::Shared(window);
+        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->error;
     }
     void TearDown() override {
         if (ui_) engine_->RemoveSubsystem(ui_.get());
@@ -133,12 +105,7 @@ protected:
     }
 
     std::unique_ptr<ImGuiBackend> MakeBackend(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
-        ImGuiBackendSettings settings;
-        settings.finishBeneath = std::move(finishBeneath);
-        settings.window = gl->WindowHandle();
-        settings.glContext = gl->GlContext();
-        settings.textureHandle = [this](const Texture& texture) { return gl->TextureHandle(texture); };
-        auto backend = ImGuiBackend::Create(settings, error);
+        auto backend = grell::testing::MakeImGuiBackend(*gl, error, std::move(finishBeneath));
         EXPECT_TRUE(backend) << error;
         return backend;
     }
@@ -160,8 +127,8 @@ protected:
     }
 
     std::string error;
-    OffscreenGl* gl = nullptr;
-    ClearScreen clear;
+    grell::testing::OffscreenGl* gl = nullptr;
+    grell::testing::ClearScreen clear{kWidth, kHeight, {0.1f, 0.1f, 0.12f, 1.0f}};
 };
 
 TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
@@ -245,7 +212,7 @@ TEST_F(ImGuiBackendTest, TextIsItsColourBlendedOverTheBoxByCoverageOnly) {
 }
 
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
-    if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
+    if (!Font::Cjk()->HasCjkGlyphs()) GTEST_SKIP() << "no CJK font installed";
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
@@ -335,7 +302,7 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
     ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
     Resources::SetAssetsRoot(assets);
     const std::string fillText = std::to_string(param.fill.r) + ", " + std::to_string(param.fill.g) + ", " +
-                             std::to_string(param.fill.b) + ", " + std::to_string(param.fill.a);
+                                 std::to_string(param.fill.b) + ", " + std::to_string(param.fill.a);
     const std::string spriteUnder = param.spriteUnder ? R"(
            {"name": "Sprite", "components": [
              {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -376,8 +343,7 @@ TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
         if (!fill) return false;
         const glm::vec3 scene(0.1f, 0.1f, 0.12f);  // ClearScreen's colour
         const glm::vec3 under = scene * (1.0f - fill->a) + glm::vec3(*fill) * fill->a;
-        glClearColor(under.r, under.g, under.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        grell::testing::ClearScreen(kWidth, kHeight, glm::vec4(under, 1.0f)).Render();
         return true;
     }));
     Tick(3);
