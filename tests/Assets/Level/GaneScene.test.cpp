@@ -129,7 +129,7 @@ bool Under(const engine::Transform& transform, const engine::GameObject& ancesto
 // pane is glass to the ear, and around the openings the walls close up with no gap left by
 // the cut (rays through the whole outer wall, from outside, all stop in it).
 TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* windows = engine_->FindGameObject("Windows");
     ASSERT_NE(windows, nullptr);
     ASSERT_GE(windows->transform().Children().size(), 4u);
@@ -206,7 +206,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
 // floor's collider is what is walked on), at each floor's centre so that the floor's planks
 // run on unbroken into the light.
 TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
     ASSERT_NE(moonlight, nullptr);
     const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
