@@ -2,7 +2,9 @@
 
 #include "tests/Runtime/Support/SdkTestStart.h"
 
+#include "Assets/Scripts/GameManager.h"
 #include "Engine/Audio/NullAudioBackend.h"
+#include "Engine/Core/SceneFile.h"
 
 namespace grell::testing {
 
@@ -20,6 +22,20 @@ engine::GameObject* LevelFixture::Find(const std::string& name) const {
     for (const auto& object : engine_->Objects())
         if (!object->IsDestroying() && object->Name() == name) return object.get();
     return nullptr;
+}
+
+GameManager* LevelFixture::LoadGaneLevel() {
+    engine::SceneFile::Install(*engine_, SourceAssets() / "Scenes");
+    engine_->LoadSceneNow("Gane");
+    Tick(2);
+    return engine_->FindObjectOfType<GameManager>();
+}
+
+void LevelFixture::StartGaneRound(int frames) {
+    GameManager* manager = LoadGaneLevel();
+    ASSERT_NE(manager, nullptr);
+    manager->StartGame();
+    Tick(frames);
 }
 
 }  // namespace grell::testing

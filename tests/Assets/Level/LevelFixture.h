@@ -7,6 +7,7 @@
 #include "Engine/Core/Application.h"
 #include "tests/Support/GameSceneFixture.h"
 
+class GameManager;
 namespace engine {
 class GameObject;
 }
@@ -21,6 +22,13 @@ protected:
     // The first object with this name, active or not (unlike GameObject::Find): the tests look
     // at panels, lamps and buttons that the code under test has hidden. Null when there is none.
     engine::GameObject* Find(const std::string& name) const;
+
+    // Loads the shipped level "Gane" from the repository's scenes and runs its first two
+    // frames. Its GameManager; null when it has none.
+    GameManager* LoadGaneLevel();
+    // Loads "Gane", starts the round and runs `frames` more frames. A fatal failure when the
+    // level has no GameManager (call it inside ASSERT_NO_FATAL_FAILURE).
+    void StartGaneRound(int frames);
 
 private:
     // The application's facts are process-wide; tests that switch to mobile must not leave
