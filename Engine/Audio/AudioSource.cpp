@@ -154,11 +154,11 @@ float AudioSource::Time() const {
     return backend ? backend->Time(voice_) : 0.0f;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     AudioVoiceId voice = Voice();
     if (voice.IsNull()) return;
     UpdatePosition();
-    backend_->PlayOneShot(voice, std::move(clip), volumeScale);
+    backend_->PlayOneShot(voice, clip, volumeScale);
 }
 
 void AudioSource::OnEnable() {

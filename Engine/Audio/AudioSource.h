@@ -46,7 +46,7 @@ public:
     void UnPause();
     bool IsPlaying() const;
     // Plays `clip` once over what this source plays; one-shots overlap.
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
     float Time() const;
 
     // The voice on the current backend (made on first use), or a null id without a backend.

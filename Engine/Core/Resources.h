@@ -57,6 +57,8 @@ public:
 
     using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
     // Registers how files with these extensions (".ogg", ...) load as a T.
+    // NOLINTBEGIN(performance-unnecessary-value-param): `extensions` is moved, through a call
+    // that depends on T, where clang-tidy 14 does not see the move.
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions,
                                std::function<std::shared_ptr<T>(const std::filesystem::path&)> load) {
@@ -65,6 +67,7 @@ public:
                                   return std::const_pointer_cast<std::remove_const_t<T>>(load(file));
                               });
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     static std::shared_ptr<DataAsset> LoadDataAsset(std::string_view path);
     static std::vector<std::shared_ptr<DataAsset>> LoadAllDataAssets(std::string_view folder);

@@ -92,6 +92,8 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): the names are moved into by-value
+    // parameters; clang-tidy 14 does not see a move through a call that depends on T.
     template <class T>
     ComponentTypeBuilder<T> AddComponent(std::string name) {
         ComponentType& type = AddComponentType(
@@ -103,6 +105,7 @@ public:
         AddAssetType(std::move(name), typeid(T),
                      [] { return std::static_pointer_cast<DataAsset>(std::make_shared<T>()); });
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     const ComponentType* FindComponent(std::string_view name) const;
     const ComponentType* FindComponent(std::type_index type) const;

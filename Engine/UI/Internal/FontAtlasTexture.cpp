@@ -44,6 +44,7 @@ unsigned int UploadFontAtlas(ImFontAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, previousRowLength);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui names a texture by a pointer-sized id
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)));
     atlas.ClearTexData();  // the glyphs' places stay; a rebuild rasterises anew
     return texture;

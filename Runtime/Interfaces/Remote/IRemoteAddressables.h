@@ -23,6 +23,8 @@ public:
     // 2.
     virtual void ReleaseAddressable(std::string_view addressablePath) = 0;
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): `onError` is moved, through a call that
+    // depends on TAsset, where clang-tidy 14 does not see the move.
     template <class TAsset>
     void ResolveAddressable(std::string_view addressablePath, std::function<void(std::shared_ptr<TAsset>)> onSuccess,
                             std::function<void()> onError) {
@@ -34,6 +36,7 @@ public:
         ResolveAddressableErased(addressablePath, CoreInterfaces::TypeIdentity::Of<TAsset>(), std::move(erased),
                                  std::move(onError));
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 }  // namespace dorvane::VantorGames::Interfaces

@@ -34,7 +34,7 @@ void DecoyAds::InvokeCountdown(std::int32_t, std::int32_t, std::function<void()>
 }
 
 void DecoyAds::InvokeRewarded(std::string_view rewardTag, std::function<void()> onNotReady, std::function<void()>) {
-    InvokeRewarded(rewardTag, std::move(onNotReady));
+    InvokeRewarded(rewardTag, onNotReady);
 }
 
 void DecoyAds::InvokeRewarded(std::function<void()> onSuccess, std::function<void()> onNotReady, std::function<void()>,

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AudioClip, FromSamplesDescribesTheSamples) {
-    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(std::size_t{2 * 22050}), 2, 44100);
+    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(2 * std::size_t{22050}), 2, 44100);
     EXPECT_EQ(stereo->Name(), "pair");
     EXPECT_EQ(stereo->Format(), AudioSampleFormat::Int16);
     EXPECT_EQ(stereo->Channels(), 2);

@@ -93,7 +93,7 @@ TEST(WebRequest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST(WebRequest, ABodyOverTheCapFailsWithoutBeingKept) {
-    Server server([](const std::string&) { return Server::Reply::Body(std::string(std::size_t{64 * 1024}, 'x'), 64); });
+    Server server([](const std::string&) { return Server::Reply::Body(std::string(64 * std::size_t{1024}, 'x'), 64); });
     auto request = engine::WebRequest::Get(server.Url("/big"), {.maxBodyBytes = 1 << 20});
     request->Send();
     ASSERT_TRUE(WaitDone(*request));
