@@ -61,7 +61,8 @@ def decal(texture):
 
 
 MATERIALS = {
-    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.7),
+    # 256 texels of wallpaper every 2.9 m: the print repeats every 0.7 m, its dirt only every 2.9 m.
+    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.35),
     "WallDark": textured("plaster", (0.35, 0.32, 0.3), 0.8),
     "Ceiling": textured("plaster", (0.42, 0.4, 0.37), 0.6),
     "FloorWood": textured("wood_floor", (1.0, 1.0, 1.0), 0.8),
@@ -387,26 +388,70 @@ def window_openings(axis, coordinate):
     return [(c - w / 2, c + w / 2) for _, a, k, c, w, _ in WINDOWS if a == axis and k == coordinate]
 
 
+def box_mesh_lines(boxes):
+    """OBJ lines drawing boxes (centre, size) as one mesh: six outward faces each."""
+    lines, count = [], 0
+    for (cx, cy, cz), (sx, sy, sz) in boxes:
+        for axis in range(3):
+            for sign in (-1, 1):
+                n = [0, 0, 0]
+                n[axis] = sign
+                u, v = [(1, 2), (2, 0), (0, 1)][axis]  # the face's two in-plane axes, u x v = +axis
+                corners = []
+                for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                    p = [cx, cy, cz]
+                    half = (sx / 2, sy / 2, sz / 2)
+                    p[axis] += sign * half[axis]
+                    p[u] += du * half[u]
+                    p[v] += dv * half[v]
+                    corners.append(p)
+                if sign < 0:
+                    corners.reverse()  # counter-clockwise seen from outside
+                lines.append("n " + " ".join(str(c) for c in n))
+                normal = len([l for l in lines if l.startswith("n ")])
+                for p in corners:
+                    lines.append("v " + " ".join(f"{c:.4f}" for c in p))
+                lines.append("f " + " ".join(f"{count + k}//{normal}" for k in range(1, 5)))
+                count += 4
+    return lines
+
+
+def write_window_frame_mesh(width):
+    """The frame and muntins of a window `width` wide as one mesh (one draw call instead of
+    six); returns its resource path and the boxes, for their colliders."""
+    height = WINDOW_TOP - WINDOW_SILL
+    inner_h, inner_w = height - 2 * FRAME_W, width - 2 * FRAME_W
+    boxes = [
+        ("Top", (0, height / 2 - FRAME_W / 2, 0), (width, FRAME_W, FRAME_D)),
+        ("Bottom", (0, -height / 2 + FRAME_W / 2, 0), (width, FRAME_W, FRAME_D)),
+        ("Left", (-width / 2 + FRAME_W / 2, 0, 0), (FRAME_W, inner_h, FRAME_D)),
+        ("Right", (width / 2 - FRAME_W / 2, 0, 0), (FRAME_W, inner_h, FRAME_D)),
+        ("MuntinUpright", (0, 0, 0), (MUNTIN_W, inner_h, MUNTIN_D)),
+        ("MuntinRail", (0, 0, 0), (inner_w, MUNTIN_W, MUNTIN_D)),
+    ]
+    name = f"WindowFrame{round(width * 100)}"
+    path = os.path.join(RES, "Meshes", name + ".obj")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([f"# A window frame {width} m wide, written by tools/make_scene_gane.py"] +
+                          box_mesh_lines([(c, sz) for _, c, sz in boxes])) + "\n")
+    return "Meshes/" + name, boxes
+
+
 def window(name, axis, coordinate, centre, width):
-    """A window in an opening of an outer wall: a wooden frame and a cross of muntins around a
-    dark pane of glass. Every part is a box with its own collider (what is drawn is solid);
-    the pane tells the ear it is glass."""
+    """A window in an opening of an outer wall: a wooden frame and a cross of muntins (one
+    mesh, solid as the boxes it is made of) around a dark pane of glass, which tells the ear
+    it is glass."""
     height = WINDOW_TOP - WINDOW_SILL
     position = (coordinate, (WINDOW_SILL + WINDOW_TOP) / 2, centre) if axis == "x" else \
         (centre, (WINDOW_SILL + WINDOW_TOP) / 2, coordinate)
     # Children in the window's own axes: x along the wall, z through it.
     pane = box("Pane", (0, 0, 0), (width - 2 * FRAME_W, height - 2 * FRAME_W, PANE_D), "Glass")
     pane["components"].append(GLASS)
-    parts = [
-        pane,
-        box("FrameTop", (0, height / 2 - FRAME_W / 2, 0), (width, FRAME_W, FRAME_D), "Wood"),
-        box("FrameBottom", (0, -height / 2 + FRAME_W / 2, 0), (width, FRAME_W, FRAME_D), "Wood"),
-        box("FrameLeft", (-width / 2 + FRAME_W / 2, 0, 0), (FRAME_W, height - 2 * FRAME_W, FRAME_D), "Wood"),
-        box("FrameRight", (width / 2 - FRAME_W / 2, 0, 0), (FRAME_W, height - 2 * FRAME_W, FRAME_D), "Wood"),
-        box("MuntinUpright", (0, 0, 0), (MUNTIN_W, height - 2 * FRAME_W, MUNTIN_D), "Wood"),
-        box("MuntinRail", (0, 0, 0), (width - 2 * FRAME_W, MUNTIN_W, MUNTIN_D), "Wood"),
-    ]
-    return obj(f"Window{name}", position, rotation=[0, 90, 0] if axis == "x" else None, children=parts)
+    frame_mesh, boxes = write_window_frame_mesh(width)
+    frame = obj("Frame", components=[{"type": "MeshRenderer", "mesh": frame_mesh, "materials": ["Materials/Wood"]}],
+                children=[obj(n, c, scale=list(sz), components=[{"type": "BoxCollider"}]) for n, c, sz in boxes])
+    return obj(f"Window{name}", position, rotation=[0, 90, 0] if axis == "x" else None, children=[pane, frame])
 
 
 def moonlight_quads(axis, coordinate, centre, width):

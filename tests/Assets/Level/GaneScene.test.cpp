@@ -30,15 +30,7 @@
 
 namespace {
 
-class GaneSceneTest : public grell::testing::LevelFixture {
-protected:
-    GameManager* LoadGane() {
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        return engine_->FindObjectOfType<GameManager>();
-    }
-};
+class GaneSceneTest : public grell::testing::LevelFixture {};
 
 bool DrawnInHierarchy(engine::GameObject& object) {
     for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>())
@@ -50,7 +42,7 @@ bool DrawnInHierarchy(engine::GameObject& object) {
 // they are the hint alone. The object itself must stay drawn and solid throughout, or an
 // answered object vanishes while its prompt and collider stay behind.
 TEST_F(GaneSceneTest, EveryVoiceObjectStaysDrawnAndSolidWhenTheRoundHidesItsChildren) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->audioGrellObjects.empty());
     for (const auto& voice : manager->audioGrellObjects) {
@@ -103,7 +95,7 @@ engine::Bounds ColliderBounds(const engine::BoxCollider& collider) {
 // the hint alone): the dressing draws several parts, none solid, and the voice's collider is
 // the box around its body and all of them, so every aim at what is drawn finds the voice.
 TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDrawn) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     for (const auto& voice : manager->audioGrellObjects) {
         ASSERT_TRUE(voice);
@@ -137,7 +129,7 @@ bool Under(const engine::Transform& transform, const engine::GameObject& ancesto
 // pane is glass to the ear, and around the openings the walls close up with no gap left by
 // the cut (rays through the whole outer wall, from outside, all stop in it).
 TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* windows = engine_->FindGameObject("Windows");
     ASSERT_NE(windows, nullptr);
     ASSERT_GE(windows->transform().Children().size(), 4u);
@@ -145,9 +137,17 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
         const std::string name = window->gameObject().Name();
         int glass = 0;
         for (auto* part : window->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-            auto* collider = part->gameObject().GetComponent<engine::BoxCollider>();
-            ASSERT_NE(collider, nullptr) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
-            const engine::Bounds drawn = part->WorldBounds(), solid = ColliderBounds(*collider);
+            // A part is solid by its own box collider, or (a mesh of several boxes) by the
+            // colliders of its children that draw nothing themselves.
+            engine::Bounds solid;
+            if (auto* own = part->gameObject().GetComponent<engine::BoxCollider>())
+                solid.Encapsulate(ColliderBounds(*own));
+            for (auto* collider : part->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+                if (&collider->gameObject() != &part->gameObject() &&
+                    !collider->gameObject().GetComponent<engine::MeshRenderer>())
+                    solid.Encapsulate(ColliderBounds(*collider));
+            ASSERT_FALSE(solid.empty) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
+            const engine::Bounds drawn = part->WorldBounds();
             for (int axis = 0; axis < 3; ++axis) {
                 EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << "/" << part->gameObject().Name();
                 EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << "/" << part->gameObject().Name();
@@ -156,7 +156,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
             if (occluder && occluder->material == engine::AcousticMaterial::Glass) ++glass;
         }
         EXPECT_EQ(glass, 1) << name << ": one pane of glass";
-        // Straight through each of the four panes from the room side: the glass stops the ray.
+        // Straight through each of the four panes: the glass stops the ray.
         const engine::Bounds box = window->gameObject().GetComponentInChildren<engine::MeshRenderer>()->WorldBounds();
         const bool alongX = box.Size().x > box.Size().z;
         const glm::vec3 through = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
@@ -206,7 +206,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
 // floor's collider is what is walked on), at each floor's centre so that the floor's planks
 // run on unbroken into the light.
 TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
     ASSERT_NE(moonlight, nullptr);
     const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
@@ -238,7 +238,7 @@ TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
 // A new player stands at the spawn looking ahead: the flashlight must be in view there, and
 // aiming anywhere at what is drawn must give its prompt.
 TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItGivesItsPrompt) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* pickup = engine_->FindGameObject("FlashlightPickup");
     engine::GameObject* body = engine_->FindGameObject("Player");
     ASSERT_TRUE(pickup && body);
@@ -304,7 +304,7 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 // it, so that nothing of it shows through.
 TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
     engine::Screen::SetSize(1280, 720);
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     auto* pause = engine_->FindObjectOfType<PauseGame>();
     ASSERT_TRUE(pause && pause->pauseMenu);
