@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tests/Support/GrellProcess.h"
+
 extern char** environ;
 
 namespace {
@@ -25,15 +27,11 @@ std::string Executable() {
 }
 
 void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = grell::testing::CStringArray(args);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
     if (windowed) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = grell::testing::CStringArray(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
