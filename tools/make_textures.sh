@@ -149,6 +149,35 @@ im "$work/pc.png" -edge 1 -negate +level 80%,100% \
     \( -size ${S}x${S} xc:'#d8d0bc' \) -compose multiply -composite "$work/porc.png"
 finish "$work/porc.png" "$out/porcelain.png"
 
+echo "ground"
+# The yard's terrain layers, 256x256 and repeated every few metres (the terrain's layerTiling):
+# grass with bare dirt and puddles of mud, and a gravel path of pebbles in mud.
+G=256
+noise "$work/gr_fine.png" 111 0.6 $G
+noise "$work/gr_mid.png" 112 3 $G
+noise "$work/gr_dirt.png" 113 14 $G
+noise "$work/gr_mud.png" 114 22 $G
+# blades: fine noise smeared a little along one slant, so the grass has a grain, not a fuzz
+im "$work/gr_fine.png" -virtual-pixel tile -motion-blur 0x3+70 -auto-level "$work/gr_blades.png"
+im "$work/gr_blades.png" +level 35%,100% \( -size ${G}x${G} xc:'#4a5a2c' \) -compose multiply -composite \
+    \( "$work/gr_mid.png" +level 70%,100% \) -compose multiply -composite "$work/grass.png"
+im "$work/gr_fine.png" +level 55%,100% \( -size ${G}x${G} xc:'#5a4630' \) -compose multiply -composite "$work/dirt.png"
+im "$work/gr_mid.png" +level 75%,100% \( -size ${G}x${G} xc:'#2a2218' \) -compose multiply -composite "$work/mud.png"
+im "$work/gr_dirt.png" -level 55%,75% "$work/dirt_mask.png"
+im "$work/gr_mud.png" -level 68%,80% "$work/mud_mask.png"
+im "$work/grass.png" "$work/dirt.png" "$work/dirt_mask.png" -compose over -composite \
+    "$work/mud.png" "$work/mud_mask.png" -compose over -composite "$work/ground.png"
+finish "$work/ground.png" "$out/ground_grass.png"
+# gravel: pale pebbles (thresholded fine noise, each one shaded) packed in dark mud
+noise "$work/gv_peb.png" 121 1.3 $G
+noise "$work/gv_tone.png" 122 0.7 $G
+im "$work/gv_peb.png" -level 52%,62% "$work/gv_mask.png"
+im "$work/gv_tone.png" +level 55%,100% \( -size ${G}x${G} xc:'#8a8478' \) -compose multiply -composite "$work/gv_stone.png"
+im "$work/gr_mid.png" +level 70%,100% \( -size ${G}x${G} xc:'#3a3024' \) -compose multiply -composite "$work/gv_mud.png"
+im "$work/gv_mud.png" "$work/gv_stone.png" "$work/gv_mask.png" -compose over -composite \
+    \( "$work/gr_dirt.png" +level 75%,100% \) -compose multiply -composite "$work/gravel.png"
+finish "$work/gravel.png" "$out/ground_gravel.png"
+
 echo "decals"
 D=64
 # decal NAME draw...: dark marks on a clear ground, 8-bit RGBA; alpha is cut at half in the

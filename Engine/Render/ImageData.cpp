@@ -56,6 +56,16 @@ ImageData LoadImageFile(const std::string& path) {
     return image;
 }
 
+ImageSize ReadImageSize(const std::string& path) {
+    const FileReadStatus file = CheckRegularFile(path, kMaxMediaFileBytes);
+    if (file != FileReadStatus::Ok) throw FormatException(path + " " + FileReadReason(file, kMaxMediaFileBytes) + ".");
+    ImageSize size;
+    int channels = 0;
+    if (!stbi_info(path.c_str(), &size.width, &size.height, &channels) || size.width <= 0 || size.height <= 0)
+        throw FormatException(path + ": cannot load image (" + stbi_failure_reason() + ")");
+    return size;
+}
+
 bool WritePng(const ImageData& image, const std::string& path) {
     // Encoded in memory and written through a checked, atomic write: stb's own file writer does
     // not check its writes, so a full disk left a truncated image that looked written.

@@ -28,6 +28,14 @@ struct ImageData {
 // is missing or cannot be decoded (a broken asset is a configuration error).
 ImageData LoadImageFile(const std::string& path);
 
+// The size an image file says it has, read from its header without decoding the pixels. Throws
+// FormatException naming the file when it is missing or its header cannot be read.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+ImageSize ReadImageSize(const std::string& path);
+
 // Writes a PNG; false with a logged warning when the file cannot be written.
 bool WritePng(const ImageData& image, const std::string& path);
 

@@ -16,6 +16,7 @@
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/Internal/FontAtlasTexture.h"
 #include "Engine/UI/Internal/FontCheck.h"
 #include "Engine/UI/Internal/FontRasterCheck.h"
 #include "Engine/UI/Internal/ImGuiGlRenderer.h"
@@ -82,11 +83,13 @@ struct ImGuiBackend::Impl {
     std::deque<Face> faces;
     std::vector<PendingSize> pending;
     std::size_t atlasBuilds = 0;
+    unsigned int fontTexture = 0;  // UploadFontAtlas's, not ImGui's
 
     ~Impl() {
         if (!context) return;
         ImGui::SetCurrentContext(context);
         if (inFrame) ImGui::EndFrame();
+        DeleteFontAtlasTexture(*ImGui::GetIO().Fonts, fontTexture);
         if (glReady) gl->Shutdown();
         if (sdlReady) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
@@ -184,6 +187,14 @@ struct ImGuiBackend::Impl {
         }
     }
 
+    // Replaces the atlas's texture (ImGui's own, the first time) with one built from it now.
+    void UploadAtlas() {
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        gl->DestroyFontsTexture();
+        DeleteFontAtlasTexture(atlas, fontTexture);
+        fontTexture = UploadFontAtlas(atlas);
+    }
+
     // Between frames only: ImGui locks the atlas from NewFrame to Render.
     void UpdateAtlas() {
         const bool stale = std::any_of(faces.begin(), faces.end(), [](const Face& face) { return face.stale; });
@@ -191,8 +202,7 @@ struct ImGuiBackend::Impl {
         if (stale) RebuildAtlas();
         for (const PendingSize& p : pending) Load(p.face, p.size);
         pending.clear();
-        gl->DestroyFontsTexture();
-        gl->CreateFontsTexture();
+        UploadAtlas();
         ++atlasBuilds;
     }
 
@@ -396,6 +406,7 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
         ImGui::SetCurrentContext(previous);
         return nullptr;
     }
+    impl->UploadAtlas();
     return std::unique_ptr<ImGuiBackend>(new ImGuiBackend(std::move(impl)));
 }
 

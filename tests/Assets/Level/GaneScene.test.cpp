@@ -14,11 +14,13 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerRaycast.h"
+#include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
@@ -122,6 +124,114 @@ TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDraw
             EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << name << " axis " << axis;
             EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.01f) << name << " axis " << axis;
         }
+    }
+}
+
+bool Under(const engine::Transform& transform, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &transform; t; t = t->Parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// The windows are cut into the outer walls: every part drawn is solid where it is drawn, the
+// pane is glass to the ear, and around the openings the walls close up with no gap left by
+// the cut (rays through the whole outer wall, from outside, all stop in it).
+TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
+    ASSERT_NE(LoadGane(), nullptr);
+    engine::GameObject* windows = engine_->FindGameObject("Windows");
+    ASSERT_NE(windows, nullptr);
+    ASSERT_GE(windows->transform().Children().size(), 4u);
+    for (engine::Transform* window : windows->transform().Children()) {
+        const std::string name = window->gameObject().Name();
+        int glass = 0;
+        for (auto* part : window->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+            auto* collider = part->gameObject().GetComponent<engine::BoxCollider>();
+            ASSERT_NE(collider, nullptr) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
+            const engine::Bounds drawn = part->WorldBounds(), solid = ColliderBounds(*collider);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << "/" << part->gameObject().Name();
+                EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << "/" << part->gameObject().Name();
+            }
+            auto* occluder = part->gameObject().GetComponent<engine::AudioOccluder>();
+            if (occluder && occluder->material == engine::AcousticMaterial::Glass) ++glass;
+        }
+        EXPECT_EQ(glass, 1) << name << ": one pane of glass";
+        // Straight through each of the four panes from the room side: the glass stops the ray.
+        const engine::Bounds box = window->gameObject().GetComponentInChildren<engine::MeshRenderer>()->WorldBounds();
+        const bool alongX = box.Size().x > box.Size().z;
+        const glm::vec3 through = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        for (float a : {-0.25f, 0.25f})
+            for (float h : {-0.25f, 0.25f}) {
+                glm::vec3 from = box.Center() - through * 1.0f;
+                from[alongX ? 0 : 2] += a * box.Size()[alongX ? 0 : 2];
+                from.y += h * box.Size().y;
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(from, through, hit, 2.0f)) << name;
+                auto* occluder = hit.collider->gameObject().GetComponent<engine::AudioOccluder>();
+                EXPECT_TRUE(occluder && occluder->material == engine::AcousticMaterial::Glass)
+                    << name << ": the ray met " << hit.collider->gameObject().Name();
+            }
+    }
+
+    // The house's outline: (fixed coordinate, along-x wall?, from, to); the front door and the
+    // closet's doorway are closed by their doors.
+    struct Wall {
+        float at;
+        bool alongX;
+        float from, to;
+        float outwards;  // the side the rays come from
+    };
+    const Wall outer[] = {{0.0f, true, -10.0f, 10.0f, -1.0f},
+                          {16.0f, true, -10.0f, -2.0f, 1.0f},
+                          {16.0f, true, 2.0f, 10.0f, 1.0f},
+                          {10.0f, false, 0.0f, 16.0f, 1.0f},
+                          {-10.0f, false, 0.0f, 16.0f, -1.0f}};
+    int throughWindows = 0;
+    for (const Wall& wall : outer)
+        for (float along = wall.from + 0.1f; along < wall.to - 0.05f; along += 0.2f)
+            for (float y : {0.3f, 0.95f, 1.5f, 2.05f, 2.6f}) {
+                const glm::vec3 onWall = wall.alongX ? glm::vec3(along, y, wall.at) : glm::vec3(wall.at, y, along);
+                const glm::vec3 out = wall.alongX ? glm::vec3(0, 0, wall.outwards) : glm::vec3(wall.outwards, 0, 0);
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(onWall + out * 1.0f, -out, hit, 1.3f))
+                    << "a gap in the outer wall at " << onWall.x << ", " << onWall.y << ", " << onWall.z;
+                EXPECT_LT(hit.distance, 1.0f) << "the ray went past the wall's outer face at " << onWall.x << ", "
+                                              << onWall.y << ", " << onWall.z;
+                if (Under(hit.collider->transform(), *windows)) ++throughWindows;
+            }
+    EXPECT_GT(throughWindows, 0) << "the windows are in the outer walls";
+}
+
+// Moonlight through the windows lies on the floors as flat shapes drawn just above them (the
+// floor's collider is what is walked on), at each floor's centre so that the floor's planks
+// run on unbroken into the light.
+TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
+    ASSERT_NE(LoadGane(), nullptr);
+    engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
+    ASSERT_NE(moonlight, nullptr);
+    const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_GE(patches.size(), 2u);
+    for (auto* patch : patches) {
+        const std::string name = patch->gameObject().Name();
+        EXPECT_TRUE(patch->gameObject().GetComponentsInChildren<engine::Collider>(true).empty()) << name;
+        const engine::Bounds drawn = patch->WorldBounds();
+        ASSERT_FALSE(drawn.empty) << name;
+        EXPECT_GT(drawn.Size().x * drawn.Size().z, 0.5f) << name << ": big enough to see";
+        int onFloor = 0;  // furniture may stand in the light: those points are skipped
+        for (float fx : {0.1f, 0.5f, 0.9f})
+            for (float fz : {0.1f, 0.5f, 0.9f}) {
+                const glm::vec3 above(drawn.min.x + fx * drawn.Size().x, 1.0f, drawn.min.z + fz * drawn.Size().z);
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(above, {0, -1, 0}, hit, 2.0f)) << name;
+                if (hit.collider->gameObject().Name().rfind("Floor", 0) != 0) continue;
+                ++onFloor;
+                const glm::vec3 floor = hit.collider->transform().Position();
+                EXPECT_NEAR(drawn.max.y, hit.point.y, 0.01f) << name << " floats above or sinks into the floor";
+                EXPECT_GT(drawn.min.y, hit.point.y) << name << " is drawn under the floor's top";
+                EXPECT_NEAR(patch->transform().Position().x, floor.x, 1e-3f) << name;
+                EXPECT_NEAR(patch->transform().Position().z, floor.z, 1e-3f) << name;
+            }
+        EXPECT_GT(onFloor, 0) << name << " lies on no floor";
     }
 }
 

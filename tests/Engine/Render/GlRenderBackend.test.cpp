@@ -16,7 +16,7 @@ constexpr int kHeight = 180;
 class GlRenderBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlTestContext& context = GlTestContext::Shared(kWidth, kHeight);
+        grell::testing::OffscreenGl& context = SharedGlContext(kWidth, kHeight);
         if (!context.renderer) GTEST_SKIP() << "no offscreen GL context: " << context.error;
         renderer = context.renderer.get();
         QualitySettings::SetShadowsEnabled(true);

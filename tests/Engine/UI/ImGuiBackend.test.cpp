@@ -7,13 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
 #include "tests/Engine/UI/FontMutations.h"
+#include "tests/Support/ImGuiCapture.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Resources.h"
@@ -23,7 +21,6 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/GUI.h"
 #include "Engine/UI/UISubsystem.h"
-#include "OffscreenGl.h"
 #include "UIFixture.h"
 
 namespace engine::test {
@@ -31,16 +28,7 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 
-// Clears the window where the 3D image would be rendered.
-class ClearScreen final : public EngineSubsystem {
-public:
-    void Render() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
+using grell::testing::DistinctColours;
 
 class PauseBox final : public Component {
 protected:
@@ -51,6 +39,20 @@ protected:
         style.normal.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
         style.alignment = TextAnchor::MiddleCenter;
         GUI::Box({360, 40, 250, 120}, "Pause", style);
+    }
+};
+
+// Orange text on a blue box: the text's pixels must be blends of the two.
+constexpr glm::vec4 kBoxBlue{0.1f, 0.1f, 0.5f, 1.0f}, kTextOrange{1.0f, 0.6f, 0.1f, 1.0f};
+class OrangeTextBox final : public Component {
+protected:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 40;
+        style.normal.background = kBoxBlue;
+        style.normal.textColor = kTextOrange;
+        style.alignment = TextAnchor::MiddleCenter;
+        GUI::Box({40, 40, 400, 120}, "Mwq Grell", style);
     }
 };
 
@@ -76,28 +78,7 @@ protected:
     }
 };
 
-engine::ImageData ReadBack() {
-    engine::ImageData image(kWidth, kHeight);
-    std::vector<std::uint8_t> bottomUp(image.pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = kWidth * 4;
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
-                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    return image;
-}
-
-// Distinct colours in a top-down pixel rectangle: 1 means a flat area, no text drawn.
-std::size_t DistinctColours(const engine::ImageData& image, int x0, int y0, int x1, int y1) {
-    std::set<std::uint32_t> colours;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const glm::u8vec4 p = image.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
-        }
-    return colours.size();
-}
+engine::ImageData ReadBack() { return grell::testing::ReadBackWindow(kWidth, kHeight); }
 
 void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expected, const char* what) {
     const glm::u8vec4 p = image.At(x, y);
@@ -107,8 +88,13 @@ void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expe
 class ImGuiBackendTest : public UIFixture {
 protected:
     void SetUp() override {
-        gl = &OffscreenGl::Shared(kWidth, kHeight);
-        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->Error();
+        WindowSettings window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.resizable = false;
+        window.title = "ui tests";
+        gl = &grell::testing::OffscreenGl::Shared(window);
+        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->error;
     }
     void TearDown() override {
         if (ui_) engine_->RemoveSubsystem(ui_.get());
@@ -118,11 +104,7 @@ protected:
     }
 
     std::unique_ptr<ImGuiBackend> MakeBackend() {
-        ImGuiBackendSettings settings;
-        settings.window = gl->WindowHandle();
-        settings.glContext = gl->GlContext();
-        settings.textureHandle = [this](const Texture& texture) { return gl->TextureHandle(texture); };
-        auto backend = ImGuiBackend::Create(settings, error);
+        auto backend = grell::testing::MakeImGuiBackend(*gl, error);
         EXPECT_TRUE(backend) << error;
         return backend;
     }
@@ -143,8 +125,8 @@ protected:
     }
 
     std::string error;
-    OffscreenGl* gl = nullptr;
-    ClearScreen clear;
+    grell::testing::OffscreenGl* gl = nullptr;
+    grell::testing::ClearScreen clear{kWidth, kHeight, {0.1f, 0.1f, 0.12f, 1.0f}};
 };
 
 TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
@@ -199,8 +181,36 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 28), sizes.end());
 }
 
+// The glyphs' coverage is the text's alpha and nothing else: a texel must tint nothing and
+// cover nothing outside the glyph (the atlas texture samples as white with that alpha).
+TEST_F(ImGuiBackendTest, TextIsItsColourBlendedOverTheBoxByCoverageOnly) {
+    ASSERT_TRUE(InstallImGui());
+    engine_->CreateGameObject("Box")->AddComponent<OrangeTextBox>();
+    Tick(3);
+    const engine::ImageData image = ReadBack();
+    const glm::vec3 box = glm::vec3(kBoxBlue) * 255.0f, text = glm::vec3(kTextOrange) * 255.0f;
+    int covered = 0, full = 0;
+    for (int y = 45; y < 155; ++y)
+        for (int x = 45; x < 435; ++x) {
+            const glm::vec3 p = glm::vec3(image.At(x, y));
+            const float coverage = (p.r - box.r) / (text.r - box.r);  // red differs most
+            const glm::vec3 expected = box + coverage * (text - box);
+            ASSERT_NEAR(p.g, expected.g, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_NEAR(p.b, expected.b, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_GE(coverage, -0.03f) << "at (" << x << ", " << y << ")";
+            ASSERT_LE(coverage, 1.03f) << "at (" << x << ", " << y << ")";
+            if (coverage > 0.05f) ++covered;
+            if (coverage > 0.95f) ++full;
+        }
+    EXPECT_GT(covered, 400) << "the text is drawn";
+    EXPECT_GT(full, 100) << "the glyphs' cores are the text's own colour";
+    // Glyphs have soft edges; a quad drawn solid would be nearly all full cover.
+    EXPECT_GT(covered - full, covered / 4)
+        << "only the glyphs are covered, not their quads (" << covered << " covered, " << full << " fully)";
+}
+
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
-    if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
+    if (!Font::Cjk()->HasCjkGlyphs()) GTEST_SKIP() << "no CJK font installed";
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
@@ -280,5 +290,6 @@ TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
 // Registered once for the scene above.
 static const bool registeredPauseBox = [] {
     engine::TypeRegistry::Instance().AddComponent<engine::test::PauseBox>("PauseBoxForTest");
+    engine::TypeRegistry::Instance().AddComponent<engine::test::OrangeTextBox>("OrangeTextBoxForTest");
     return true;
 }();
