@@ -10,7 +10,8 @@
 
 namespace grell::testing {
 
-std::unique_ptr<engine::ImGuiBackend> MakeImGuiBackend(OffscreenGl& gl, std::string& error) {
+std::unique_ptr<engine::ImGuiBackend> MakeImGuiBackend(OffscreenGl& gl, std::string& error,
+                                                       std::function<bool(const glm::vec4*)> finishBeneath) {
     if (!gl.Ready()) {
         error = "no offscreen GL context: " + gl.error;
         return nullptr;
@@ -21,6 +22,7 @@ std::unique_ptr<engine::ImGuiBackend> MakeImGuiBackend(OffscreenGl& gl, std::str
     settings.textureHandle = [&gl](const engine::Texture& texture) {
         return gl.renderer->NativeTextureHandle(texture);
     };
+    settings.finishBeneath = std::move(finishBeneath);
     return engine::ImGuiBackend::Create(settings, error);
 }
 

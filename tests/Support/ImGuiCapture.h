@@ -3,6 +3,7 @@
 // clears the window where the 3D image would be, and the drawn picture read back.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,9 @@
 namespace grell::testing {
 
 // An ImGui backend drawing into gl's window; null with `error` filled when ImGui cannot start.
-// `gl` must outlive it.
-std::unique_ptr<engine::ImGuiBackend> MakeImGuiBackend(OffscreenGl& gl, std::string& error);
+// `gl` must outlive it. `finishBeneath` as in ImGuiBackendSettings.
+std::unique_ptr<engine::ImGuiBackend> MakeImGuiBackend(OffscreenGl& gl, std::string& error,
+                                                       std::function<bool(const glm::vec4*)> finishBeneath = {});
 
 // Clears the window's width x height framebuffer to `colour` in the render phase, standing
 // for the game's 3D image under the UI.

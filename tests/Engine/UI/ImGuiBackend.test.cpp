@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,19 +104,20 @@ protected:
         ui_.reset();  // ImGui's GL objects go while the context is still there
     }
 
-    std::unique_ptr<ImGuiBackend> MakeBackend() {
-        auto backend = grell::testing::MakeImGuiBackend(*gl, error);
+    std::unique_ptr<ImGuiBackend> MakeBackend(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
+        auto backend = grell::testing::MakeImGuiBackend(*gl, error, std::move(finishBeneath));
         EXPECT_TRUE(backend) << error;
         return backend;
     }
 
     // Swaps the null backend of the fixture for ImGui, behind the clearing "scene" pass, at
     // the offscreen window's size.
-    ImGuiBackend* InstallImGui() {
+    ImGuiBackend* InstallImGui(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
         Screen::SetSize(kWidth, kHeight);
         engine_->RemoveSubsystem(ui_.get());
+        engine_->RemoveSubsystem(&clear);
         ui_.reset();
-        auto backend = MakeBackend();
+        auto backend = MakeBackend(std::move(finishBeneath));
         if (!backend) return nullptr;
         ImGuiBackend* imgui = backend.get();
         ui_ = std::make_unique<UISubsystem>(std::move(backend));
@@ -276,6 +278,105 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
                   1);
     }
 }
+
+// A full-screen fill handed to the picture beneath (the renderer lays it there more cheaply)
+// as the UI finishes it must leave the picture the UI draws itself: what lies under the fill, a text, a plain panel
+// and a textured sprite, is drawn after it in colours that carry the fill. The stand-in for
+// the renderer clears to the flat scene colour with the fill blended in.
+struct FillCase {
+    const char* name;
+    glm::vec4 fill;
+    bool spriteUnder;  // a textured image drawn before the fill
+    bool handed;       // whether the fill may go beneath: textures under a non-black fill cannot
+    friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FullScreenFillTest : public ImGuiBackendTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
+    const FillCase& param = GetParam();
+    const auto assets = data.Path() / "Assets";
+    std::filesystem::create_directories(assets / "Resources" / "UI");
+    engine::ImageData sprite(4, 4, {40, 90, 230, 255});
+    for (int x = 0; x < 4; ++x) sprite.Set(x, 3, {230, 200, 40, 255});
+    ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
+    Resources::SetAssetsRoot(assets);
+    const std::string fillText = std::to_string(param.fill.r) + ", " + std::to_string(param.fill.g) + ", " +
+                                 std::to_string(param.fill.b) + ", " + std::to_string(param.fill.a);
+    const std::string spriteUnder = param.spriteUnder ? R"(
+           {"name": "Sprite", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+              "anchoredPosition": [20, -20], "sizeDelta": [120, 120]},
+             {"type": "Image", "sprite": "UI/Blue"}]},)"
+                                                      : "";
+    SceneFile::BuildFromText(*engine_,
+                             R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+         "children": [)" + spriteUnder +
+                                 R"(
+           {"name": "Hint", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+              "anchoredPosition": [160, -20], "sizeDelta": [300, 40]},
+             {"type": "Text", "text": "WASD - move", "fontSize": 28, "color": [0.9, 0.8, 0.2, 1]}]},
+           {"name": "Badge", "components": [
+             {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+              "anchoredPosition": [-20, -20], "sizeDelta": [100, 60]},
+             {"type": "Image", "color": [0.2, 0.9, 0.3, 0.7]}]},
+           {"name": "Dim", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             {"type": "Image", "color": [)" +
+                                 fillText + R"(]}]},
+           {"name": "Button", "components": [
+             {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+              "anchoredPosition": [0, 40], "sizeDelta": [200, 80]},
+             {"type": "Image", "color": [0.6, 0.1, 0.1, 0.95]}]}]}]})",
+                             "fill beneath");
+
+    ASSERT_TRUE(InstallImGui());
+    Tick(3);  // the first frame asks for the font size, the next one rasterises it
+    const engine::ImageData drawn = ReadBack();
+
+    // What the stand-in for the renderer was asked each frame: a fill (alpha 0: none).
+    std::vector<glm::vec4> asked;
+    ASSERT_TRUE(InstallImGui([&asked](const glm::vec4* fill) {
+        asked.push_back(fill ? *fill : glm::vec4(0.0f));
+        if (!fill) return false;
+        const glm::vec3 scene(0.1f, 0.1f, 0.12f);  // ClearScreen's colour
+        const glm::vec3 under = scene * (1.0f - fill->a) + glm::vec3(*fill) * fill->a;
+        grell::testing::ClearScreen(kWidth, kHeight, glm::vec4(under, 1.0f)).Render();
+        return true;
+    }));
+    Tick(3);
+    const engine::ImageData folded = ReadBack();
+    const auto dir = std::filesystem::temp_directory_path() / "grell-ui-tests";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(WritePng(folded, (dir / (std::string("FillBeneath_") + param.name + ".png")).string()));
+
+    const glm::vec4 expected = param.handed ? param.fill : glm::vec4(0.0f);
+    EXPECT_EQ(asked, std::vector<glm::vec4>(3, expected)) << "asked once per frame";
+    int worst = 0;
+    glm::ivec2 at{0};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int i = 0; i < 3; ++i) {
+                const int d = std::abs(int(drawn.At(x, y)[i]) - int(folded.At(x, y)[i]));
+                if (d > worst) {
+                    worst = d;
+                    at = {x, y};
+                }
+            }
+    EXPECT_LE(worst, 2) << "at (" << at.x << ", " << at.y << ")";
+    // The parts under the fill are really there, dimmed: the hint text and the badge.
+    EXPECT_GT(DistinctColours(folded, 160, 20, 400, 60), 4u) << "the hint under the fill";
+    EXPECT_NE(folded.At(kWidth - 60, 40), folded.At(kWidth / 2, kHeight / 2)) << "the badge under the fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FullScreenFillTest,
+    ::testing::Values(FillCase{"BlackOverTextPanelAndSprite", {0.0f, 0.0f, 0.0f, 0.85f}, true, true},
+                      FillCase{"ColouredOverTextAndPanel", {0.2f, 0.4f, 0.8f, 0.5f}, false, true},
+                      FillCase{"ColouredOverASpriteIsDrawnByTheUI", {0.2f, 0.4f, 0.8f, 0.5f}, true, false}),
+    [](const ::testing::TestParamInfo<FillCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
     ImGuiBackendSettings settings;
