@@ -18,8 +18,8 @@ struct ProcessResult {
     std::string output;
 };
 
-ProcessResult RunGrell(const std::string& arguments) {
-    std::string command = std::string("'") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
+ProcessResult RunProgram(const std::string& program, const std::string& arguments) {
+    std::string command = "'" + program + "' " + arguments + " 2>&1";
     ProcessResult run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -29,6 +29,8 @@ ProcessResult RunGrell(const std::string& arguments) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+ProcessResult RunGrell(const std::string& arguments) { return RunProgram(GRELL_EXECUTABLE, arguments); }
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -84,6 +86,26 @@ TEST_F(StartupTest, HelpAndVersion) {
     ProcessResult version = RunGrell("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("grell ", 0), 0u) << version.output;
+}
+
+// `grell` answers the command line by itself and starts the game program beside it for the
+// rest: alone in a folder it still answers --version, --help and wrong arguments, and a run
+// fails with a reason instead of crashing or doing nothing.
+TEST_F(StartupTest, TheCommandLineAnswersAloneAndSaysWhenTheGameIsMissing) {
+    const std::filesystem::path alone = folder.Path() / "bin" / "grell";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(GRELL_EXECUTABLE, alone);
+    const auto run = [&](const std::string& arguments) { return RunProgram(alone.string(), arguments); };
+    const ProcessResult version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, RunGrell("--version").output);
+    EXPECT_EQ(run("--help").output, RunGrell("--help").output);
+    const ProcessResult bad = run("--frames nope");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--frames needs a positive whole number"), std::string::npos) << bad.output;
+    const ProcessResult play = run("--headless --frames 1 " + DataDir());
+    EXPECT_EQ(play.status, 1);
+    EXPECT_NE(play.output.find("grell-game"), std::string::npos) << play.output;
 }
 
 TEST_F(StartupTest, LogFileGetsTheLines) {
