@@ -25,6 +25,7 @@ VIEWS = {
     "hall": (0.0, 1.5, 0.0, 5.0, [], False),
     "bedroom_dark": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], False),
     "bedroom_flashlight": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], True),
+    "bedroom_moonlight": (-3.2, 5.6, -158.0, 24.0, ["LampBedroom"], False),
     "kitchen": (6.9, 12.3, 52.0, 16.0, [], False),
     "study_skull": (-6.4, 11.0, -120.0, 22.0, [], True),
     "outdoors": (3.0, -9.0, -12.0, 2.0, [], False),

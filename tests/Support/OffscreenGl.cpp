@@ -13,4 +13,9 @@ OffscreenGl OffscreenGl::Open(engine::WindowSettings window, const engine::GlRen
     return gl;
 }
 
+OffscreenGl& OffscreenGl::Shared(const engine::WindowSettings& window) {
+    static OffscreenGl gl = Open(window);
+    return gl;
+}
+
 }  // namespace grell::testing

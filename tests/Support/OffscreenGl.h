@@ -16,6 +16,10 @@ struct OffscreenGl {
     // The window as `window` asks (vsync is always off: nothing here may wait for a display).
     static OffscreenGl Open(engine::WindowSettings window, const engine::GlRenderBackendSettings& renderer = {});
 
+    // One window per process, opened by the first call as `window` asks; later calls return
+    // that one whatever they ask (a test binary draws at one size).
+    static OffscreenGl& Shared(const engine::WindowSettings& window);
+
     bool Ready() const { return renderer != nullptr; }
 
     std::unique_ptr<engine::SdlWindow> window;

@@ -20,7 +20,7 @@ std::size_t AllocationsOverFrames(RenderBackend& renderer, const RenderFrame& fr
 }
 
 TEST(SteadyFrameAllocation, GlRenderBackendAllocatesNothingPerFrame) {
-    GlTestContext& context = GlTestContext::Shared(320, 180);
+    grell::testing::OffscreenGl& context = SharedGlContext(320, 180);
     if (!context.renderer) GTEST_SKIP() << "no offscreen GL context: " << context.error;
     RoomScene scene(320, 180);
     scene.Box().outline = &scene.outline;

@@ -15,6 +15,9 @@ struct GrellRun {
 // given (quote paths yourself).
 GrellRun RunGrell(const std::string& arguments, const std::string& environment = {}, const std::string& wrapper = {});
 
+// Runs another program the same way (a copy of `grell` elsewhere, say).
+GrellRun RunProgram(const std::string& program, const std::string& arguments);
+
 // Single-quoted for the shell.
 std::string Quoted(const std::string& text);
 
