@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Next to this program (the build tree, a plain copy) or where the install puts it.
-fs::path FindGame() {
+// Next to this program (the build tree, a plain copy) or where the install puts it. The program
+// is found through /proc, else through a path in argv[0] (a system without /proc mounted).
+fs::path FindGame(const char* argv0) {
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error && argv0 != nullptr && std::strchr(argv0, '/') != nullptr) self = fs::absolute(argv0, error);
+    if (self.empty()) return {};
     for (const fs::path& candidate :
          {self.parent_path() / "grell-game", self.parent_path() / ".." / "libexec" / "grell" / "grell-game"})
         if (fs::is_regular_file(candidate, error)) return candidate;
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
         std::printf("grell %s\n", GRELL_VERSION);
         return 0;
     }
-    const fs::path game = FindGame();
+    const fs::path game = FindGame(argv[0]);
     if (game.empty()) {
         std::fprintf(stderr, "grell: the game (grell-game) is not installed next to this program.\n");
         return 1;
