@@ -20,6 +20,9 @@ GrellRun RunGrell(const std::string& arguments, const std::string& environment =
 // while `strings` lives unchanged.
 std::vector<char*> CStringArray(std::vector<std::string>& strings);
 
+// Runs another program the same way (a copy of `grell` elsewhere, say).
+GrellRun RunProgram(const std::string& program, const std::string& arguments);
+
 // Single-quoted for the shell.
 std::string Quoted(const std::string& text);
 

@@ -111,6 +111,8 @@ TEST_F(HostRemoteBundlesTest, ARequestWhileLoadingIsRefusedAndGetsNoAnswer) {
     bundles.ResolveBundle(
         "x", url, [&](const CI::AssetBundleRef&) { ++secondAnswers; }, [&] { ++secondAnswers; });
     bundles.ReleaseBundle("x", false);
+    // The first request of a process also opens libcurl: waited for, not a fixed time.
+    ASSERT_TRUE(TickUntil([&] { return firstAnswers > 0; }));
     Settle();
     EXPECT_EQ(firstAnswers, 1);
     EXPECT_EQ(secondAnswers, 0);
