@@ -208,7 +208,7 @@ def wall_x(name, x, z0, z1, gaps=(), windows=()):
         parts.append(box(f"{name}_Sill{j}", (x, WINDOW_SILL / 2, (g0 + g1) / 2), (WALL_T, WINDOW_SILL, g1 - g0), "Wall"))
         parts.append(box(f"{name}_Head{j}", (x, (WINDOW_TOP + WALL_H) / 2, (g0 + g1) / 2),
                          (WALL_T, WALL_H - WINDOW_TOP, g1 - g0), "Wall"))
-    return parts
+    return merged_wall(name, (x, WALL_H / 2, (z0 + z1) / 2), parts) if windows else parts
 
 
 def wall_z(name, z, x0, x1, gaps=(), windows=()):
@@ -225,7 +225,14 @@ def wall_z(name, z, x0, x1, gaps=(), windows=()):
         parts.append(box(f"{name}_Sill{j}", ((g0 + g1) / 2, WINDOW_SILL / 2, z), (g1 - g0, WINDOW_SILL, WALL_T), "Wall"))
         parts.append(box(f"{name}_Head{j}", ((g0 + g1) / 2, (WINDOW_TOP + WALL_H) / 2, z),
                          (g1 - g0, WALL_H - WINDOW_TOP, WALL_T), "Wall"))
-    return parts
+    return merged_wall(name, ((x0 + x1) / 2, WALL_H / 2, z), parts) if windows else parts
+
+
+def merged_wall(name, origin, parts):
+    """A wall cut by windows as one mesh of its pieces (box() objects): a window splits a wall
+    into four boxes, which would be four draw calls; the wallpaper also runs on unbroken."""
+    boxes = [(p["name"], p["position"], p["scale"]) for p in parts]
+    return [merged(name, origin, boxes, "Wall")]
 
 
 def floor(name, x0, x1, z0, z1, surface):
@@ -416,42 +423,56 @@ def box_mesh_lines(boxes):
     return lines
 
 
-def write_window_frame_mesh(width):
-    """The frame and muntins of a window `width` wide as one mesh (one draw call instead of
-    six); returns its resource path and the boxes, for their colliders."""
-    height = WINDOW_TOP - WINDOW_SILL
-    inner_h, inner_w = height - 2 * FRAME_W, width - 2 * FRAME_W
-    boxes = [
-        ("Top", (0, height / 2 - FRAME_W / 2, 0), (width, FRAME_W, FRAME_D)),
-        ("Bottom", (0, -height / 2 + FRAME_W / 2, 0), (width, FRAME_W, FRAME_D)),
-        ("Left", (-width / 2 + FRAME_W / 2, 0, 0), (FRAME_W, inner_h, FRAME_D)),
-        ("Right", (width / 2 - FRAME_W / 2, 0, 0), (FRAME_W, inner_h, FRAME_D)),
-        ("MuntinUpright", (0, 0, 0), (MUNTIN_W, inner_h, MUNTIN_D)),
-        ("MuntinRail", (0, 0, 0), (inner_w, MUNTIN_W, MUNTIN_D)),
-    ]
-    name = f"WindowFrame{round(width * 100)}"
+def merged(name, origin, boxes, material, collider_components=()):
+    """Boxes (part name, world centre, size) drawn as one mesh, a single draw call, written to
+    Assets/Resources/Meshes/<name>.obj around `origin`; each box stays solid as a child that
+    holds its collider (plus `collider_components`) and draws nothing."""
     path = os.path.join(RES, "Meshes", name + ".obj")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    local = [(tuple(c - o for c, o in zip(centre, origin)), size) for _, centre, size in boxes]
     with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join([f"# A window frame {width} m wide, written by tools/make_scene_gane.py"] +
-                          box_mesh_lines([(c, sz) for _, c, sz in boxes])) + "\n")
-    return "Meshes/" + name, boxes
+        f.write("\n".join([f"# {name}, written by tools/make_scene_gane.py"] + box_mesh_lines(local)) + "\n")
+    return obj(name, origin, components=[{"type": "MeshRenderer", "mesh": "Meshes/" + name,
+                                          "materials": ["Materials/" + material]}],
+               children=[obj(part_name, c, scale=[round(v, 4) for v in size],
+                             components=[{"type": "BoxCollider"}, *collider_components])
+                         for (part_name, _, size), (c, _) in zip(boxes, local)])
 
 
-def window(name, axis, coordinate, centre, width):
-    """A window in an opening of an outer wall: a wooden frame and a cross of muntins (one
-    mesh, solid as the boxes it is made of) around a dark pane of glass, which tells the ear
-    it is glass."""
+def window_parts(name, axis, coordinate, centre, width):
+    """A window's frame and muntins, and its pane, as (part name, world centre, size) boxes."""
     height = WINDOW_TOP - WINDOW_SILL
-    position = (coordinate, (WINDOW_SILL + WINDOW_TOP) / 2, centre) if axis == "x" else \
-        (centre, (WINDOW_SILL + WINDOW_TOP) / 2, coordinate)
-    # Children in the window's own axes: x along the wall, z through it.
-    pane = box("Pane", (0, 0, 0), (width - 2 * FRAME_W, height - 2 * FRAME_W, PANE_D), "Glass")
-    pane["components"].append(GLASS)
-    frame_mesh, boxes = write_window_frame_mesh(width)
-    frame = obj("Frame", components=[{"type": "MeshRenderer", "mesh": frame_mesh, "materials": ["Materials/Wood"]}],
-                children=[obj(n, c, scale=list(sz), components=[{"type": "BoxCollider"}]) for n, c, sz in boxes])
-    return obj(f"Window{name}", position, rotation=[0, 90, 0] if axis == "x" else None, children=[pane, frame])
+    mid = (WINDOW_SILL + WINDOW_TOP) / 2
+    inner_h, inner_w = height - 2 * FRAME_W, width - 2 * FRAME_W
+
+    def place(a, y, along, up, across):  # from the window's axes (along the wall, up, through)
+        if axis == "x":
+            return (coordinate, mid + y, centre + a), (across, up, along)
+        return (centre + a, mid + y, coordinate), (along, up, across)
+
+    frame = [(f"{name}{part}", *place(a, y, along, up, across)) for part, a, y, along, up, across in [
+        ("Top", 0, height / 2 - FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Bottom", 0, -height / 2 + FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Left", -width / 2 + FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("Right", width / 2 - FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("MuntinUpright", 0, 0, MUNTIN_W, inner_h, MUNTIN_D),
+        ("MuntinRail", 0, 0, inner_w, MUNTIN_W, MUNTIN_D),
+    ]]
+    pane = (f"Pane{name}", *place(0, 0, inner_w, inner_h, PANE_D))
+    return frame, pane
+
+
+def windows():
+    """Every window in the outer walls: the wooden frames with their muntins as one mesh, the
+    dark panes of glass as another (two draw calls for all of them); each pane's collider tells
+    the ear it is glass."""
+    frames, panes = [], []
+    for n, a, k, c, w, _ in WINDOWS:
+        frame, pane = window_parts(n, a, k, c, w)
+        frames += frame
+        panes.append(pane)
+    origin = (0, (WINDOW_SILL + WINDOW_TOP) / 2, 8)
+    return [merged("WindowFrames", origin, frames, "Wood"), merged("WindowPanes", origin, panes, "Glass", [GLASS])]
 
 
 def moonlight_quads(axis, coordinate, centre, width):
@@ -801,8 +822,6 @@ def house():
     return obj("House", children=[
         obj("Structure", children=parts),
         obj("Decals", children=decals()),
-        obj("Windows", children=[window(n, a, k, c, w) for n, a, k, c, w, _ in WINDOWS]),
-        obj("Moonlight", children=write_moonlight_meshes()),
         obj("Rooms", children=rooms()),
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
@@ -811,6 +830,8 @@ def house():
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
         obj("Sounds", children=house_sounds()),
+        obj("Windows", children=windows()),
+        obj("Moonlight", children=write_moonlight_meshes()),
     ])
 
 

@@ -46,13 +46,11 @@ struct NextFrame {};
 // empty by then.
 struct WaitUntil {
     std::function<bool()> predicate;
-    template <class F>
-    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
 };
 struct WaitWhile {
     std::function<bool()> predicate;
-    template <class F>
-    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
 };
 
 class Routine {
