@@ -147,6 +147,7 @@ struct GlRenderBackend::Impl {
     GLuint finishedFramebuffer = 0, finishedColor = 0;
     int targetWidth = 0, targetHeight = 0;
     GLuint shadowFramebuffer = 0, shadowDepth = 0;
+    int shadowStorage = 0;  // texels per side the shadow map has storage for
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
     // The target the last image is scaled up from (one texel per block), 0 when it is not.
@@ -212,12 +213,14 @@ struct GlRenderBackend::Impl {
 
     // --- render targets ---------------------------------------------------------------------
 
+    // The shadow map is made here with one texel, enough to check its framebuffer; it gets its
+    // full size when a shadowing light is first drawn (EnsureShadowStorage): a level that opens
+    // without one does not hold 4 MB of depth for it (llvmpipe writes every page it is given).
     bool CreateShadowTarget(std::string& error) {
-        const int size = settings.shadowMapSize;
         glGenTextures(1, &shadowDepth);
         glBindTexture(GL_TEXTURE_2D, shadowDepth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        shadowStorage = 1;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -423,7 +426,20 @@ struct GlRenderBackend::Impl {
 
     // --- passes ---------------------------------------------------------------------------------
 
+    void EnsureShadowStorage() {
+        const int size = settings.shadowMapSize;
+        if (shadowStorage == size) return;
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        shadowStorage = size;
+    }
+
     void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+        EnsureShadowStorage();
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
         glViewport(0, 0, settings.shadowMapSize, settings.shadowMapSize);
         glDepthMask(GL_TRUE);
