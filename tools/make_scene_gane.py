@@ -61,7 +61,8 @@ def decal(texture):
 
 
 MATERIALS = {
-    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.7),
+    # 256 texels of wallpaper every 2.9 m: the print repeats every 0.7 m, its dirt only every 2.9 m.
+    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.35),
     "WallDark": textured("plaster", (0.35, 0.32, 0.3), 0.8),
     "Ceiling": textured("plaster", (0.42, 0.4, 0.37), 0.6),
     "FloorWood": textured("wood_floor", (1.0, 1.0, 1.0), 0.8),
@@ -207,7 +208,7 @@ def wall_x(name, x, z0, z1, gaps=(), windows=()):
         parts.append(box(f"{name}_Sill{j}", (x, WINDOW_SILL / 2, (g0 + g1) / 2), (WALL_T, WINDOW_SILL, g1 - g0), "Wall"))
         parts.append(box(f"{name}_Head{j}", (x, (WINDOW_TOP + WALL_H) / 2, (g0 + g1) / 2),
                          (WALL_T, WALL_H - WINDOW_TOP, g1 - g0), "Wall"))
-    return parts
+    return merged_wall(name, (x, WALL_H / 2, (z0 + z1) / 2), parts) if windows else parts
 
 
 def wall_z(name, z, x0, x1, gaps=(), windows=()):
@@ -224,7 +225,14 @@ def wall_z(name, z, x0, x1, gaps=(), windows=()):
         parts.append(box(f"{name}_Sill{j}", ((g0 + g1) / 2, WINDOW_SILL / 2, z), (g1 - g0, WINDOW_SILL, WALL_T), "Wall"))
         parts.append(box(f"{name}_Head{j}", ((g0 + g1) / 2, (WINDOW_TOP + WALL_H) / 2, z),
                          (g1 - g0, WALL_H - WINDOW_TOP, WALL_T), "Wall"))
-    return parts
+    return merged_wall(name, ((x0 + x1) / 2, WALL_H / 2, z), parts) if windows else parts
+
+
+def merged_wall(name, origin, parts):
+    """A wall cut by windows as one mesh of its pieces (box() objects): a window splits a wall
+    into four boxes, which would be four draw calls; the wallpaper also runs on unbroken."""
+    boxes = [(p["name"], p["position"], p["scale"]) for p in parts]
+    return [merged(name, origin, boxes, "Wall")]
 
 
 def floor(name, x0, x1, z0, z1, surface):
@@ -387,26 +395,84 @@ def window_openings(axis, coordinate):
     return [(c - w / 2, c + w / 2) for _, a, k, c, w, _ in WINDOWS if a == axis and k == coordinate]
 
 
-def window(name, axis, coordinate, centre, width):
-    """A window in an opening of an outer wall: a wooden frame and a cross of muntins around a
-    dark pane of glass. Every part is a box with its own collider (what is drawn is solid);
-    the pane tells the ear it is glass."""
+def box_mesh_lines(boxes):
+    """OBJ lines drawing boxes (centre, size) as one mesh: six outward faces each."""
+    lines, count = [], 0
+    for (cx, cy, cz), (sx, sy, sz) in boxes:
+        for axis in range(3):
+            for sign in (-1, 1):
+                n = [0, 0, 0]
+                n[axis] = sign
+                u, v = [(1, 2), (2, 0), (0, 1)][axis]  # the face's two in-plane axes, u x v = +axis
+                corners = []
+                for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                    p = [cx, cy, cz]
+                    half = (sx / 2, sy / 2, sz / 2)
+                    p[axis] += sign * half[axis]
+                    p[u] += du * half[u]
+                    p[v] += dv * half[v]
+                    corners.append(p)
+                if sign < 0:
+                    corners.reverse()  # counter-clockwise seen from outside
+                lines.append("n " + " ".join(str(c) for c in n))
+                normal = len([l for l in lines if l.startswith("n ")])
+                for p in corners:
+                    lines.append("v " + " ".join(f"{c:.4f}" for c in p))
+                lines.append("f " + " ".join(f"{count + k}//{normal}" for k in range(1, 5)))
+                count += 4
+    return lines
+
+
+def merged(name, origin, boxes, material, collider_components=()):
+    """Boxes (part name, world centre, size) drawn as one mesh, a single draw call, written to
+    Assets/Resources/Meshes/<name>.obj around `origin`; each box stays solid as a child that
+    holds its collider (plus `collider_components`) and draws nothing."""
+    path = os.path.join(RES, "Meshes", name + ".obj")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    local = [(tuple(c - o for c, o in zip(centre, origin)), size) for _, centre, size in boxes]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([f"# {name}, written by tools/make_scene_gane.py"] + box_mesh_lines(local)) + "\n")
+    return obj(name, origin, components=[{"type": "MeshRenderer", "mesh": "Meshes/" + name,
+                                          "materials": ["Materials/" + material]}],
+               children=[obj(part_name, c, scale=[round(v, 4) for v in size],
+                             components=[{"type": "BoxCollider"}, *collider_components])
+                         for (part_name, _, size), (c, _) in zip(boxes, local)])
+
+
+def window_parts(name, axis, coordinate, centre, width):
+    """A window's frame and muntins, and its pane, as (part name, world centre, size) boxes."""
     height = WINDOW_TOP - WINDOW_SILL
-    position = (coordinate, (WINDOW_SILL + WINDOW_TOP) / 2, centre) if axis == "x" else \
-        (centre, (WINDOW_SILL + WINDOW_TOP) / 2, coordinate)
-    # Children in the window's own axes: x along the wall, z through it.
-    pane = box("Pane", (0, 0, 0), (width - 2 * FRAME_W, height - 2 * FRAME_W, PANE_D), "Glass")
-    pane["components"].append(GLASS)
-    parts = [
-        pane,
-        box("FrameTop", (0, height / 2 - FRAME_W / 2, 0), (width, FRAME_W, FRAME_D), "Wood"),
-        box("FrameBottom", (0, -height / 2 + FRAME_W / 2, 0), (width, FRAME_W, FRAME_D), "Wood"),
-        box("FrameLeft", (-width / 2 + FRAME_W / 2, 0, 0), (FRAME_W, height - 2 * FRAME_W, FRAME_D), "Wood"),
-        box("FrameRight", (width / 2 - FRAME_W / 2, 0, 0), (FRAME_W, height - 2 * FRAME_W, FRAME_D), "Wood"),
-        box("MuntinUpright", (0, 0, 0), (MUNTIN_W, height - 2 * FRAME_W, MUNTIN_D), "Wood"),
-        box("MuntinRail", (0, 0, 0), (width - 2 * FRAME_W, MUNTIN_W, MUNTIN_D), "Wood"),
-    ]
-    return obj(f"Window{name}", position, rotation=[0, 90, 0] if axis == "x" else None, children=parts)
+    mid = (WINDOW_SILL + WINDOW_TOP) / 2
+    inner_h, inner_w = height - 2 * FRAME_W, width - 2 * FRAME_W
+
+    def place(a, y, along, up, across):  # from the window's axes (along the wall, up, through)
+        if axis == "x":
+            return (coordinate, mid + y, centre + a), (across, up, along)
+        return (centre + a, mid + y, coordinate), (along, up, across)
+
+    frame = [(f"{name}{part}", *place(a, y, along, up, across)) for part, a, y, along, up, across in [
+        ("Top", 0, height / 2 - FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Bottom", 0, -height / 2 + FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Left", -width / 2 + FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("Right", width / 2 - FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("MuntinUpright", 0, 0, MUNTIN_W, inner_h, MUNTIN_D),
+        ("MuntinRail", 0, 0, inner_w, MUNTIN_W, MUNTIN_D),
+    ]]
+    pane = (f"Pane{name}", *place(0, 0, inner_w, inner_h, PANE_D))
+    return frame, pane
+
+
+def windows():
+    """Every window in the outer walls: the wooden frames with their muntins as one mesh, the
+    dark panes of glass as another (two draw calls for all of them); each pane's collider tells
+    the ear it is glass."""
+    frames, panes = [], []
+    for n, a, k, c, w, _ in WINDOWS:
+        frame, pane = window_parts(n, a, k, c, w)
+        frames += frame
+        panes.append(pane)
+    origin = (0, (WINDOW_SILL + WINDOW_TOP) / 2, 8)
+    return [merged("WindowFrames", origin, frames, "Wood"), merged("WindowPanes", origin, panes, "Glass", [GLASS])]
 
 
 def moonlight_quads(axis, coordinate, centre, width):
@@ -756,8 +822,6 @@ def house():
     return obj("House", children=[
         obj("Structure", children=parts),
         obj("Decals", children=decals()),
-        obj("Windows", children=[window(n, a, k, c, w) for n, a, k, c, w, _ in WINDOWS]),
-        obj("Moonlight", children=write_moonlight_meshes()),
         obj("Rooms", children=rooms()),
         obj("Furniture", children=furniture + [flash_stand, flashlight]),
         obj("Lamps", children=lamps),
@@ -766,6 +830,8 @@ def house():
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
         obj("Sounds", children=house_sounds()),
+        obj("Windows", children=windows()),
+        obj("Moonlight", children=write_moonlight_meshes()),
     ])
 
 

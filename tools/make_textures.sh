@@ -44,19 +44,31 @@ finish() { im "$1" -alpha off "${PNG_OUT[@]}" -define png:color-type=2 "$2"; say
 
 echo "surfaces"
 
-# wallpaper: faded vertical stripes with a small diamond between them, grime and damp stains
+# wallpaper: faded vertical stripes with a small diamond between them, grime and damp stains.
+# 256x256 (2.9 m of wall at the level's tiling): the pattern repeats every 64 texels as printed
+# paper does, but the stains, the fading and the hung strips' seams only every 256, so a long
+# wall shows no repeat of its dirt.
+W=256
 noise "$work/grime.png" 11 1.2
 noise "$work/stain.png" 12 10
-im -size ${S}x${S} xc:'#7a6850' \
-    -fill '#6a5a44' -draw "rectangle 0,0 15,127" -draw "rectangle 64,0 79,127" \
-    -fill '#84735a' -draw "rectangle 30,0 33,127" -draw "rectangle 94,0 97,127" \
+noise "$work/wp_grime.png" 13 1.2 $W
+noise "$work/wp_stain.png" 14 16 $W
+noise "$work/wp_fade.png" 15 40 $W
+im -size 64x${W} xc:'#7a6850' \
+    -fill '#6a5a44' -draw "rectangle 0,0 15,255" \
+    -fill '#84735a' -draw "rectangle 30,0 33,255" \
     -fill '#5e4f3c' \
     -draw "polygon 48,8 54,20 48,32 42,20" -draw "polygon 48,72 54,84 48,96 42,84" \
-    -draw "polygon 112,40 118,52 112,64 106,52" -draw "polygon 112,104 118,116 112,128 106,116" \
-    -draw "polygon 112,-24 118,-12 112,0 106,-12" \
+    -draw "polygon 48,136 54,148 48,160 42,148" -draw "polygon 48,200 54,212 48,224 42,212" \
+    -write mpr:strip +delete \
+    \( mpr:strip \) \( mpr:strip -roll +0+32 \) \( mpr:strip \) \( mpr:strip -roll +0+32 \) +append \
     "$work/wp.png"
-im "$work/wp.png" \( "$work/grime.png" +level 72%,100% \) -compose multiply -composite \
-    \( "$work/stain.png" -threshold 62% -blur 0x3 -negate +level 80%,100% \) -compose multiply -composite \
+# seams where the strips of paper meet, two of them lifting a little (a dark line and a pale lip)
+im "$work/wp.png" -fill '#4a3e2e' -draw "rectangle 63,0 63,255" -draw "rectangle 191,0 191,255" \
+    -fill '#8a7a60' -draw "rectangle 192,60 192,140" -draw "rectangle 64,170 64,230" "$work/wp1.png"
+im "$work/wp1.png" \( "$work/wp_grime.png" +level 72%,100% \) -compose multiply -composite \
+    \( "$work/wp_fade.png" +level 84%,100% \) -compose multiply -composite \
+    \( "$work/wp_stain.png" -threshold 70% -blur 0x6 -negate +level 80%,100% \) -compose multiply -composite \
     "$work/wp2.png"
 finish "$work/wp2.png" "$out/wallpaper.png"
 

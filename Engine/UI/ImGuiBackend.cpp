@@ -91,6 +91,7 @@ struct ImGuiBackend::Impl {
         ImGui::SetCurrentContext(context);
         if (inFrame) ImGui::EndFrame();
         DeleteFontAtlasTexture(*ImGui::GetIO().Fonts, fontTexture);
+        ReleaseFaceBytes();
         if (glReady) gl->Shutdown();
         if (sdlReady) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
@@ -129,7 +130,9 @@ struct ImGuiBackend::Impl {
         if (DrawnBuiltIn(face)) return io.Fonts->AddFontDefault(&config);
         if (face.bytes.empty()) face.bytes = ReadFontFile(face.file);
         if (face.bytes.empty()) return nullptr;
-        config.FontDataOwnedByAtlas = false;
+        // Marked as the atlas's own so that ImGui does not clone the file for every size (it
+        // clones what it does not own); ReleaseFaceBytes takes it back before ImGui frees input.
+        config.FontDataOwnedByAtlas = true;
         return io.Fonts->AddFontFromMemoryTTF(face.bytes.data(), static_cast<int>(face.bytes.size()),
                                               static_cast<float>(size), &config, face.ranges.Data);
     }
@@ -148,9 +151,19 @@ struct ImGuiBackend::Impl {
         std::sort(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
-    // Fonts of an atlas cannot take new glyphs: a face that was asked for new characters
-    // rebuilds the whole atlas, every face at every size it has.
+    // The faces' bytes that AddToAtlas lent the atlas are ours: clears ImGui's claim on them,
+    // before anything that makes the atlas free its input (Clear, ClearInputData, its end).
+    void ReleaseFaceBytes() {
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        for (ImFontConfig& config : atlas.ConfigData)
+            for (const Face& face : faces)
+                if (!face.bytes.empty() && config.FontData == face.bytes.data()) config.FontDataOwnedByAtlas = false;
+    }
+
+    // Fonts of an atlas cannot take new glyphs, and the atlas keeps no input once uploaded:
+    // a new size or new characters rebuild the whole atlas, every face at every size it has.
     void RebuildAtlas() {
+        ReleaseFaceBytes();
         ImGui::GetIO().Fonts->Clear();
         for (std::size_t index = 0; index < faces.size(); ++index) {
             Face& face = faces[index];
@@ -169,13 +182,17 @@ struct ImGuiBackend::Impl {
         gl->DestroyFontsTexture();
         DeleteFontAtlasTexture(atlas, fontTexture);
         fontTexture = UploadFontAtlas(atlas);
+        // Each font size held its own copy of the font file (ImGui clones what it is given);
+        // the glyphs are in the texture now, and a rebuild adds every size anew from the faces.
+        ReleaseFaceBytes();
+        atlas.ClearInputData();
     }
 
     // Between frames only: ImGui locks the atlas from NewFrame to Render.
     void UpdateAtlas() {
         const bool stale = std::any_of(faces.begin(), faces.end(), [](const Face& face) { return face.stale; });
         if (!stale && pending.empty()) return;
-        if (stale) RebuildAtlas();
+        RebuildAtlas();
         for (const PendingSize& p : pending) Load(p.face, p.size);
         pending.clear();
         UploadAtlas();
@@ -402,6 +419,9 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of ours lives in ImGui windows: no imgui.ini
     io.LogFilename = nullptr;
+    // The atlas only as tall as its glyphs (not rounded up to a power of two, which nearly
+    // doubled it at the game's sizes); the game draws no ImGui cursor.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight | ImFontAtlasFlags_NoMouseCursors;
     // The game owns the cursor (hidden and locked while playing).
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     impl->textureHandle = settings.textureHandle;

@@ -30,15 +30,7 @@
 
 namespace {
 
-class GaneSceneTest : public grell::testing::LevelFixture {
-protected:
-    GameManager* LoadGane() {
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        return engine_->FindObjectOfType<GameManager>();
-    }
-};
+class GaneSceneTest : public grell::testing::LevelFixture {};
 
 bool DrawnInHierarchy(engine::GameObject& object) {
     for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>())
@@ -50,7 +42,7 @@ bool DrawnInHierarchy(engine::GameObject& object) {
 // they are the hint alone. The object itself must stay drawn and solid throughout, or an
 // answered object vanishes while its prompt and collider stay behind.
 TEST_F(GaneSceneTest, EveryVoiceObjectStaysDrawnAndSolidWhenTheRoundHidesItsChildren) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->audioGrellObjects.empty());
     for (const auto& voice : manager->audioGrellObjects) {
@@ -103,7 +95,7 @@ engine::Bounds ColliderBounds(const engine::BoxCollider& collider) {
 // the hint alone): the dressing draws several parts, none solid, and the voice's collider is
 // the box around its body and all of them, so every aim at what is drawn finds the voice.
 TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDrawn) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     for (const auto& voice : manager->audioGrellObjects) {
         ASSERT_TRUE(voice);
@@ -133,31 +125,54 @@ bool Under(const engine::Transform& transform, const engine::GameObject& ancesto
     return false;
 }
 
-// The windows are cut into the outer walls: every part drawn is solid where it is drawn, the
-// pane is glass to the ear, and around the openings the walls close up with no gap left by
-// the cut (rays through the whole outer wall, from outside, all stop in it).
+// What holds a drawn part up: its own box collider, or (a mesh of several boxes drawn in one
+// call) the colliders of its children that draw nothing themselves.
+engine::Bounds SolidBounds(engine::MeshRenderer& part) {
+    engine::Bounds solid;
+    if (auto* own = part.gameObject().GetComponent<engine::BoxCollider>()) solid.Encapsulate(ColliderBounds(*own));
+    for (auto* collider : part.gameObject().GetComponentsInChildren<engine::BoxCollider>())
+        if (&collider->gameObject() != &part.gameObject() &&
+            !collider->gameObject().GetComponent<engine::MeshRenderer>())
+            solid.Encapsulate(ColliderBounds(*collider));
+    return solid;
+}
+
+bool IsGlass(const engine::GameObject& object) {
+    auto* occluder = object.GetComponent<engine::AudioOccluder>();
+    return occluder && occluder->material == engine::AcousticMaterial::Glass;
+}
+
+// The windows are cut into the outer walls: the frames, the panes and the walls around them
+// are solid where they are drawn, every pane is glass to the ear, and around the openings the
+// walls close up with no gap left by the cut (rays through the whole outer wall, from outside,
+// all stop in it).
 TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* windows = engine_->FindGameObject("Windows");
     ASSERT_NE(windows, nullptr);
-    ASSERT_GE(windows->transform().Children().size(), 4u);
-    for (engine::Transform* window : windows->transform().Children()) {
-        const std::string name = window->gameObject().Name();
-        int glass = 0;
-        for (auto* part : window->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-            auto* collider = part->gameObject().GetComponent<engine::BoxCollider>();
-            ASSERT_NE(collider, nullptr) << name << "/" << part->gameObject().Name() << " is drawn but not solid";
-            const engine::Bounds drawn = part->WorldBounds(), solid = ColliderBounds(*collider);
-            for (int axis = 0; axis < 3; ++axis) {
-                EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << "/" << part->gameObject().Name();
-                EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << "/" << part->gameObject().Name();
-            }
-            auto* occluder = part->gameObject().GetComponent<engine::AudioOccluder>();
-            if (occluder && occluder->material == engine::AcousticMaterial::Glass) ++glass;
+    std::vector<engine::MeshRenderer*> drawnParts = windows->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_GE(drawnParts.size(), 2u) << "frames and panes";
+    for (const char* wall : {"WallSouth", "WallWest"}) {
+        engine::GameObject* object = engine_->FindGameObject(wall);
+        ASSERT_NE(object, nullptr) << wall;
+        for (auto* part : object->GetComponentsInChildren<engine::MeshRenderer>()) drawnParts.push_back(part);
+    }
+    for (auto* part : drawnParts) {
+        const std::string name = part->gameObject().Name();
+        const engine::Bounds solid = SolidBounds(*part), drawn = part->WorldBounds();
+        ASSERT_FALSE(solid.empty) << name << " is drawn but not solid";
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << " axis " << axis;
+            EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << " axis " << axis;
         }
-        EXPECT_EQ(glass, 1) << name << ": one pane of glass";
-        // Straight through each of the four panes from the room side: the glass stops the ray.
-        const engine::Bounds box = window->gameObject().GetComponentInChildren<engine::MeshRenderer>()->WorldBounds();
+    }
+
+    int panes = 0;
+    for (auto* pane : windows->GetComponentsInChildren<engine::BoxCollider>()) {
+        if (!IsGlass(pane->gameObject())) continue;
+        ++panes;
+        // Straight through each quarter of the pane: the glass stops the ray.
+        const engine::Bounds box = ColliderBounds(*pane);
         const bool alongX = box.Size().x > box.Size().z;
         const glm::vec3 through = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
         for (float a : {-0.25f, 0.25f})
@@ -166,12 +181,12 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
                 from[alongX ? 0 : 2] += a * box.Size()[alongX ? 0 : 2];
                 from.y += h * box.Size().y;
                 engine::RaycastHit hit;
-                ASSERT_TRUE(engine::Physics::Raycast(from, through, hit, 2.0f)) << name;
-                auto* occluder = hit.collider->gameObject().GetComponent<engine::AudioOccluder>();
-                EXPECT_TRUE(occluder && occluder->material == engine::AcousticMaterial::Glass)
-                    << name << ": the ray met " << hit.collider->gameObject().Name();
+                ASSERT_TRUE(engine::Physics::Raycast(from, through, hit, 2.0f)) << pane->gameObject().Name();
+                EXPECT_TRUE(IsGlass(hit.collider->gameObject()))
+                    << pane->gameObject().Name() << ": the ray met " << hit.collider->gameObject().Name();
             }
     }
+    EXPECT_GE(panes, 4) << "panes of glass";
 
     // The house's outline: (fixed coordinate, along-x wall?, from, to); the front door and the
     // closet's doorway are closed by their doors.
@@ -206,7 +221,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
 // floor's collider is what is walked on), at each floor's centre so that the floor's planks
 // run on unbroken into the light.
 TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
     ASSERT_NE(moonlight, nullptr);
     const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
@@ -238,7 +253,7 @@ TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
 // A new player stands at the spawn looking ahead: the flashlight must be in view there, and
 // aiming anywhere at what is drawn must give its prompt.
 TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItGivesItsPrompt) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* pickup = engine_->FindGameObject("FlashlightPickup");
     engine::GameObject* body = engine_->FindGameObject("Player");
     ASSERT_TRUE(pickup && body);
@@ -304,7 +319,7 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 // it, so that nothing of it shows through.
 TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
     engine::Screen::SetSize(1280, 720);
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     auto* pause = engine_->FindObjectOfType<PauseGame>();
     ASSERT_TRUE(pause && pause->pauseMenu);
