@@ -36,8 +36,7 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
     } catch (const nlohmann::json::exception& error) {
         throw DataFileError(source + ": not valid JSON: " + error.what());
     }
-    if (!root.is_object() || root.value("$type", std::string()) != "TerrainData")
-        throw DataFileError(source + ": expected a JSON object with \"$type\": \"TerrainData\".");
+    RequireJsonType(root, source, "TerrainData");
     TerrainData data;
     JsonReadContext context{source, false, {}};
     JsonFieldReader reader(root, context, "asset");
