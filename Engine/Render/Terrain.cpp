@@ -74,7 +74,7 @@ void Terrain::Build() {
         if (!layer.texture.empty())
             if (auto texture = Resources::Load<Texture>(layer.texture)) material->SetTexture("_Layer" + index, texture);
     }
-    material->SetFloat("_LayerTiling", 1.0f);
+    material->SetFloat("_LayerTiling", data_.layerTiling);
     SetSharedMaterials({material});
 }
 

@@ -1,4 +1,4 @@
-#include "tests/Faults/GrellProcess.h"
+#include "tests/Support/GrellProcess.h"
 
 #include <array>
 #include <cstdio>
