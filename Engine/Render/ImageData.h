@@ -24,6 +24,10 @@ struct ImageData {
     void Set(int x, int y, glm::u8vec4 colour);
 };
 
+// The next mipmap level: half the size (at least 1) with each pixel the rounded average of the
+// 2x2 block it covers; on an odd side the last column or row is averaged with itself.
+ImageData HalfSize(const ImageData& image);
+
 // Decodes PNG, JPEG, TGA, BMP... into RGBA8. Throws FormatException naming the file when it
 // is missing or cannot be decoded (a broken asset is a configuration error).
 ImageData LoadImageFile(const std::string& path);

@@ -44,6 +44,39 @@ TEST(ImageData, RefusesANegativeSizeBeforeAllocating) {
     for (const auto& [w, h] : sizes) EXPECT_THROW(ImageData(w, h), ArgumentOutOfRangeException) << w << " x " << h;
 }
 
+// Each mipmap level averages the 2x2 block under each pixel (rounded), down to 1x1; an odd side
+// averages its last column or row with itself.
+TEST(ImageData, HalfSizeAveragesEachBlockDownToOnePixel) {
+    ImageData image(4, 2, {0, 0, 0, 255});
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(1, 0, {255, 0, 0, 255});
+    image.Set(0, 1, {0, 0, 0, 255});
+    image.Set(1, 1, {1, 0, 0, 0});
+    image.Set(2, 0, {10, 20, 30, 40});
+    image.Set(3, 0, {10, 20, 30, 40});
+    image.Set(2, 1, {10, 20, 30, 40});
+    image.Set(3, 1, {10, 20, 30, 40});
+    const ImageData half = HalfSize(image);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.At(0, 0), (glm::u8vec4{128, 0, 0, 191}));  // (511 + 2) / 4, (765 + 2) / 4
+    EXPECT_EQ(half.At(1, 0), (glm::u8vec4{10, 20, 30, 40}));
+    const ImageData quarter = HalfSize(half);
+    ASSERT_EQ(quarter.width, 1);
+    ASSERT_EQ(quarter.height, 1);
+    EXPECT_EQ(quarter.At(0, 0), (glm::u8vec4{69, 10, 15, 116}));
+
+    ImageData odd(3, 1, {0, 0, 0, 0});
+    odd.Set(2, 0, {200, 100, 40, 255});
+    const ImageData oddHalf = HalfSize(odd);
+    ASSERT_EQ(oddHalf.width, 1);
+    EXPECT_EQ(oddHalf.At(0, 0), (glm::u8vec4{0, 0, 0, 0})) << "the pixel covers columns 0 and 1";
+    const ImageData column = HalfSize(ImageData(1, 5, {7, 7, 7, 7}));
+    EXPECT_EQ(column.width, 1);
+    EXPECT_EQ(column.height, 2);
+    EXPECT_EQ(column.At(0, 1), (glm::u8vec4{7, 7, 7, 7}));
+}
+
 TEST(Texture, RejectsPixelsThatDoNotMatchTheSize) {
     ImageData bad(2, 2);
     bad.pixels.resize(8);
