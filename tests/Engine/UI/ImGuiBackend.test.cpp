@@ -259,6 +259,10 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
         write("HeaderOnly.ttf", {dejaVu.begin(), dejaVu.begin() + 12 + 16 * grell::testing::U16At(dejaVu, 4)});
         write("Tenth.ttf", {dejaVu.begin(), dejaVu.begin() + static_cast<long>(dejaVu.size() / 10)});
     }
+    // One that passes the structural check but trips the rasteriser's own assertions (the
+    // dry run of each size refuses it).
+    files.push_back(std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font" /
+                    "steep-edge-crossings-disagree-by-rounding.ttf");
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
