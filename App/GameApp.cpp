@@ -189,12 +189,18 @@ std::unique_ptr<engine::UIBackend> GameApp::OpenUIBackend() {
             settings.glContext = sdl->NativeGlContext();
             settings.gles = sdl->IsGles();
             auto* gl = dynamic_cast<engine::GlRenderBackend*>(b.renderer.get());
-            if (gl)
+            if (gl) {
                 settings.textureHandle = [gl](const engine::Texture& texture) {
                     return gl->NativeTextureHandle(texture);
                 };
+                settings.finishBeneath = [gl](const glm::vec4* fill) { return gl->FinishImage(fill); };
+            }
             std::string error;
-            if (auto backend = engine::ImGuiBackend::Create(settings, error)) return backend;
+            if (auto backend = engine::ImGuiBackend::Create(settings, error)) {
+                // The UI finishes each frame's image, with its full-screen dim laid in first.
+                if (gl) gl->SetOverlayFinishesImage(true);
+                return backend;
+            }
             engine::Log::Warning("UI: " + error + "; the interface is not drawn.");
         }
     }

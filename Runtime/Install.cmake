@@ -20,7 +20,7 @@ set(VANTOR_SDK_TARGETS
   grell_sdk_core_interfaces
   grell_engine_core grell_engine_input grell_engine_prefs grell_engine_audio grell_engine_ui grell_engine_render
   grell_engine_net
-  grell_warnings grell_openal grell_imgui)
+  grell_warnings grell_openal grell_imgui grell_curl)
 
 foreach(target IN LISTS VANTOR_SDK_TARGETS)
   if(NOT TARGET ${target})

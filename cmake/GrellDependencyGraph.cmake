@@ -13,7 +13,7 @@ set(GRELL_GRAPH_FILE ${PROJECT_BINARY_DIR}/dependency-graph.txt)
 set(_grell_system_names
   "SDL2::SDL2=SDL2" "OpenGL::GL=OpenGL" "OpenGL::EGL=EGL" "PkgConfig::STB=stb"
   "nlohmann_json::nlohmann_json=nlohmann-json" "glm::glm=GLM" "grell_bullet=Bullet" "grell_openal=OpenAL"
-  "grell_imgui=Dear ImGui" "PkgConfig::SNDFILE=libsndfile" "SQLite::SQLite3=SQLite" "CURL::libcurl=libcurl"
+  "grell_imgui=Dear ImGui" "PkgConfig::SNDFILE=libsndfile" "SQLite::SQLite3=SQLite" "grell_curl=libcurl"
   "Threads::Threads=threads")
 set(_grell_not_edges grell_warnings)
 
@@ -59,7 +59,7 @@ function(grell_write_dependency_graph)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    if(target IN_LIST _grell_not_edges OR target MATCHES "^grell_(bullet|openal|imgui)$")
+    if(target IN_LIST _grell_not_edges OR target MATCHES "^grell_(bullet|openal|imgui|curl)$")
       continue()
     endif()
     list(APPEND ours ${target})

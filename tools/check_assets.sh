@@ -5,6 +5,7 @@
 # size and (for sprites) an alpha channel, and the totals stay small.
 #
 #   tools/check_assets.sh           exit status 0 only if every check passes
+#   tools/check_assets.sh --onsets  only the music box's note onsets (quick; a ctest)
 #
 # Needs: sox (with Ogg Vorbis support), ImageMagick's identify, python3.
 set -uo pipefail
@@ -19,6 +20,22 @@ passed=0
 failed=0
 ok()   { passed=$((passed + 1)); }
 fail() { failed=$((failed + 1)); echo "FAIL: $*"; }
+
+# The menu theme's music-box notes must start without a click: nothing in the theme lies above
+# 5 kHz (its highest partial is near 2 kHz), so what a high-pass finds there is the clicks of
+# notes that start at full level (about 0.01 when they did; Vorbis leaves about 0.002).
+check_onsets() {
+    local f="$res/Sounds/Music/menu_theme.ogg"
+    [ -f "$f" ] || { fail "Music/menu_theme.ogg is missing"; return; }
+    local peak
+    peak="$(sox "$f" -t raw -e floating-point -b 32 - highpass 5000 highpass 5000 2>/dev/null | python3 -c '
+import struct, sys
+raw = sys.stdin.buffer.read()
+x = struct.unpack("<%df" % (len(raw) // 4), raw)
+skip = int(0.05 * 22050)  # the filters settle on the loop'"'"'s first sample
+print(max((abs(v) for v in x[skip:]), default=1.0))')"
+    in_range "$peak" 0 0.005 && ok || fail "Music/menu_theme.ogg clicks at its note onsets (above 5 kHz: $peak)"
+}
 
 # path (under Assets/)  min_s  max_s  min_peak  max_peak
 sounds=(
@@ -69,6 +86,12 @@ done
 
 in_range() { python3 -c "import sys; v,lo,hi=map(float,sys.argv[1:]); sys.exit(0 if lo<=v<=hi else 1)" "$@"; }
 
+if [ "${1:-}" = "--onsets" ]; then
+    check_onsets
+    [ "$failed" -eq 0 ] && echo "menu theme: notes start without a click"
+    exit "$failed"
+fi
+
 expected=()
 for entry in "${sounds[@]}"; do
     read -r rel lo hi plo phi <<<"$entry"
@@ -104,6 +127,8 @@ inner = max(abs(x[i + 1] - x[i]) for i in range(len(x) - 1))
 seam = abs(x[0] - x[-1])
 sys.exit(0 if len(x) > 0 and seam <= inner else 1)'; then ok; else fail "$loop.ogg jumps at its loop point"; fi
 done
+
+check_onsets
 
 for entry in "${images[@]}"; do
     read -r rel w h alpha <<<"$entry"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Re-runs the level's generators from scratch in a scratch folder and compares every file they
-# write with the committed one: textures (make_textures.sh), and the level scene, its materials
-# and terrain (make_scene_gane.py). Exit status 0 only if all are byte-identical.
+# write with the committed one: textures (make_textures.sh), and the level scene, its materials,
+# meshes and terrain (make_scene_gane.py). Exit status 0 only if all are byte-identical.
 #
 #   tools/check_generated.sh
 set -uo pipefail
@@ -32,6 +32,7 @@ compare() {  # FRESH_DIR COMMITTED_DIR: both ways, so a stale or a missing file 
 }
 compare "$work/Textures" "$root/Assets/Resources/Textures"
 compare "$work/level/Assets/Resources/Materials" "$root/Assets/Resources/Materials"
+compare "$work/level/Assets/Resources/Meshes" "$root/Assets/Resources/Meshes"
 cmp -s "$work/level/Assets/Scenes/Gane.json" "$root/Assets/Scenes/Gane.json" || { echo "FAIL: Scenes/Gane.json differs from a fresh run"; failed=1; }
 cmp -s "$work/level/Assets/Resources/Terrain/Yard.json" "$root/Assets/Resources/Terrain/Yard.json" || { echo "FAIL: Terrain/Yard.json differs from a fresh run"; failed=1; }
 [ "$failed" -eq 0 ] && echo "generated assets: identical to a fresh run"

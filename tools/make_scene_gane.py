@@ -4,7 +4,8 @@
 The house: a hall running north from the front door, two rooms on each side (living room and
 kitchen to the east, bedroom and study to the west) through open doorways, a closet behind a
 hinged door at the north end and a storage alcove behind a sliding door in the study. Floors
-are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass, gravel).
+are tagged "wood" or "tile" for the footsteps; outside lies a painted terrain (grass
+with dirt and mud, a gravel path).
 
 Units: metres, +x east (right), +y up, +z north (forward). Floors are on the layer "Ground",
 interactables on "Interactable", the player's body on "Ignore Raycast": the look ray starts at
@@ -31,6 +32,7 @@ RES = os.path.join(ROOT, "Resources")
 WALL_H = 3.0
 WALL_T = 0.2
 DOOR_H = 2.2  # doorway height; a lintel closes the wall above it
+WINDOW_SILL, WINDOW_TOP = 0.9, 2.1  # window openings in the outer walls
 EYE_Y = 0.72  # body origin above the floor
 
 # ---------------------------------------------------------------------------------------------
@@ -59,7 +61,8 @@ def decal(texture):
 
 
 MATERIALS = {
-    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.7),
+    # 256 texels of wallpaper every 2.9 m: the print repeats every 0.7 m, its dirt only every 2.9 m.
+    "Wall": textured("wallpaper", (1.05, 1.0, 0.95), 0.35),
     "WallDark": textured("plaster", (0.35, 0.32, 0.3), 0.8),
     "Ceiling": textured("plaster", (0.42, 0.4, 0.37), 0.6),
     "FloorWood": textured("wood_floor", (1.0, 1.0, 1.0), 0.8),
@@ -73,6 +76,11 @@ MATERIALS = {
     "Porcelain": textured("porcelain", (1.0, 1.0, 1.0), 2.0),
     "Brass": textured("metal", (1.0, 0.72, 0.32), 3.0),
     "Ink": {"color": [0.035, 0.03, 0.028, 1]},
+    # Night through dark glass: near black with a faint cool sheen of the sky.
+    "Glass": {"color": [0.04, 0.05, 0.07, 1], "emissionColor": [0.025, 0.035, 0.06, 1], "keywords": ["_EMISSION"]},
+    # The floor where the moon falls through a window: the floor's own planks, brighter and cool.
+    "MoonlitFloor": {**textured("wood_floor", (1.3, 1.6, 2.6), 0.8), "emissionColor": [0.02, 0.035, 0.075, 1],
+                     "keywords": ["_EMISSION"]},
     "DecalStain": decal("decal_stain"),
     "DecalScratches": decal("decal_scratches"),
     "DecalHandprint": decal("decal_handprint"),
@@ -92,6 +100,7 @@ TERRAIN_RES = 33
 TERRAIN_SIZE = [80.0, 4.0, 80.0]
 TERRAIN_POS = [-40.0, -0.05, -50.0]
 ALPHA = 32
+GROUND_TILE = 8.0  # metres of ground one texture tile covers
 
 
 def write_terrain():
@@ -119,9 +128,11 @@ def write_terrain():
         "size": TERRAIN_SIZE,
         "alphamapWidth": ALPHA,
         "alphamapHeight": ALPHA,
-        "layers": [{"name": "grass", "color": [0.16, 0.24, 0.1, 1]},
-                   {"name": "gravel", "color": [0.36, 0.34, 0.3, 1]}],
+        "layers": [{"name": "grass", "color": [1.15, 1.2, 1.0, 1], "texture": "Textures/ground_grass"},
+                   {"name": "gravel", "color": [1.1, 1.1, 1.1, 1], "texture": "Textures/ground_gravel"}],
         "alphamaps": alphamaps,
+        # One tile of tools/make_textures.sh's ground every 8 m.
+        "layerTiling": TERRAIN_SIZE[0] / GROUND_TILE,
     })
 
 
@@ -181,10 +192,11 @@ def sound(clip, spatial=1.0, max_distance=20.0, loop=False, play=False, volume=1
     return c
 
 
-def wall_x(name, x, z0, z1, gaps=()):
-    """A wall along z at x, with doorway gaps (z_from, z_to)."""
+def wall_x(name, x, z0, z1, gaps=(), windows=()):
+    """A wall along z at x, with doorway gaps (z_from, z_to) and window openings (z_from, z_to)
+    from WINDOW_SILL to WINDOW_TOP (the window itself is window())."""
     parts, start, i = [], z0, 0
-    for g0, g1 in sorted(gaps) + [(z1, z1)]:
+    for g0, g1 in sorted(list(gaps) + list(windows)) + [(z1, z1)]:
         if g0 > start:
             parts.append(box(f"{name}_{i}", (x, WALL_H / 2, (start + g0) / 2), (WALL_T, WALL_H, g0 - start), "Wall"))
             i += 1
@@ -192,12 +204,16 @@ def wall_x(name, x, z0, z1, gaps=()):
     for j, (g0, g1) in enumerate(sorted(gaps)):
         parts.append(box(f"{name}_Lintel{j}", (x, (DOOR_H + WALL_H) / 2, (g0 + g1) / 2),
                          (WALL_T, WALL_H - DOOR_H, g1 - g0), "Wall"))
-    return parts
+    for j, (g0, g1) in enumerate(sorted(windows)):
+        parts.append(box(f"{name}_Sill{j}", (x, WINDOW_SILL / 2, (g0 + g1) / 2), (WALL_T, WINDOW_SILL, g1 - g0), "Wall"))
+        parts.append(box(f"{name}_Head{j}", (x, (WINDOW_TOP + WALL_H) / 2, (g0 + g1) / 2),
+                         (WALL_T, WALL_H - WINDOW_TOP, g1 - g0), "Wall"))
+    return merged_wall(name, (x, WALL_H / 2, (z0 + z1) / 2), parts) if windows else parts
 
 
-def wall_z(name, z, x0, x1, gaps=()):
+def wall_z(name, z, x0, x1, gaps=(), windows=()):
     parts, start, i = [], x0, 0
-    for g0, g1 in sorted(gaps) + [(x1, x1)]:
+    for g0, g1 in sorted(list(gaps) + list(windows)) + [(x1, x1)]:
         if g0 > start:
             parts.append(box(f"{name}_{i}", ((start + g0) / 2, WALL_H / 2, z), (g0 - start, WALL_H, WALL_T), "Wall"))
             i += 1
@@ -205,10 +221,22 @@ def wall_z(name, z, x0, x1, gaps=()):
     for j, (g0, g1) in enumerate(sorted(gaps)):
         parts.append(box(f"{name}_Lintel{j}", ((g0 + g1) / 2, (DOOR_H + WALL_H) / 2, z),
                          (g1 - g0, WALL_H - DOOR_H, WALL_T), "Wall"))
-    return parts
+    for j, (g0, g1) in enumerate(sorted(windows)):
+        parts.append(box(f"{name}_Sill{j}", ((g0 + g1) / 2, WINDOW_SILL / 2, z), (g1 - g0, WINDOW_SILL, WALL_T), "Wall"))
+        parts.append(box(f"{name}_Head{j}", ((g0 + g1) / 2, (WINDOW_TOP + WALL_H) / 2, z),
+                         (g1 - g0, WALL_H - WINDOW_TOP, WALL_T), "Wall"))
+    return merged_wall(name, ((x0 + x1) / 2, WALL_H / 2, z), parts) if windows else parts
+
+
+def merged_wall(name, origin, parts):
+    """A wall cut by windows as one mesh of its pieces (box() objects): a window splits a wall
+    into four boxes, which would be four draw calls; the wallpaper also runs on unbroken."""
+    boxes = [(p["name"], p["position"], p["scale"]) for p in parts]
+    return [merged(name, origin, boxes, "Wall")]
 
 
 def floor(name, x0, x1, z0, z1, surface):
+    FLOORS[name] = (x0, x1, z0, z1)
     material = "FloorWood" if surface == "wood" else "FloorTile"
     return box(name, ((x0 + x1) / 2, -0.05, (z0 + z1) / 2), (x1 - x0, 0.1, z1 - z0), material, tag=surface,
                layer="Ground")
@@ -227,6 +255,7 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
 # What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
 FURNITURE = {"type": "AudioOccluder", "material": "Furniture"}
 DOOR_LEAF = {"type": "AudioOccluder", "material": "Door"}
+GLASS = {"type": "AudioOccluder", "material": "Glass"}
 
 
 def wardrobe(name, x, z, yaw=0):
@@ -337,6 +366,175 @@ def door_sliding(name, position, yaw, width):
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
         DOOR_LEAF,
     ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "Door")])])
+
+
+# ---------------------------------------------------------------------------------------------
+# Windows and moonlight
+
+# Outer-wall windows: (name, wall "x" or "z", the wall's coordinate, centre along the wall,
+# width, room floor that the moonlight falls on or None). The openings are cut by the walls.
+WINDOWS = [
+    ("LivingSouth", "z", 0.0, 3.6, 1.0, "FloorLiving"),
+    ("BedroomSouth", "z", 0.0, -5.0, 1.2, "FloorBedroom"),
+    ("BedroomWest", "x", -10.0, 3.0, 1.2, "FloorBedroom"),
+    ("StudyWest", "x", -10.0, 10.2, 1.2, "FloorStudy"),
+]
+FRAME_W, FRAME_D = 0.07, WALL_T + 0.04  # the frame stands 2 cm proud of the wall on each side
+MUNTIN_W, MUNTIN_D = 0.04, 0.05
+PANE_D = 0.02
+# The moon's light travels along the Moon object's forward (pitch 42 down, yaw 35): from the
+# south-west, so the south and west windows let it in.
+MOON_ROTATION = (42, 35, 0)
+_p, _y = math.radians(MOON_ROTATION[0]), math.radians(MOON_ROTATION[1])
+MOON_DIR = (math.sin(_y) * math.cos(_p), -math.sin(_p), math.cos(_y) * math.cos(_p))
+FLOORS = {}  # floor name: (x0, x1, z0, z1), filled by floor()
+MOONLIGHT_Y = 0.004  # the lit patches lie just above the floor's top
+
+
+def window_openings(axis, coordinate):
+    return [(c - w / 2, c + w / 2) for _, a, k, c, w, _ in WINDOWS if a == axis and k == coordinate]
+
+
+def box_mesh_lines(boxes):
+    """OBJ lines drawing boxes (centre, size) as one mesh: six outward faces each."""
+    lines, count = [], 0
+    for (cx, cy, cz), (sx, sy, sz) in boxes:
+        for axis in range(3):
+            for sign in (-1, 1):
+                n = [0, 0, 0]
+                n[axis] = sign
+                u, v = [(1, 2), (2, 0), (0, 1)][axis]  # the face's two in-plane axes, u x v = +axis
+                corners = []
+                for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                    p = [cx, cy, cz]
+                    half = (sx / 2, sy / 2, sz / 2)
+                    p[axis] += sign * half[axis]
+                    p[u] += du * half[u]
+                    p[v] += dv * half[v]
+                    corners.append(p)
+                if sign < 0:
+                    corners.reverse()  # counter-clockwise seen from outside
+                lines.append("n " + " ".join(str(c) for c in n))
+                normal = len([l for l in lines if l.startswith("n ")])
+                for p in corners:
+                    lines.append("v " + " ".join(f"{c:.4f}" for c in p))
+                lines.append("f " + " ".join(f"{count + k}//{normal}" for k in range(1, 5)))
+                count += 4
+    return lines
+
+
+def merged(name, origin, boxes, material, collider_components=()):
+    """Boxes (part name, world centre, size) drawn as one mesh, a single draw call, written to
+    Assets/Resources/Meshes/<name>.obj around `origin`; each box stays solid as a child that
+    holds its collider (plus `collider_components`) and draws nothing."""
+    path = os.path.join(RES, "Meshes", name + ".obj")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    local = [(tuple(c - o for c, o in zip(centre, origin)), size) for _, centre, size in boxes]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([f"# {name}, written by tools/make_scene_gane.py"] + box_mesh_lines(local)) + "\n")
+    return obj(name, origin, components=[{"type": "MeshRenderer", "mesh": "Meshes/" + name,
+                                          "materials": ["Materials/" + material]}],
+               children=[obj(part_name, c, scale=[round(v, 4) for v in size],
+                             components=[{"type": "BoxCollider"}, *collider_components])
+                         for (part_name, _, size), (c, _) in zip(boxes, local)])
+
+
+def window_parts(name, axis, coordinate, centre, width):
+    """A window's frame and muntins, and its pane, as (part name, world centre, size) boxes."""
+    height = WINDOW_TOP - WINDOW_SILL
+    mid = (WINDOW_SILL + WINDOW_TOP) / 2
+    inner_h, inner_w = height - 2 * FRAME_W, width - 2 * FRAME_W
+
+    def place(a, y, along, up, across):  # from the window's axes (along the wall, up, through)
+        if axis == "x":
+            return (coordinate, mid + y, centre + a), (across, up, along)
+        return (centre + a, mid + y, coordinate), (along, up, across)
+
+    frame = [(f"{name}{part}", *place(a, y, along, up, across)) for part, a, y, along, up, across in [
+        ("Top", 0, height / 2 - FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Bottom", 0, -height / 2 + FRAME_W / 2, width, FRAME_W, FRAME_D),
+        ("Left", -width / 2 + FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("Right", width / 2 - FRAME_W / 2, 0, FRAME_W, inner_h, FRAME_D),
+        ("MuntinUpright", 0, 0, MUNTIN_W, inner_h, MUNTIN_D),
+        ("MuntinRail", 0, 0, inner_w, MUNTIN_W, MUNTIN_D),
+    ]]
+    pane = (f"Pane{name}", *place(0, 0, inner_w, inner_h, PANE_D))
+    return frame, pane
+
+
+def windows():
+    """Every window in the outer walls: the wooden frames with their muntins as one mesh, the
+    dark panes of glass as another (two draw calls for all of them); each pane's collider tells
+    the ear it is glass."""
+    frames, panes = [], []
+    for n, a, k, c, w, _ in WINDOWS:
+        frame, pane = window_parts(n, a, k, c, w)
+        frames += frame
+        panes.append(pane)
+    origin = (0, (WINDOW_SILL + WINDOW_TOP) / 2, 8)
+    return [merged("WindowFrames", origin, frames, "Wood"), merged("WindowPanes", origin, panes, "Glass", [GLASS])]
+
+
+def moonlight_quads(axis, coordinate, centre, width):
+    """The four panes of a window projected along the moon's light onto the floor: each a list
+    of (x, z) corners. Empty when the moon is on the other side of the wall."""
+    inward = {("z", 0.0): (0, 1), ("x", -10.0): (1, 0), ("x", 10.0): (-1, 0), ("z", 16.0): (0, -1)}[(axis, coordinate)]
+    if MOON_DIR[0] * inward[0] + MOON_DIR[2] * inward[1] <= 0:
+        return []
+    half_w = width / 2 - FRAME_W
+    spans_along = [(-half_w, -MUNTIN_W / 2), (MUNTIN_W / 2, half_w)]
+    mid = (WINDOW_SILL + WINDOW_TOP) / 2
+    half_h = (WINDOW_TOP - WINDOW_SILL) / 2 - FRAME_W
+    spans_up = [(mid - half_h, mid - MUNTIN_W / 2), (mid + MUNTIN_W / 2, mid + half_h)]
+    quads = []
+    for a0, a1 in spans_along:
+        for y0, y1 in spans_up:
+            corners = []
+            for a, y in [(a0, y0), (a1, y0), (a1, y1), (a0, y1)]:
+                px, pz = (coordinate, centre + a) if axis == "x" else (centre + a, coordinate)
+                t = (y - MOONLIGHT_Y) / -MOON_DIR[1]
+                corners.append((px + t * MOON_DIR[0], pz + t * MOON_DIR[2]))
+            quads.append(corners)
+    return quads
+
+
+def write_moonlight_meshes():
+    """One mesh per moonlit floor, its vertices relative to the floor's centre: drawn at that
+    centre it is box-mapped in the floor's own texture phase, so the planks run on unbroken
+    into the moonlight. Returns the scene objects that draw them."""
+    by_floor = {}
+    for _, axis, coordinate, centre, width, floor_name in WINDOWS:
+        if floor_name:
+            by_floor.setdefault(floor_name, []).extend(moonlight_quads(axis, coordinate, centre, width))
+    objects = []
+    for floor_name, quads in sorted(by_floor.items()):
+        if not quads:
+            continue
+        x0, x1, z0, z1 = FLOORS[floor_name]
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        lines = [f"# Moonlight through the windows onto {floor_name}, written by tools/make_scene_gane.py",
+                 "n 0 1 0"]
+        faces, vertices = [], 0
+        for q in quads:
+            for x, z in q:
+                assert x0 < x < x1 and z0 < z < z1, f"moonlight falls off {floor_name}: {x:.2f}, {z:.2f}"
+            # Counter-clockwise seen from above, so the face looks up.
+            (ax, az), (bx, bz), (qx, qz) = q[0], q[1], q[2]
+            up = (bz - az) * (qx - ax) - (bx - ax) * (qz - az)
+            ordered = q if up > 0 else list(reversed(q))
+            for x, z in ordered:
+                lines.append(f"v {x - cx:.4f} 0 {z - cz:.4f}")
+            faces.append("f " + " ".join(f"{vertices + k}//1" for k in range(1, 5)))
+            vertices += 4
+        name = "Moonlight" + floor_name[len("Floor"):]
+        path = os.path.join(RES, "Meshes", name + ".obj")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines + faces) + "\n")
+        objects.append(obj(name, (cx, MOONLIGHT_Y, cz), components=[
+            {"type": "MeshRenderer", "mesh": "Meshes/" + name, "materials": ["Materials/MoonlitFloor"],
+             "castShadows": False}]))
+    return objects
 
 
 # ---------------------------------------------------------------------------------------------
@@ -495,11 +693,12 @@ def house():
         # A worn runner down the hall, drawn only: the floor beneath keeps the footsteps.
         box("HallRunner", (0, 0.006, 8.0), (1.3, 0.012, 14.0), "Carpet", collider=False),
     ]
-    parts += wall_z("WallSouth", 0, -10, 10, gaps=[(-1, 1)])
-    parts += wall_z("WallNorth", 16, -10, 10, gaps=[(-1, 1)])
+    parts += wall_z("WallSouth", 0, -10, 10, gaps=[(-1, 1)], windows=window_openings("z", 0.0))
+    parts += wall_z("WallNorth", 16, -10, 10, gaps=[(-1, 1)], windows=window_openings("z", 16.0))
     parts += wall_z("WallCloset", 19, -2, 2)
     parts += wall_x("WallClosetW", -2, 16, 19) + wall_x("WallClosetE", 2, 16, 19)
-    parts += wall_x("WallEast", 10, 0, 16) + wall_x("WallWest", -10, 0, 16)
+    parts += wall_x("WallEast", 10, 0, 16, windows=window_openings("x", 10.0))
+    parts += wall_x("WallWest", -10, 0, 16, windows=window_openings("x", -10.0))
     parts += wall_x("WallHallE", 2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_x("WallHallW", -2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_z("WallMidE", 8, 2, 10) + wall_z("WallMidW", 8, -10, -2)
@@ -631,6 +830,8 @@ def house():
         obj("Doors", children=doors),
         obj("Decorations", children=decorations),
         obj("Sounds", children=house_sounds()),
+        obj("Windows", children=windows()),
+        obj("Moonlight", children=write_moonlight_meshes()),
     ])
 
 
@@ -824,7 +1025,7 @@ def scene():
             {"type": "Captions", "gameManager": "/GameManager", "playerCamera": "/Player/PlayerCamera",
              "growlSource": "/Grell"},
             {"type": "ProgressCounter", "gameManager": "/GameManager", "progressText": "/Canvas/ProgressCount"}]),
-        obj("Moon", (0, 30, 0), rotation=[50, 30, 0], components=[
+        obj("Moon", (0, 30, 0), rotation=list(MOON_ROTATION), components=[
             {"type": "Light", "lightType": "Directional", "color": [0.35, 0.4, 0.6, 1], "intensity": 0.3}]),
         obj("Ambience", (0, 1.5, 8), components=[sound("Sounds/Ambience/drone_loop", spatial=0.0, loop=True,
                                                       play=True, volume=0.5, group="Ambience")]),

@@ -44,19 +44,31 @@ finish() { im "$1" -alpha off "${PNG_OUT[@]}" -define png:color-type=2 "$2"; say
 
 echo "surfaces"
 
-# wallpaper: faded vertical stripes with a small diamond between them, grime and damp stains
+# wallpaper: faded vertical stripes with a small diamond between them, grime and damp stains.
+# 256x256 (2.9 m of wall at the level's tiling): the pattern repeats every 64 texels as printed
+# paper does, but the stains, the fading and the hung strips' seams only every 256, so a long
+# wall shows no repeat of its dirt.
+W=256
 noise "$work/grime.png" 11 1.2
 noise "$work/stain.png" 12 10
-im -size ${S}x${S} xc:'#7a6850' \
-    -fill '#6a5a44' -draw "rectangle 0,0 15,127" -draw "rectangle 64,0 79,127" \
-    -fill '#84735a' -draw "rectangle 30,0 33,127" -draw "rectangle 94,0 97,127" \
+noise "$work/wp_grime.png" 13 1.2 $W
+noise "$work/wp_stain.png" 14 16 $W
+noise "$work/wp_fade.png" 15 40 $W
+im -size 64x${W} xc:'#7a6850' \
+    -fill '#6a5a44' -draw "rectangle 0,0 15,255" \
+    -fill '#84735a' -draw "rectangle 30,0 33,255" \
     -fill '#5e4f3c' \
     -draw "polygon 48,8 54,20 48,32 42,20" -draw "polygon 48,72 54,84 48,96 42,84" \
-    -draw "polygon 112,40 118,52 112,64 106,52" -draw "polygon 112,104 118,116 112,128 106,116" \
-    -draw "polygon 112,-24 118,-12 112,0 106,-12" \
+    -draw "polygon 48,136 54,148 48,160 42,148" -draw "polygon 48,200 54,212 48,224 42,212" \
+    -write mpr:strip +delete \
+    \( mpr:strip \) \( mpr:strip -roll +0+32 \) \( mpr:strip \) \( mpr:strip -roll +0+32 \) +append \
     "$work/wp.png"
-im "$work/wp.png" \( "$work/grime.png" +level 72%,100% \) -compose multiply -composite \
-    \( "$work/stain.png" -threshold 62% -blur 0x3 -negate +level 80%,100% \) -compose multiply -composite \
+# seams where the strips of paper meet, two of them lifting a little (a dark line and a pale lip)
+im "$work/wp.png" -fill '#4a3e2e' -draw "rectangle 63,0 63,255" -draw "rectangle 191,0 191,255" \
+    -fill '#8a7a60' -draw "rectangle 192,60 192,140" -draw "rectangle 64,170 64,230" "$work/wp1.png"
+im "$work/wp1.png" \( "$work/wp_grime.png" +level 72%,100% \) -compose multiply -composite \
+    \( "$work/wp_fade.png" +level 84%,100% \) -compose multiply -composite \
+    \( "$work/wp_stain.png" -threshold 70% -blur 0x6 -negate +level 80%,100% \) -compose multiply -composite \
     "$work/wp2.png"
 finish "$work/wp2.png" "$out/wallpaper.png"
 
@@ -148,6 +160,35 @@ noise "$work/pc.png" 91 1.5
 im "$work/pc.png" -edge 1 -negate +level 80%,100% \
     \( -size ${S}x${S} xc:'#d8d0bc' \) -compose multiply -composite "$work/porc.png"
 finish "$work/porc.png" "$out/porcelain.png"
+
+echo "ground"
+# The yard's terrain layers, 256x256 and repeated every few metres (the terrain's layerTiling):
+# grass with bare dirt and puddles of mud, and a gravel path of pebbles in mud.
+G=256
+noise "$work/gr_fine.png" 111 0.6 $G
+noise "$work/gr_mid.png" 112 3 $G
+noise "$work/gr_dirt.png" 113 14 $G
+noise "$work/gr_mud.png" 114 22 $G
+# blades: fine noise smeared a little along one slant, so the grass has a grain, not a fuzz
+im "$work/gr_fine.png" -virtual-pixel tile -motion-blur 0x3+70 -auto-level "$work/gr_blades.png"
+im "$work/gr_blades.png" +level 35%,100% \( -size ${G}x${G} xc:'#4a5a2c' \) -compose multiply -composite \
+    \( "$work/gr_mid.png" +level 70%,100% \) -compose multiply -composite "$work/grass.png"
+im "$work/gr_fine.png" +level 55%,100% \( -size ${G}x${G} xc:'#5a4630' \) -compose multiply -composite "$work/dirt.png"
+im "$work/gr_mid.png" +level 75%,100% \( -size ${G}x${G} xc:'#2a2218' \) -compose multiply -composite "$work/mud.png"
+im "$work/gr_dirt.png" -level 55%,75% "$work/dirt_mask.png"
+im "$work/gr_mud.png" -level 68%,80% "$work/mud_mask.png"
+im "$work/grass.png" "$work/dirt.png" "$work/dirt_mask.png" -compose over -composite \
+    "$work/mud.png" "$work/mud_mask.png" -compose over -composite "$work/ground.png"
+finish "$work/ground.png" "$out/ground_grass.png"
+# gravel: pale pebbles (thresholded fine noise, each one shaded) packed in dark mud
+noise "$work/gv_peb.png" 121 1.3 $G
+noise "$work/gv_tone.png" 122 0.7 $G
+im "$work/gv_peb.png" -level 52%,62% "$work/gv_mask.png"
+im "$work/gv_tone.png" +level 55%,100% \( -size ${G}x${G} xc:'#8a8478' \) -compose multiply -composite "$work/gv_stone.png"
+im "$work/gr_mid.png" +level 70%,100% \( -size ${G}x${G} xc:'#3a3024' \) -compose multiply -composite "$work/gv_mud.png"
+im "$work/gv_mud.png" "$work/gv_stone.png" "$work/gv_mask.png" -compose over -composite \
+    \( "$work/gr_dirt.png" +level 75%,100% \) -compose multiply -composite "$work/gravel.png"
+finish "$work/gravel.png" "$out/ground_gravel.png"
 
 echo "decals"
 D=64

@@ -7,7 +7,8 @@ The copies live in a temporary assets folder of links to the real one; nothing u
 touched.
 
 Run: python3 tools/shoot_views.py BUILD_DIR OUT_DIR [PREFIX]   (needs SDL's offscreen driver)
-Writes OUT_DIR/PREFIX{hall,bedroom_dark,bedroom_flashlight,kitchen,outdoors,menu}.png.
+Writes OUT_DIR/PREFIX<view>.png for every view below and the menu; VIEWS=hall,menu (say) shoots
+only those.
 """
 
 import json
@@ -24,6 +25,7 @@ VIEWS = {
     "hall": (0.0, 1.5, 0.0, 5.0, [], False),
     "bedroom_dark": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], False),
     "bedroom_flashlight": (-3.0, 4.6, -105.0, 8.0, ["LampBedroom"], True),
+    "bedroom_moonlight": (-3.2, 5.6, -158.0, 24.0, ["LampBedroom"], False),
     "kitchen": (6.9, 12.3, 52.0, 16.0, [], False),
     "study_skull": (-6.4, 11.0, -120.0, 22.0, [], True),
     "outdoors": (3.0, -9.0, -12.0, 2.0, [], False),
@@ -105,12 +107,14 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         assets = linked_assets(tmp)
         gane = os.path.join(assets, "Scenes", "Gane.json")
-        for view in VIEWS:
+        only = os.environ.get("VIEWS", "").split(",") if os.environ.get("VIEWS") else list(VIEWS) + ["menu"]
+        for view in [v for v in VIEWS if v in only]:
             os.remove(gane)
             with open(gane, "w", encoding="utf-8") as f:
                 json.dump(variant(json.loads(original), view), f)
             shoot(grell, assets, "Gane", os.path.join(out_dir, f"{prefix}{view}.png"), 90)
-        shoot(grell, assets, "Menu", os.path.join(out_dir, f"{prefix}menu.png"), 150)
+        if "menu" in only:
+            shoot(grell, assets, "Menu", os.path.join(out_dir, f"{prefix}menu.png"), 150)
 
 
 if __name__ == "__main__":

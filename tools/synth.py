@@ -126,6 +126,17 @@ def decaying_sine(freq, seconds, decay_s, drop=0.0, phase=0.0):
     return out
 
 
+def onset_ramp(xs, attack_s):
+    """A raised-cosine fade-in over attack_s: a note that starts at full level clicks."""
+    a = max(1, int(attack_s * RATE))
+    return [v * (0.5 - 0.5 * math.cos(math.pi * i / a)) if i < a else v for i, v in enumerate(xs)]
+
+
+# A struck tine takes a few milliseconds to speak: quick enough to stay a pluck, slow enough
+# that the onset has no click.
+TINE_ATTACK_S = 0.006
+
+
 def burst(rng, seconds, attack_s, decay_s):
     return env_exp(white(rng, seconds), attack_s, decay_s)
 
@@ -576,7 +587,7 @@ def menu_music(rng):
         bright = decaying_sine(f * 3.0, 2.4, 0.25)
         beat = decaying_sine(f * 1.003, 2.4, 0.9)
         tine = [0.5 * level * (a + 0.25 * b + 0.3 * c) for a, b, c in zip(note, bright, beat)]
-        add_circular(out, tine, int(t * RATE))
+        add_circular(out, onset_ramp(tine, TINE_ATTACK_S), int(t * RATE))
     return out
 
 

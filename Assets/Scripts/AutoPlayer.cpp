@@ -171,6 +171,8 @@ void AutoPlayer::Update() {
 engine::Routine AutoPlayer::Play() {
     engine::Log::Info("Autoplay: playing " + std::to_string(rounds) + " round(s).");
     while (!finished_) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the active scene's name
+        // changes while the steps below run; this is the one they were chosen for.
         const std::string scene = Scene();
         if (scene == "Menu")
             co_await PlayMenu();
@@ -518,6 +520,31 @@ engine::Routine AutoPlayer::ScanForPrompt(float centreYaw, bool& found) {
     }
 }
 
+AutoPlayWaypoint* AutoPlayer::BestFittingView(const std::vector<AutoPlayWaypoint*>& views,
+                                              const std::vector<AutoPlayWaypoint*>& ruledOut, const glm::vec3& here,
+                                              float& best, float& runnerUp) const {
+    std::vector<glm::vec3> froms, directions;
+    for (const Bearing& b : bearings_) {
+        froms.push_back(b.from);
+        directions.push_back(b.direction);
+    }
+    AutoPlayWaypoint* fittest = nullptr;
+    best = runnerUp = 1e30f;
+    for (AutoPlayWaypoint* view : views) {
+        if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
+        const float fit = froms.empty() ? HorizontalDistance(here, view->transform().Position())
+                                        : Misfit(view->voice->transform().Position(), froms, directions);
+        if (fit < best) {
+            runnerUp = best;
+            best = fit;
+            fittest = view;
+        } else if (fit < runnerUp) {
+            runnerUp = fit;
+        }
+    }
+    return fittest;
+}
+
 engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
     engine::Ref<GameManager> round(&manager);
     auto timerShown = [&] { return round && round->timerText && round->timerText->gameObject().ActiveInHierarchy(); };
@@ -559,23 +586,9 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
     engine::Ref<AutoPlayWaypoint> aimedAt;
     while (!finished_ && timerShown() && !over()) {
         // The best fit for what was heard so far; with nothing heard, the nearest.
-        std::vector<glm::vec3> froms, directions;
-        for (const Bearing& b : bearings_) {
-            froms.push_back(b.from);
-            directions.push_back(b.direction);
-        }
-        AutoPlayWaypoint* target = nullptr;
-        float best = 1e30f;
         const glm::vec3 here = look_->playerBody->transform().Position();
-        for (AutoPlayWaypoint* view : views) {
-            if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
-            const float fit = froms.empty() ? HorizontalDistance(here, view->transform().Position())
-                                            : Misfit(view->voice->transform().Position(), froms, directions);
-            if (fit < best) {
-                best = fit;
-                target = view;
-            }
-        }
+        float best = 0.0f, secondBest = 0.0f;
+        AutoPlayWaypoint* target = BestFittingView(views, ruledOut, here, best, secondBest);
         if (!target) {
             ruledOut.clear();  // every object was tried: start over
             continue;
@@ -768,31 +781,12 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         if (bearings_.empty() && heardNothing && !postTried) continue;  // to the middle of the house first
         // The next words come 5 s after these: walk until just before them.
         walkUntil_ = Now() + 4.2;
-        std::vector<glm::vec3> fromsNow, directionsNow;
-        for (const Bearing& b : bearings_) {
-            fromsNow.push_back(b.from);
-            directionsNow.push_back(b.direction);
-        }
-        AutoPlayWaypoint* next = nullptr;
-        best = 1e30f;
-        float secondBest = 1e30f;
         const glm::vec3 now = look_->playerBody->transform().Position();
-        for (AutoPlayWaypoint* view : views) {
-            if (std::find(ruledOut.begin(), ruledOut.end(), view) != ruledOut.end()) continue;
-            const float fit = fromsNow.empty() ? HorizontalDistance(now, view->transform().Position())
-                                               : Misfit(view->voice->transform().Position(), fromsNow, directionsNow);
-            if (fit < best) {
-                secondBest = best;
-                best = fit;
-                next = view;
-            } else if (fit < secondBest) {
-                secondBest = fit;
-            }
-        }
+        AutoPlayWaypoint* next = BestFittingView(views, ruledOut, now, best, secondBest);
         if (!next) continue;
         // One object fits what was heard far better than any other: go there without stopping
         // to listen on the way.
-        if (!fromsNow.empty() && secondBest > best + kSureMisfit) walkUntil_ = 1e300;
+        if (!bearings_.empty() && secondBest > best + kSureMisfit) walkUntil_ = 1e300;
         stage_ = "walking towards " + next->voice->Name() + " by ear";
         engine::Log::Info("Autoplay: by ear, " + stage_ + ".");
         if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(now);

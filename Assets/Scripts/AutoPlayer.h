@@ -93,6 +93,12 @@ private:
     engine::Routine PlayLevel();
     engine::Routine SeekVoice(GameManager& manager, engine::GameObject& voice);
     engine::Routine SeekVoiceByEar(GameManager& manager);
+    // The view (not ruled out) whose object best fits the bearings heard so far, or with none
+    // heard the nearest to `here`; null when all are ruled out. `runnerUp` gets the next best
+    // misfit (square metres; the nearest's distance when nothing was heard).
+    AutoPlayWaypoint* BestFittingView(const std::vector<AutoPlayWaypoint*>& views,
+                                      const std::vector<AutoPlayWaypoint*>& ruledOut, const glm::vec3& here,
+                                      float& best, float& runnerUp) const;
     // While the voice speaks: turns towards it; true in `ahead` once a bearing was taken.
     engine::Routine FollowVoice(bool& bearingTaken, bool answerHere, bool& answered, bool& wrong, GameManager& manager);
     // Presses the use key (or taps the use button on mobile) at what is under the view centre.

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClipLoader.h"
 
+#include "Engine/Audio/Internal/OggVorbisInfo.h"
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 
@@ -115,13 +116,20 @@ std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, AudioSam
         Log::Warning("AudioClip: cannot load '" + path + "': it " + FileReadReason(status, kMaxMediaFileBytes) + ".");
         return nullptr;
     }
+    std::string name = std::filesystem::path(path).stem().string();
+    // An Ogg Vorbis file's length and format are on its first and last pages; libsndfile would
+    // set up the whole decoder to tell them.
+    if (const std::optional<OggVorbisInfo> ogg = ReadOggVorbisInfo(path);
+        ogg && (ogg->channels == 1 || ogg->channels == 2) && ogg->frames <= kMaxReservedSamples / ogg->channels) {
+        return AudioClip::Deferred(std::move(name), format, ogg->channels, ogg->sampleRate,
+                                   static_cast<int>(ogg->frames), [path, format] { return DecodeFile(path, format); });
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr) {
         Log::Warning("AudioClip: cannot load '" + path + "': " + sf_strerror(nullptr));
         return nullptr;
     }
-    std::string name = std::filesystem::path(path).stem().string();
     // Only the header is read now; the samples are decoded when the clip is first played.
     if ((info.channels == 1 || info.channels == 2) && HeaderCountIsExact(info) && info.samplerate > 0 &&
         info.frames >= 0 && info.frames <= kMaxReservedSamples / info.channels) {

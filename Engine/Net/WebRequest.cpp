@@ -1,20 +1,14 @@
 #include "Engine/Net/WebRequest.h"
 
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
 #include <cctype>
 
-#include <curl/curl.h>
+#include "Engine/Net/Internal/LibcurlEntryPoints.h"
 
 namespace engine {
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Sink {
     std::vector<std::byte>* data;
@@ -86,7 +80,6 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
-    GlobalInit();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -104,7 +97,14 @@ void WebRequest::Run() {
         Fail("Only http:// and https:// addresses are fetched.");
         return;
     }
-    CURL* curl = curl_easy_init();
+    // Opened here, on the worker, so the first request does not stall the frame that sends it.
+    std::string notLoaded;
+    const std::shared_ptr<const libcurl::EntryPoints> lib = libcurl::Open(notLoaded);
+    if (!lib) {
+        Fail(std::move(notLoaded));
+        return;
+    }
+    CURL* curl = lib->easyInit();
     if (curl == nullptr) {
         Fail("The transfer could not be set up.");
         return;
@@ -112,31 +112,31 @@ void WebRequest::Run() {
     char reason[CURL_ERROR_SIZE] = {};
     Sink sink{&data_, limits_.maxBodyBytes};
     const char* protocols = local ? "file" : "http,https";
-    curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, local ? 0L : 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel_);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &responseCode_);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_URL, url_.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, local ? 0L : 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
+    lib->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, &Append);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &cancel_);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, reason);
+    const CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &responseCode_);
+    lib->easyCleanup(curl);
 
     if (sink.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         Fail("The body is larger than " + std::to_string(limits_.maxBodyBytes) + " bytes.");
         return;
     }
     if (code != CURLE_OK) {
-        Fail(reason[0] != '\0' ? reason : curl_easy_strerror(code));
+        Fail(reason[0] != '\0' ? reason : lib->easyStrerror(code));
         return;
     }
     if (responseCode_ >= 400) {

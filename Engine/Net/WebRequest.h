@@ -3,10 +3,12 @@
 // Get() takes http:// and https:// addresses only (redirects too); GetFile() reads one regular
 // local file. Every request ends by itself: a body over the size cap or a transfer longer than
 // the timeout fails as a connection error, so a silent server or an endless file cannot keep
-// it running or fill memory. Usage: start it with Send(), wait until IsDone() (a routine's
-// WaitUntil), then read the result. Nothing is handed over until the transfer ended, so reads
-// on the main thread never race the worker. Destroying a request in flight cancels the
-// transfer and waits for the worker to stop.
+// it running or fill memory. libcurl is opened by the first request (on its worker thread);
+// when it cannot be, that request fails as a connection error whose Error() says why.
+// Usage: start it with Send(), wait until IsDone() (a routine's WaitUntil), then read the
+// result. Nothing is handed over until the transfer ended, so reads on the main thread never
+// race the worker. Destroying a request in flight cancels the transfer and waits for the
+// worker to stop.
 //
 //   auto request = engine::WebRequest::Get(url);
 //   request->Send();
@@ -28,7 +30,7 @@ enum class WebRequestResult {
     InProgress,  // not sent, or still running
     Success,
     ConnectionError,      // no answer: host not found, refused, a missing file, cancelled, a scheme
-                          // not allowed, a body over the cap, the timeout
+                          // not allowed, a body over the cap, the timeout, libcurl not loadable
     ProtocolError,        // the server answered with an HTTP status of 400 or more
     DataProcessingError,  // the bytes arrived but could not be turned into what was asked for
 };

@@ -39,12 +39,22 @@ btScalar DampingFor(float drag, float dt) {
     return btScalar(1) - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms (4.4 MB,
+// every page written at start). A level has a few hundred touching pairs at most; past the
+// pool Bullet takes a new pair's memory from the heap instead, so nothing is lost.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 // ---- world and step ------------------------------------------------------------------------
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -94,9 +94,10 @@ struct OutlineProgram {
 
 struct ImageProgram {
     GLuint id = 0;
-    GLint pixelSize = -1, sourceScale = -1, gamma = -1, vignette = -1, grain = -1, grainSeed = -1;
+    GLint pixelSize = -1, sourceScale = -1, gamma = -1, vignette = -1, grain = -1, grainSeed = -1, perBlock = -1;
     void Locate() {
         pixelSize = glGetUniformLocation(id, "uPixelSize");
+        perBlock = glGetUniformLocation(id, "uOneFragmentPerBlock");
         gamma = glGetUniformLocation(id, "uGamma");
         sourceScale = glGetUniformLocation(id, "uSourceScale");
         vignette = glGetUniformLocation(id, "uVignette");
@@ -129,6 +130,10 @@ struct GlRenderBackend::Impl {
     OutlineProgram outline;
     ImageProgram copy;
     ImageProgram pixelate;
+    struct FillProgram {
+        GLuint id = 0;
+        GLint color = -1;
+    } fill;
     GlResourceCache cache;
     std::vector<std::uint64_t> retired;
     RenderStats stats;
@@ -136,10 +141,18 @@ struct GlRenderBackend::Impl {
     GLuint emptyVertexArray = 0;
     // Scene target, resized with the output.
     GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepthStencil = 0;
+    // The pixelated image with its vignette, grain and gamma, one texel per block (the scene
+    // target's size): those are worked out per block, so the image pass shades each block once
+    // and scales the result up with a blit instead of shading every output pixel.
+    GLuint finishedFramebuffer = 0, finishedColor = 0;
     int targetWidth = 0, targetHeight = 0;
     GLuint shadowFramebuffer = 0, shadowDepth = 0;
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
+    // The target the last image is scaled up from (one texel per block), 0 when it is not.
+    GLuint blockImage = 0;
+    bool overlayFinishes = false;  // SetOverlayFinishesImage
+    bool scaleUpPending = false;   // the last image waits for FinishImage
 
     glm::mat4 viewProjection{1.0f};
 
@@ -161,11 +174,13 @@ struct GlRenderBackend::Impl {
     std::vector<SceneDraw> sceneDraws;
 
     ~Impl() {
-        for (GLuint p : {surface.id, shadow.id, outline.id, copy.id, pixelate.id}) glDeleteProgram(p);
+        for (GLuint p : {surface.id, shadow.id, outline.id, copy.id, pixelate.id, fill.id}) glDeleteProgram(p);
         glDeleteVertexArrays(1, &emptyVertexArray);
         glDeleteFramebuffers(1, &sceneFramebuffer);
         glDeleteTextures(1, &sceneColor);
         glDeleteRenderbuffers(1, &sceneDepthStencil);
+        glDeleteFramebuffers(1, &finishedFramebuffer);
+        glDeleteTextures(1, &finishedColor);
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowDepth);
     }
@@ -178,7 +193,9 @@ struct GlRenderBackend::Impl {
         outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
         copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
         pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
-        if (!pixelate.id) return false;
+        fill.id = pixelate.id ? BuildProgram(dialect, k_FullScreen_vert, k_Fill_frag, "fill", error) : 0;
+        if (!fill.id) return false;
+        fill.color = glGetUniformLocation(fill.id, "uColor");
         surface.Locate();
         shadow.Locate();
         outline.Locate();
@@ -237,8 +254,28 @@ struct GlRenderBackend::Impl {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepthStencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("Scene render target is incomplete.");
+        if (finishedFramebuffer) {
+            // Made again at the new size when first needed.
+            glDeleteFramebuffers(1, &finishedFramebuffer);
+            glDeleteTextures(1, &finishedColor);
+            finishedFramebuffer = finishedColor = 0;
+        }
         targetWidth = width;
         targetHeight = height;
+    }
+
+    void EnsureFinishedTarget() {
+        if (finishedFramebuffer) return;
+        glGenFramebuffers(1, &finishedFramebuffer);
+        glGenTextures(1, &finishedColor);
+        glBindTexture(GL_TEXTURE_2D, finishedColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, targetWidth, targetHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, finishedFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, finishedColor, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("Pixelated image target is incomplete.");
     }
 
     // --- per-frame state ----------------------------------------------------------------------
@@ -373,8 +410,10 @@ struct GlRenderBackend::Impl {
     }
 
     static void DrawSubMesh(const SubMesh& sub) {
+        // With an element buffer bound, GL takes the byte offset into it in the pointer argument.
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset, never dereferenced here
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
     }
 
@@ -523,24 +562,29 @@ struct GlRenderBackend::Impl {
         const bool pixelated = frame.imageEffect && frame.imageEffect->Shader() == ShaderKind::Pixelate;
         stats.imageEffectApplied = pixelated;
         // With whole-pixel blocks the scene target holds exactly one texel per block, so the
-        // pixelated image is that target scaled up without filtering: a blit, which the driver
-        // does far faster than a full-screen shader pass (llvmpipe takes a copy path for it).
-        // A vignette, grain or a display gamma other than 1 needs the shader pass below.
+        // pixelated image is that target scaled up without filtering (ScaleUpFrom).
+        // A vignette, grain or a display gamma other than 1 needs the shader, run once per block
+        // into the finished target and blitted up the same way.
         auto optional = [&frame](std::string_view name) {
             return frame.imageEffect->HasProperty(name) ? frame.imageEffect->GetFloat(name) : 0.0f;
         };
         const bool finished = pixelated && (optional("_Vignette") > 0.0f || optional("_Grain") > 0.0f ||
                                             RenderSettings::DisplayGamma() != 1.0f);
-        if (pixelated && !finished && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale)) {
-            glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer);
-            glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale,
-                              targetHeight * sceneScale, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool wholeBlocks =
+            pixelated && frame.imageEffect->GetFloat("_PixelSize") == static_cast<float>(sceneScale);
+        glDisable(GL_SCISSOR_TEST);
+        if (wholeBlocks && finished) {
+            EnsureFinishedTarget();
+            glBindFramebuffer(GL_FRAMEBUFFER, finishedFramebuffer);
+            glViewport(0, 0, targetWidth, targetHeight);
+        }
+        if (wholeBlocks && !finished) {
+            ScaleUpFrom(sceneFramebuffer);
             return;
         }
         if (pixelated) {
             glUseProgram(pixelate.id);
+            glUniform1i(pixelate.perBlock, wholeBlocks ? 1 : 0);
             glUniform1f(pixelate.pixelSize, frame.imageEffect->GetFloat("_PixelSize"));
             glUniform1f(pixelate.sourceScale, 1.0f / static_cast<float>(sceneScale));
             glUniform1f(pixelate.vignette, optional("_Vignette"));
@@ -555,6 +599,54 @@ struct GlRenderBackend::Impl {
         glBindVertexArray(emptyVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
+        if (wholeBlocks) ScaleUpFrom(finishedFramebuffer);
+    }
+
+    // The frame's image is `source`, one texel per block: scaled up now, or by FinishImage.
+    void ScaleUpFrom(GLuint source) {
+        blockImage = source;
+        if (overlayFinishes)
+            scaleUpPending = true;
+        else
+            BlitBlockImage();
+    }
+
+    // One texel per block, scaled up to the output without filtering: the driver does this
+    // far faster than a full-screen shader pass. Reading the scene's pixels back this way also
+    // waits for the frame's drawing (once per frame, here), so a software driver cannot queue
+    // up frames.
+    void BlitBlockImage() {
+        scaleUpPending = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, blockImage);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glViewport(0, 0, outputWidth, outputHeight);
+        glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth * sceneScale, targetHeight * sceneScale,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    bool FinishImage(const glm::vec4* colour) {
+        if (!colour || !blockImage) {
+            if (scaleUpPending) BlitBlockImage();
+            return false;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, blockImage);
+        glViewport(0, 0, targetWidth, targetHeight);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(fill.id);
+        glUniform4fv(fill.color, 1, glm::value_ptr(*colour));
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        BlitBlockImage();
+        return true;
     }
 
     void Render(const RenderFrame& frame) {
@@ -565,8 +657,10 @@ struct GlRenderBackend::Impl {
         const std::uint64_t frameNumber = stats.frame + 1;
         stats = RenderStats{};
         stats.frame = frameNumber;
+        if (scaleUpPending) BlitBlockImage();  // nothing finished the last frame
         outputWidth = frame.width;
         outputHeight = frame.height;
+        blockImage = 0;
         if (frame.width <= 0 || frame.height <= 0) return;
         // The pixelate pass shows one scene pixel per block, so the scene is rendered with one
         // texel per block: the same picture at a fraction of the fill cost, which is what
@@ -620,11 +714,19 @@ void GlRenderBackend::Render(const RenderFrame& frame) { impl_->Render(frame); }
 
 const RenderStats& GlRenderBackend::LastFrameStats() const { return impl_->stats; }
 
+void GlRenderBackend::SetOverlayFinishesImage(bool on) {
+    if (!on) impl_->FinishImage(nullptr);
+    impl_->overlayFinishes = on;
+}
+
+bool GlRenderBackend::FinishImage(const glm::vec4* fill) { return impl_->FinishImage(fill); }
+
 bool GlRenderBackend::IsGles() const { return impl_->dialect == GlDialect::Es30; }
 
 std::uintptr_t GlRenderBackend::NativeTextureHandle(const Texture& texture) { return impl_->cache.TextureFor(texture); }
 
 ImageData GlRenderBackend::CaptureImage() {
+    impl_->FinishImage(nullptr);
     const int w = impl_->outputWidth, h = impl_->outputHeight;
     if (w <= 0 || h <= 0) return {};
     ImageData image(w, h);

@@ -1,5 +1,7 @@
 #include "Engine/Render/ImageData.h"
 
+#include <algorithm>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -42,6 +44,29 @@ void ImageData::Set(int x, int y, glm::u8vec4 c) {
     pixels[i + 3] = c.a;
 }
 
+ImageData HalfSize(const ImageData& image) {
+    ImageData half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    if (image.Empty()) return half;
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<unsigned>(image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                                   static_cast<std::size_t>(x)) *
+                                                      4 +
+                                                  static_cast<std::size_t>(c)]);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = std::min(2 * y, image.height - 1), y1 = std::min(2 * y + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
+            const std::size_t out =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(half.width) + static_cast<std::size_t>(x)) * 4;
+            for (int c = 0; c < 4; ++c)
+                half.pixels[out + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>((at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+        }
+    }
+    return half;
+}
+
 ImageData LoadImageFile(const std::string& path) {
     const FileReadStatus file = CheckRegularFile(path, kMaxMediaFileBytes);
     if (file != FileReadStatus::Ok) throw FormatException(path + " " + FileReadReason(file, kMaxMediaFileBytes) + ".");
@@ -54,6 +79,16 @@ ImageData LoadImageFile(const std::string& path) {
     image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
     return image;
+}
+
+ImageSize ReadImageSize(const std::string& path) {
+    const FileReadStatus file = CheckRegularFile(path, kMaxMediaFileBytes);
+    if (file != FileReadStatus::Ok) throw FormatException(path + " " + FileReadReason(file, kMaxMediaFileBytes) + ".");
+    ImageSize size;
+    int channels = 0;
+    if (!stbi_info(path.c_str(), &size.width, &size.height, &channels) || size.width <= 0 || size.height <= 0)
+        throw FormatException(path + ": cannot load image (" + stbi_failure_reason() + ")");
+    return size;
 }
 
 bool WritePng(const ImageData& image, const std::string& path) {

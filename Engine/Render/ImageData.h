@@ -24,9 +24,21 @@ struct ImageData {
     void Set(int x, int y, glm::u8vec4 colour);
 };
 
+// The next mipmap level: half the size (at least 1) with each pixel the rounded average of the
+// 2x2 block it covers; on an odd side the last column or row is averaged with itself.
+ImageData HalfSize(const ImageData& image);
+
 // Decodes PNG, JPEG, TGA, BMP... into RGBA8. Throws FormatException naming the file when it
 // is missing or cannot be decoded (a broken asset is a configuration error).
 ImageData LoadImageFile(const std::string& path);
+
+// The size an image file says it has, read from its header without decoding the pixels. Throws
+// FormatException naming the file when it is missing or its header cannot be read.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+ImageSize ReadImageSize(const std::string& path);
 
 // Writes a PNG; false with a logged warning when the file cannot be written.
 bool WritePng(const ImageData& image, const std::string& path);

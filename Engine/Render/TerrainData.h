@@ -46,6 +46,9 @@ struct TerrainData {
     int alphamapHeight = 0;
     std::vector<TerrainLayer> layers;
     std::vector<float> alphamaps;
+    // How many times the layer textures repeat across the terrain along each side (above 0).
+    // 1 stretches one tile over the whole terrain; a large terrain wants a tile every few metres.
+    float layerTiling = 1.0f;
 
     // Data files name the fields as here; the position comes from the terrain's transform.
     void VisitFields(FieldVisitor& v);

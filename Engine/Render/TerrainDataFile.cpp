@@ -1,5 +1,6 @@
 #include "Engine/Render/TerrainDataFile.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,7 @@ void TerrainData::VisitFields(FieldVisitor& v) {
     v.Field("alphamapHeight", alphamapHeight);
     v.Field("layers", layers);
     v.Field("alphamaps", alphamaps);
+    v.Field("layerTiling", layerTiling);
 }
 
 TerrainData ParseTerrainDataJson(const std::string& text, const std::string& source) {
@@ -34,8 +36,7 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
     } catch (const nlohmann::json::exception& error) {
         throw DataFileError(source + ": not valid JSON: " + error.what());
     }
-    if (!root.is_object() || root.value("$type", std::string()) != "TerrainData")
-        throw DataFileError(source + ": expected a JSON object with \"$type\": \"TerrainData\".");
+    RequireJsonType(root, source, "TerrainData");
     TerrainData data;
     JsonReadContext context{source, false, {}};
     JsonFieldReader reader(root, context, "asset");
@@ -55,6 +56,10 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
                             ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
                             std::to_string(data.alphamaps.size()) + ", expected " +
                             (weights ? std::to_string(*weights) : std::string("more than can be held")) + ".");
+    // Zero, negative or not a number would collapse or flip every texel of the ground.
+    if (!(data.layerTiling > 0.0f) || !std::isfinite(data.layerTiling))
+        throw DataFileError(source + ": \"layerTiling\" must be a finite number above 0; found " +
+                            std::to_string(data.layerTiling) + ".");
     return data;
 }
 

@@ -5,8 +5,9 @@
 //    "size": [40, 5, 40], "alphamapWidth": 2, "alphamapHeight": 2,
 //    "layers": [{"name": "grass", "color": [0.3, 0.5, 0.2, 1], "texture": "Textures/Grass"},
 //               {"name": "gravel"}],
-//    "alphamaps": [1, 0,  0, 1,  1, 0,  0.2, 0.8]}
+//    "alphamaps": [1, 0,  0, 1,  1, 0,  0.2, 0.8], "layerTiling": 10}
 //
+// "layerTiling" (repeats of the layer textures across the terrain) may be left out: 1.
 // with the layout TerrainData describes. Sizes that disagree are refused here, so a broken
 // terrain never reaches the collider or the footsteps.
 

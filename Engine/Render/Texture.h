@@ -3,6 +3,8 @@
 // uploads it on first use and again after a change.
 
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "Engine/Render/GpuResource.h"
 #include "Engine/Render/ImageData.h"
@@ -22,21 +24,38 @@ struct SamplerSettings {
 class Texture final : public GpuResource {
 public:
     explicit Texture(ImageData image, SamplerSettings sampler = {});
-    // Throws FormatException naming the file when it cannot be loaded.
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Reads only the file's header now (throws FormatException naming the file when it is
+    // missing or its header is unreadable); the pixels are decoded when first asked for, which
+    // is the first draw, so a run that never draws (headless) never decodes. A file that is
+    // gone or damaged by then (or has another size) warns once, naming it, and the texture
+    // draws white, as White() does, while keeping the header's Width() and Height().
     static std::shared_ptr<Texture> FromFile(const std::string& path, SamplerSettings sampler = {});
     // The shared 1x1 white texture that stands in for "no texture".
     static const std::shared_ptr<Texture>& White();
 
-    int Width() const { return image_.width; }
-    int Height() const { return image_.height; }
-    const ImageData& Pixels() const { return image_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Decodes a file's pixels on the first call (main thread). Their size is Width() x Height(),
+    // except for a file that could not be decoded: 1x1 white.
+    const ImageData& Pixels() const;
+    // False until the pixels of a texture from a file were asked for.
+    bool IsDecoded() const;
     const SamplerSettings& Sampler() const { return sampler_; }
 
     void SetPixels(ImageData image);
     void SetSampler(SamplerSettings sampler);
 
 private:
-    ImageData image_;
+    Texture(std::string file, ImageSize size, SamplerSettings sampler);
+    void DecodeFile() const;
+
+    std::string file_;  // set while the pixels are still to be decoded from it
+    int width_ = 0;
+    int height_ = 0;
+    mutable std::once_flag decodeOnce_;
+    mutable ImageData image_;
     SamplerSettings sampler_;
 };
 

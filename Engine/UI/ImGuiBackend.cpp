@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <span>
 
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -16,7 +17,9 @@
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/Internal/FontAtlasTexture.h"
 #include "Engine/UI/Internal/FontCheck.h"
+#include "Engine/UI/Internal/FontRasterCheck.h"
 #include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
 namespace engine {
@@ -35,8 +38,6 @@ const ImWchar kCjkRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x
 // would grow it without end, so past this many sizes a face draws scaled from the nearest.
 constexpr std::size_t kMaxSizesPerFace = 12;
 constexpr int kMinFontSize = 4, kMaxFontSize = 256;
-
-ImU32 ToColour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 // The bytes of a font file, or empty when it cannot be read or fails CheckFontBytes. ImGui's
 // stb_truetype trusts every offset in the file (and asserts, Debian building it with assertions
@@ -63,6 +64,7 @@ struct ImGuiBackend::Impl {
         std::vector<ImWchar> asked;                  // characters beyond the base ranges that texts asked for, sorted
         ImVector<ImWchar> ranges;  // the base ranges plus `asked`; the atlas reads them when it builds
         bool stale = false;        // `asked` grew: the atlas is rebuilt before the next frame
+        std::vector<std::pair<int, std::size_t>> cleanSizes;  // (size, length of `asked`) drawn by CheckFontRaster
     };
     struct PendingSize {
         std::size_t face;
@@ -75,16 +77,23 @@ struct ImGuiBackend::Impl {
     const ImGuiGlRenderer* gl = nullptr;  // desktop or ES build, for the context's dialect
     bool inFrame = false;
     std::function<std::uintptr_t(const Texture&)> textureHandle;
+    std::function<bool(const glm::vec4*)> finishBeneath;
+    // While drawing what lay under a fill handed to fillBeneath: that fill's colour, which
+    // every colour drawn then is blended with (its alpha 0 otherwise).
+    glm::vec4 coveredBy{0.0f};
     // faces[0] is the default font. A deque, so that adding a face moves none: the atlas keeps
     // pointers to the faces' glyph ranges and font bytes.
     std::deque<Face> faces;
     std::vector<PendingSize> pending;
     std::size_t atlasBuilds = 0;
+    unsigned int fontTexture = 0;  // UploadFontAtlas's, not ImGui's
 
     ~Impl() {
         if (!context) return;
         ImGui::SetCurrentContext(context);
         if (inFrame) ImGui::EndFrame();
+        DeleteFontAtlasTexture(*ImGui::GetIO().Fonts, fontTexture);
+        ReleaseFaceBytes();
         if (glReady) gl->Shutdown();
         if (sdlReady) ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext(context);
@@ -123,9 +132,36 @@ struct ImGuiBackend::Impl {
         if (DrawnBuiltIn(face)) return io.Fonts->AddFontDefault(&config);
         if (face.bytes.empty()) face.bytes = ReadFontFile(face.file);
         if (face.bytes.empty()) return nullptr;
-        config.FontDataOwnedByAtlas = false;
+        if (!DrawsCleanly(face, size, config)) return nullptr;
+        // Marked as the atlas's own so that ImGui does not clone the file for every size (it
+        // clones what it does not own); ReleaseFaceBytes takes it back before ImGui frees input.
+        config.FontDataOwnedByAtlas = true;
         return io.Fonts->AddFontFromMemoryTTF(face.bytes.data(), static_cast<int>(face.bytes.size()),
                                               static_cast<float>(size), &config, face.ranges.Data);
+    }
+
+    // The atlas draws with stb_truetype, which asserts on edges whose arithmetic it cannot
+    // trust; each size is drawn once beforehand by CheckFontRaster (again when the face's
+    // characters grew), and a size it fails on is not handed to the atlas.
+    static bool DrawsCleanly(Face& face, int size, const ImFontConfig& config) {
+        const auto key = std::make_pair(size, face.asked.size());
+        if (std::find(face.cleanSizes.begin(), face.cleanSizes.end(), key) != face.cleanSizes.end()) return true;
+        FontRasterRequest request;
+        request.pixelHeight = config.SizePixels;
+        request.oversampleH = config.OversampleH;
+        request.oversampleV = config.OversampleV;
+        for (int i = 0; i + 1 < face.ranges.Size && face.ranges[i] != 0; i += 2)
+            for (std::uint32_t c = face.ranges[i]; c <= face.ranges[i + 1]; ++c) request.codepoints.push_back(c);
+        const FontCheckResult check = CheckFontBytes(face.bytes.data(), face.bytes.size());
+        const FontRasterResult raster =
+            CheckFontRaster(face.bytes.data(), face.bytes.size(), check.faceOffset, request);
+        if (!raster.clean) {
+            Log::Warning("Font '" + face.file + "' cannot be drawn at " + std::to_string(size) + " pixels (" +
+                         raster.reason + ").");
+            return false;
+        }
+        face.cleanSizes.push_back(key);
+        return true;
     }
 
     void Load(std::size_t faceIndex, int size) {
@@ -142,9 +178,19 @@ struct ImGuiBackend::Impl {
         std::sort(face.sizes.begin(), face.sizes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
 
-    // Fonts of an atlas cannot take new glyphs: a face that was asked for new characters
-    // rebuilds the whole atlas, every face at every size it has.
+    // The faces' bytes that AddToAtlas lent the atlas are ours: clears ImGui's claim on them,
+    // before anything that makes the atlas free its input (Clear, ClearInputData, its end).
+    void ReleaseFaceBytes() {
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        for (ImFontConfig& config : atlas.ConfigData)
+            for (const Face& face : faces)
+                if (!face.bytes.empty() && config.FontData == face.bytes.data()) config.FontDataOwnedByAtlas = false;
+    }
+
+    // Fonts of an atlas cannot take new glyphs, and the atlas keeps no input once uploaded:
+    // a new size or new characters rebuild the whole atlas, every face at every size it has.
     void RebuildAtlas() {
+        ReleaseFaceBytes();
         ImGui::GetIO().Fonts->Clear();
         for (std::size_t index = 0; index < faces.size(); ++index) {
             Face& face = faces[index];
@@ -157,15 +203,26 @@ struct ImGuiBackend::Impl {
         }
     }
 
+    // Replaces the atlas's texture (ImGui's own, the first time) with one built from it now.
+    void UploadAtlas() {
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        gl->DestroyFontsTexture();
+        DeleteFontAtlasTexture(atlas, fontTexture);
+        fontTexture = UploadFontAtlas(atlas);
+        // Each font size held its own copy of the font file (ImGui clones what it is given);
+        // the glyphs are in the texture now, and a rebuild adds every size anew from the faces.
+        ReleaseFaceBytes();
+        atlas.ClearInputData();
+    }
+
     // Between frames only: ImGui locks the atlas from NewFrame to Render.
     void UpdateAtlas() {
         const bool stale = std::any_of(faces.begin(), faces.end(), [](const Face& face) { return face.stale; });
         if (!stale && pending.empty()) return;
-        if (stale) RebuildAtlas();
+        RebuildAtlas();
         for (const PendingSize& p : pending) Load(p.face, p.size);
         pending.clear();
-        gl->DestroyFontsTexture();
-        gl->CreateFontsTexture();
+        UploadAtlas();
         ++atlasBuilds;
     }
 
@@ -264,7 +321,49 @@ struct ImGuiBackend::Impl {
         }
     }
 
-    static void DrawText(ImDrawList& drawList, const UIDrawCommand& c, ImFont* font) {
+    // A colour as ImGui takes it. Under a fill drawn beforehand, a colour c drawn with alpha α
+    // must leave what "c, then the fill on top" leaves: the fill's f with alpha a turns
+    // c·α + d·(1-α) into (c·α + d·(1-α))·(1-a) + f·a; the screen beneath already holds
+    // d·(1-a) + f·a, so c becomes c·(1-a) + f·a with α kept. Exact for glyphs (white in the
+    // atlas) and plain fills; for textures only when f is black (CoverableBy).
+    ImU32 ToColour(const glm::vec4& c) const {
+        const float a = coveredBy.a;
+        const glm::vec3 rgb = glm::vec3(c) * (1.0f - a) + glm::vec3(coveredBy) * a;
+        return ImGui::ColorConvertFloat4ToU32(ImVec4(rgb.r, rgb.g, rgb.b, c.a));
+    }
+
+    static bool CoversScreen(const UIDrawCommand& c, const ImVec2& screen) {
+        const bool plainFill = c.kind != UIDrawKind::Text && !c.texture && c.fillColor.a > 0.0f &&
+                               (c.kind == UIDrawKind::Image || c.text.empty() || c.textColor.a <= 0.0f);
+        return plainFill && c.rect.x <= 0.0f && c.rect.y <= 0.0f && c.rect.xMax() >= screen.x &&
+               c.rect.yMax() >= screen.y;
+    }
+
+    // Whether commands[0, end) can be drawn after a fill of `colour` in place of before it.
+    static bool CoverableBy(std::span<const UIDrawCommand> commands, std::size_t end, const glm::vec4& colour) {
+        if (colour.r == 0.0f && colour.g == 0.0f && colour.b == 0.0f) return true;
+        return std::none_of(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(end),
+                            [](const UIDrawCommand& c) { return c.texture != nullptr; });
+    }
+
+    // Finishes the picture beneath. Returns the index of the last full-screen fill when
+    // finishBeneath laid it there; commands.size() when there is none or it did not.
+    std::size_t FinishBeneath(std::span<const UIDrawCommand> commands, const ImVec2& screen) const {
+        if (!finishBeneath) return commands.size();
+        std::size_t last = commands.size();
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (CoversScreen(commands[i], screen)) {
+                last = i;
+                break;
+            }
+        if (last == commands.size() || !CoverableBy(commands, last, commands[last].fillColor)) {
+            finishBeneath(nullptr);
+            return commands.size();
+        }
+        return finishBeneath(&commands[last].fillColor) ? last : commands.size();
+    }
+
+    void DrawText(ImDrawList& drawList, const UIDrawCommand& c, ImFont* font) const {
         const float size = static_cast<float>(std::max(c.fontSize, 1));
         const float left = c.rect.x + static_cast<float>(c.padding.left);
         const float top = c.rect.y + static_cast<float>(c.padding.top);
@@ -299,6 +398,7 @@ struct ImGuiBackend::Impl {
             drawList.AddRectFilled(lo, hi, ToColour(tint));
             return;
         }
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui names a texture by a pointer-sized id
         const auto id = reinterpret_cast<ImTextureID>(textureHandle(texture));
         // Our textures keep uv (0, 0) at the picture's bottom left; ImGui's (0, 0) is the top left.
         drawList.AddImage(id, lo, hi, ImVec2(0, 1), ImVec2(1, 0), ToColour(tint));
@@ -347,9 +447,13 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of ours lives in ImGui windows: no imgui.ini
     io.LogFilename = nullptr;
+    // The atlas only as tall as its glyphs (not rounded up to a power of two, which nearly
+    // doubled it at the game's sizes); the game draws no ImGui cursor.
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight | ImFontAtlasFlags_NoMouseCursors;
     // The game owns the cursor (hidden and locked while playing).
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     impl->textureHandle = settings.textureHandle;
+    impl->finishBeneath = settings.finishBeneath;
 
     impl->sdlReady = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(settings.window), settings.glContext);
     impl->gl = &ImGuiGlRendererFor(settings.gles);
@@ -369,6 +473,7 @@ std::unique_ptr<ImGuiBackend> ImGuiBackend::Create(const ImGuiBackendSettings& s
         ImGui::SetCurrentContext(previous);
         return nullptr;
     }
+    impl->UploadAtlas();
     return std::unique_ptr<ImGuiBackend>(new ImGuiBackend(std::move(impl)));
 }
 
@@ -391,10 +496,23 @@ void ImGuiBackend::BeginFrame(const UIFrameInput& input) {
 }
 
 void ImGuiBackend::Draw(const UIDrawList& list) {
-    if (!impl_->inFrame) return;
+    if (!impl_->inFrame) {
+        if (impl_->finishBeneath) impl_->finishBeneath(nullptr);
+        return;
+    }
     ImGui::SetCurrentContext(impl_->context);
     ImDrawList& drawList = *ImGui::GetForegroundDrawList();
-    for (const UIDrawCommand& command : list.Commands()) impl_->DrawCommand(drawList, command);
+    std::span<const UIDrawCommand> commands = list.Commands();
+    const std::size_t filled = impl_->FinishBeneath(commands, ImGui::GetIO().DisplaySize);
+    if (filled < commands.size()) impl_->coveredBy = commands[filled].fillColor;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (i == filled) {
+            impl_->coveredBy = glm::vec4(0.0f);
+            continue;
+        }
+        impl_->DrawCommand(drawList, commands[i]);
+    }
+    impl_->coveredBy = glm::vec4(0.0f);
     ImGui::Render();
     impl_->inFrame = false;
     impl_->gl->RenderDrawData(ImGui::GetDrawData());

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "Engine/UI/UIBackend.h"
 
 namespace engine {
@@ -28,6 +30,12 @@ struct ImGuiBackendSettings {
     // The GL texture name of a texture (GlRenderBackend::NativeTextureHandle). Without it images
     // are drawn as plain rectangles of their colour.
     std::function<std::uintptr_t(const Texture&)> textureHandle;
+    // Finishes the picture beneath the UI (GlRenderBackend::FinishImage), laying the UI's last
+    // full-screen fill (straight alpha) over it first when `fill` is given: the renderer does
+    // that more cheaply than the UI can draw it. Returns whether it laid the fill; the UI draws
+    // the fill itself otherwise. What the UI would have drawn under a laid fill is drawn after
+    // it, in colours that carry the fill. Called once at the start of every Draw.
+    std::function<bool(const glm::vec4* fill)> finishBeneath;
     int defaultFontSize = 14;  // loaded up front, pixels
     bool gles = false;         // the context is OpenGL ES (SdlWindow::IsGles)
 };

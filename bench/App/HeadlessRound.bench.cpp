@@ -4,10 +4,8 @@
 // that allocated at all and the most any one frame made.
 // Figures and commands: bench/README.md.
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -16,22 +14,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that these pair with the operator new above.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/Support/AllocationCounter.h"
 
 namespace {
 
@@ -50,10 +33,10 @@ void BM_HeadlessGaneRound(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) app.engine().Tick();  // settle: first Starts, lists sized
         long frames = 0, allocatingFrames = 0, most = 0, total = 0;
         const AutoPlayer* player = app.engine().FindObjectOfType<AutoPlayer>(true);
-        while (!engine::Application::QuitRequested() && frames < 60 * 60 * 10 && !(player && player->Finished())) {
-            const long before = allocations.load(std::memory_order_relaxed);
+        while (!engine::Application::QuitRequested() && frames < 60L * 60 * 10 && !(player && player->Finished())) {
+            const std::size_t before = grell::testing::AllocationsSoFar();
             app.engine().Tick();
-            const long made = allocations.load(std::memory_order_relaxed) - before;
+            const long made = static_cast<long>(grell::testing::AllocationsSoFar() - before);
             ++frames;
             total += made;
             if (made > 0) ++allocatingFrames;

@@ -6,7 +6,8 @@
 //
 // each with handlers the compiler can inline behind a vtable check (Subscriber, the harshest
 // case for the aggregator) and with handlers behind a real call (OpaqueSubscriber). Each run
-// reports allocs/publish, counted by the global operator new below. Goals: no allocation,
+// reports allocs/publish, counted by the replaced global operator new (tests/Support/
+// AllocationCounter.h). Goals: no allocation,
 // within 1.5x of the virtual loop, at least 4x faster than Boost.Signals2.
 //
 // Measured (GCC 12, RelWithDebInfo, one pinned core of an idle 15-core Xeon VM, median of 20
@@ -43,7 +44,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Runtime/Modules/Core/EventAggregator/EventAggregator.h"
@@ -53,31 +53,7 @@
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/RootMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/TimeMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that the replaced operator new above is malloc-based.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/Support/AllocationCounter.h"
 
 namespace {
 
@@ -140,14 +116,14 @@ template <class S, class Publish>
 void Run(benchmark::State& state, Publish publish) {
     Fixture<S> fixture(static_cast<int>(state.range(0)));
     int warningSeconds = 3;
-    const std::size_t before = allocations;
+    const std::size_t before = grell::testing::AllocationsSoFar();
     for (auto _ : state) {
         benchmark::DoNotOptimize(warningSeconds);  // the record is not a compile-time constant
         publish(fixture, Event::InvokeCountdown(warningSeconds, 2));
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/publish"] =
-        benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/publish"] = benchmark::Counter(
+        static_cast<double>(grell::testing::AllocationsSoFar() - before) / static_cast<double>(state.iterations()));
     long long total = 0;
     for (const S& s : fixture.subscribers) total += s.sum;
     benchmark::DoNotOptimize(total);

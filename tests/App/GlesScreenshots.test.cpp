@@ -5,33 +5,18 @@
 // Tolerance: no channel of any pixel differs by more than 6 of 255, and at most 0.2 % of the
 // pixels differ at all (the two drivers round a few blended edges differently; a missing
 // precision qualifier, a wrong shader branch or a lost UI pass changes far more).
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Render/ImageData.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/GrellProcess.h"
 
 namespace grell::testing {
 namespace {
-
-std::string RunGrell(const std::string& arguments, int& status) {
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
 
 struct SceneShot {
     const char* name;
@@ -48,19 +33,18 @@ TEST_P(GlesScreenshots, MatchTheDesktopPicture) {
     const char* expectedGraphics[2] = {"Graphics: OpenGL 4", "Graphics: OpenGL ES 3"};
     for (int i = 0; i < 2; ++i) {
         const std::string png = (folder.Path() / (std::to_string(i) + ".png")).string();
-        int status = -1;
-        const std::string output =
+        const GrellRun run =
             RunGrell(std::string(contexts[i]) + GetParam().arguments + " --stepped-clock --seed 3 --frames " +
                          std::to_string(GetParam().frames) + " --screenshot '" + png + "' --data-dir '" +
                          (folder.Path() / ("data" + std::to_string(i))).string() + "'",
-                     status);
+                     "SDL_VIDEODRIVER=offscreen");
         // No GL here at all skips; GL without a working ES path is the fault this test is for.
-        if (i == 0 && output.find("running headless") != std::string::npos)
-            GTEST_SKIP() << "no offscreen GL context could be created here: " << output;
-        ASSERT_EQ(status, 0) << output;
-        ASSERT_NE(output.find(expectedGraphics[i]), std::string::npos) << "wrong context\n" << output;
+        if (i == 0 && run.output.find("running headless") != std::string::npos)
+            GTEST_SKIP() << "no offscreen GL context could be created here: " << run.output;
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_NE(run.output.find(expectedGraphics[i]), std::string::npos) << "wrong context\n" << run.output;
         images[i] = engine::LoadImageFile(png);
-        ASSERT_GT(images[i].width, 0) << output;
+        ASSERT_GT(images[i].width, 0) << run.output;
     }
     ASSERT_EQ(images[0].width, images[1].width);
     ASSERT_EQ(images[0].height, images[1].height);

@@ -1,9 +1,6 @@
 // Runs the real executable on the lit test room offscreen and checks the picture it writes.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
@@ -12,22 +9,10 @@
 #include "Engine/Render/CameraView.h"
 #include "Engine/Render/ImageData.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/GrellProcess.h"
 
 namespace grell::testing {
 namespace {
-
-std::string RunGrell(const std::string& arguments, int& status) {
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen '") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
 
 // The scene's camera, as Assets/Scenes/RenderTest.json places it.
 engine::CameraView SceneCamera() {
@@ -65,11 +50,11 @@ float Brightness(const engine::ImageData& image, glm::ivec2 centre) {
 TEST(RenderTestScreenshot, TheLitRoomShowsTheSpotLightAndTheBoxShadow) {
     TempFolder folder;
     const std::string png = (folder.Path() / "out.png").string();
-    int status = -1;
-    const std::string output = RunGrell("--scene RenderTest --frames 60 --screenshot '" + png + "' --data-dir '" +
-                                            (folder.Path() / "data").string() + "'",
-                                        status);
-    ASSERT_EQ(status, 0) << output;
+    const GrellRun run = RunGrell("--scene RenderTest --frames 60 --screenshot '" + png + "' --data-dir '" +
+                                      (folder.Path() / "data").string() + "'",
+                                  "SDL_VIDEODRIVER=offscreen");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.status, 0) << output;
     if (output.find("running headless") != std::string::npos)
         GTEST_SKIP() << "no offscreen GL context could be created here: " << output;
     ASSERT_TRUE(std::filesystem::exists(png)) << output;

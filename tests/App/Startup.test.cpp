@@ -1,34 +1,15 @@
 // Runs the real executable, as a player or a script would.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/GrellProcess.h"
 
 namespace grell::testing {
 namespace {
-
-struct ProcessResult {
-    int status;
-    std::string output;
-};
-
-ProcessResult RunGrell(const std::string& arguments) {
-    std::string command = std::string("'") + GRELL_EXECUTABLE + "' " + arguments + " 2>&1";
-    ProcessResult run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -49,7 +30,7 @@ class AutoplayLookSettingsTest : public StartupTest, public ::testing::WithParam
 
 TEST_P(AutoplayLookSettingsTest, TheBuiltInPlayerWinsWithTheseLookSettings) {
     WriteSettings(GetParam());
-    ProcessResult run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
+    GrellRun run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Settings file"), std::string::npos) << run.output;  // read without a warning
@@ -61,34 +42,54 @@ INSTANTIATE_TEST_SUITE_P(InvertedSlowAndFast, AutoplayLookSettingsTest,
                                            R"({"lookSensitivity": 0.25, "invertLook": true})"));
 
 TEST_F(StartupTest, HeadlessFramesExitZero) {
-    ProcessResult run = RunGrell("--headless --frames 3 --scene LoopProof " + DataDir());
+    GrellRun run = RunGrell("--headless --frames 3 --scene LoopProof " + DataDir());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(StartupTest, ExitStatusTwoForBadArgumentsAndOneForAFailureWithItsReason) {
-    ProcessResult bad = RunGrell("--frames nope");
+    GrellRun bad = RunGrell("--frames nope");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--frames needs a positive whole number"), std::string::npos) << bad.output;
-    ProcessResult missing = RunGrell("--headless --scene NoSuchScene " + DataDir());
+    GrellRun missing = RunGrell("--headless --scene NoSuchScene " + DataDir());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("grell: Scene 'NoSuchScene' cannot be loaded"), std::string::npos) << missing.output;
-    ProcessResult noAssets = RunGrell("--headless --assets '" + folder.Path().string() + "' " + DataDir());
+    GrellRun noAssets = RunGrell("--headless --assets '" + folder.Path().string() + "' " + DataDir());
     EXPECT_EQ(noAssets.status, 1);
     EXPECT_NE(noAssets.output.find("the game's data was not found"), std::string::npos) << noAssets.output;
 }
 
 TEST_F(StartupTest, HelpAndVersion) {
-    ProcessResult help = RunGrell("--help");
+    GrellRun help = RunGrell("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--autoplay"), std::string::npos);
-    ProcessResult version = RunGrell("--version");
+    GrellRun version = RunGrell("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("grell ", 0), 0u) << version.output;
 }
 
+// `grell` answers the command line by itself and starts the game program beside it for the
+// rest: alone in a folder it still answers --version, --help and wrong arguments, and a run
+// fails with a reason instead of crashing or doing nothing.
+TEST_F(StartupTest, TheCommandLineAnswersAloneAndSaysWhenTheGameIsMissing) {
+    const std::filesystem::path alone = folder.Path() / "bin" / "grell";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(GRELL_EXECUTABLE, alone);
+    const auto run = [&](const std::string& arguments) { return RunProgram(alone.string(), arguments); };
+    const GrellRun version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, RunGrell("--version").output);
+    EXPECT_EQ(run("--help").output, RunGrell("--help").output);
+    const GrellRun bad = run("--frames nope");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--frames needs a positive whole number"), std::string::npos) << bad.output;
+    const GrellRun play = run("--headless --frames 1 " + DataDir());
+    EXPECT_EQ(play.status, 1);
+    EXPECT_NE(play.output.find("grell-game"), std::string::npos) << play.output;
+}
+
 TEST_F(StartupTest, LogFileGetsTheLines) {
     std::string file = (folder.Path() / "grell.log").string();
-    ProcessResult run = RunGrell("--headless --frames 2 --scene LoopProof --log-file '" + file + "' " + DataDir());
+    GrellRun run = RunGrell("--headless --frames 2 --scene LoopProof --log-file '" + file + "' " + DataDir());
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -103,7 +104,7 @@ TEST_F(StartupTest, AutoplayByEarPlaysRoundsToTheirEndAndFindsVoicesByEar) {
     int right = 0;
     for (const char* seed : {"2", "3", "14"}) {
         SCOPED_TRACE(std::string("seed ") + seed);
-        ProcessResult run = RunGrell(std::string("--headless --autoplay=ear --seed ") + seed + " " + DataDir());
+        GrellRun run = RunGrell(std::string("--headless --autoplay=ear --seed ") + seed + " " + DataDir());
         const bool ended = run.output.find("Autoplay: round won.") != std::string::npos ||
                            run.output.find("Autoplay: round lost.") != std::string::npos;
         EXPECT_TRUE(ended) << run.output;
@@ -117,7 +118,7 @@ TEST_F(StartupTest, AutoplayByEarPlaysRoundsToTheirEndAndFindsVoicesByEar) {
 }
 
 TEST_F(StartupTest, MobileAutoplayWinsByTouchAlone) {
-    ProcessResult run = RunGrell("--headless --autoplay --mobile --seed 1 " + DataDir());
+    GrellRun run = RunGrell("--headless --autoplay --mobile --seed 1 " + DataDir());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("without a pointer"), std::string::npos) << run.output;
@@ -127,7 +128,7 @@ TEST_F(StartupTest, MobileAutoplayWinsByTouchAlone) {
 // As a desktop player: every button is clicked with the mouse through the event system, also
 // the level's Start while the start interstitial covers it (the player waits for it to close).
 TEST_F(StartupTest, DesktopAutoplayWinsWithTheMouseAlone) {
-    ProcessResult run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
+    GrellRun run = RunGrell("--headless --autoplay --seed 1 " + DataDir());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 1 of 1 round(s) won."), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("without a pointer"), std::string::npos) << run.output;
@@ -148,13 +149,12 @@ TEST_F(StartupTest, ARunThatFallsShortOfWhatWasAskedExitsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProcessResult run = RunGrell(c.arguments + " " + DataDir());
+        GrellRun run = RunGrell(c.arguments + " " + DataDir());
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     const std::string written = (folder.Path() / "shot.png").string();
-    ProcessResult shot =
-        RunGrell("--headless --frames 2 --scene LoopProof --screenshot '" + written + "' " + DataDir());
+    GrellRun shot = RunGrell("--headless --frames 2 --scene LoopProof --screenshot '" + written + "' " + DataDir());
     EXPECT_EQ(shot.status, 0) << shot.output;
     EXPECT_TRUE(std::ifstream(written).good());
 }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/Faults/GrellProcess.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/GrellProcess.h"
 
 namespace grell::testing {
 namespace {

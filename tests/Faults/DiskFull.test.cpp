@@ -10,8 +10,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Prefs/KeyValueStore.h"
 #include "tests/Faults/FaultyVfs.h"
-#include "tests/Faults/GrellProcess.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/GrellProcess.h"
 
 namespace grell::testing {
 namespace {

@@ -56,4 +56,30 @@ void EngineFixture::RunFor(double seconds) {
     engine_->Tick();
 }
 
+void EngineFixture::TouchTap(std::int64_t finger, glm::vec2 at, int framesAfter) {
+    scripted.TouchDown(finger, at);
+    Tick();
+    scripted.TouchUp(finger, at);
+    Tick(framesAfter);
+}
+
+void EngineFixture::TouchHold(std::int64_t finger, glm::vec2 from, glm::vec2 to, double seconds) {
+    scripted.TouchDown(finger, from);
+    Tick();
+    scripted.TouchMove(finger, to);
+    RunFor(seconds);
+    scripted.TouchUp(finger, to);
+}
+
+void EngineFixture::TouchSwipe(std::int64_t finger, glm::vec2 from, glm::vec2 to, int steps) {
+    scripted.TouchDown(finger, from);
+    Tick();
+    for (int i = 1; i <= steps; ++i) {
+        scripted.TouchMove(finger, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+        Tick();
+    }
+    scripted.TouchUp(finger, to);
+    Tick();
+}
+
 }  // namespace grell::testing

@@ -101,17 +101,26 @@ void GlResourceCache::Upload(const Texture& texture, GpuTexture& gpu) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // GL's first row is the bottom one; uv (0, 0) is meant to be the image's bottom left, as
     // in the mesh formats we load, so rows go up flipped.
-    std::vector<std::uint8_t> flipped(image.pixels.size());
+    ImageData flipped(image.width, image.height);
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y)
         std::copy_n(
             image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.height - 1 - y)),
-            row, flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+            row, flipped.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.pixels.data());
     const SamplerSettings& s = texture.Sampler();
     const bool point = s.filter == FilterMode::Point || s.filter == FilterMode::PointMipmapped;
     const bool mips = s.filter == FilterMode::Trilinear || s.filter == FilterMode::PointMipmapped;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here, not by glGenerateMipmap: a software renderer draws them
+    // with a blit shader it compiles on first use, which cost over 100 ms of the first frame.
+    GLint level = 0;
+    for (ImageData mip = std::move(flipped); mips && (mip.width > 1 || mip.height > 1);) {
+        mip = HalfSize(mip);
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     mip.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     const GLint mag = point ? GL_NEAREST : GL_LINEAR;
     const GLint min = !mips ? mag : point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);

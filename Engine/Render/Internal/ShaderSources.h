@@ -13,6 +13,7 @@ extern const char* const k_Outline_vert;
 extern const char* const k_Outline_frag;
 extern const char* const k_FullScreen_vert;
 extern const char* const k_Copy_frag;
+extern const char* const k_Fill_frag;
 extern const char* const k_Pixelate_frag;
 
 }  // namespace engine::shaders

@@ -2,6 +2,8 @@
 // is exactly one colour. The image may be smaller than the output (uSourceScale image texels
 // per output pixel) when the scene was rendered at one texel per block.
 // Vignette and film grain are worked out per block too, so they keep the blocks whole.
+// With uOneFragmentPerBlock the pass draws into an image of one texel per block (the scene
+// image's own size) and each fragment is a whole block; the result is then scaled up unfiltered.
 uniform sampler2D uImage;
 uniform float uPixelSize;
 uniform float uSourceScale;
@@ -9,6 +11,7 @@ uniform float uGamma;  // the player's display gamma, as in the plain copy
 uniform float uVignette;   // 0 none .. 1 black corners
 uniform float uGrain;      // amplitude of the grain, 0 none
 uniform float uGrainSeed;  // changes every frame so the grain crawls
+uniform bool uOneFragmentPerBlock;
 layout(location = 0) out vec4 fragColor;
 
 float Hash(vec2 p) {
@@ -21,9 +24,9 @@ float Hash(vec2 p) {
 void main() {
     float size = max(uPixelSize, 1.0);
     ivec2 extent = textureSize(uImage, 0);
-    vec2 block = floor(floor(gl_FragCoord.xy) / size);
-    vec2 centre = block * size + floor(size * 0.5);
-    ivec2 texel = ivec2(floor(centre * uSourceScale));
+    vec2 block = uOneFragmentPerBlock ? floor(gl_FragCoord.xy) : floor(floor(gl_FragCoord.xy) / size);
+    vec2 centre = block * size + floor(size * 0.5);  // in output pixels
+    ivec2 texel = uOneFragmentPerBlock ? ivec2(block) : ivec2(floor(centre * uSourceScale));
     vec4 colour = texelFetch(uImage, min(texel, extent - 1), 0);
     if (uVignette > 0.0) {
         vec2 output_size = vec2(extent) / max(uSourceScale, 1e-4);

@@ -7,7 +7,6 @@ bool ImGui_ImplOpenGL3Es_Init(const char* glslVersion);
 void ImGui_ImplOpenGL3Es_Shutdown();
 void ImGui_ImplOpenGL3Es_NewFrame();
 void ImGui_ImplOpenGL3Es_RenderDrawData(ImDrawData* drawData);
-bool ImGui_ImplOpenGL3Es_CreateFontsTexture();
 void ImGui_ImplOpenGL3Es_DestroyFontsTexture();
 bool ImGui_ImplOpenGL3Es_CreateDeviceObjects();
 
@@ -22,7 +21,6 @@ const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
                                       ImGui_ImplOpenGL3_Shutdown,
                                       ImGui_ImplOpenGL3_NewFrame,
                                       ImGui_ImplOpenGL3_RenderDrawData,
-                                      ImGui_ImplOpenGL3_CreateFontsTexture,
                                       ImGui_ImplOpenGL3_DestroyFontsTexture,
                                       ImGui_ImplOpenGL3_CreateDeviceObjects};
     return only;
@@ -32,7 +30,6 @@ const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
                                          ImGui_ImplOpenGL3_Shutdown,
                                          ImGui_ImplOpenGL3_NewFrame,
                                          ImGui_ImplOpenGL3_RenderDrawData,
-                                         ImGui_ImplOpenGL3_CreateFontsTexture,
                                          ImGui_ImplOpenGL3_DestroyFontsTexture,
                                          ImGui_ImplOpenGL3_CreateDeviceObjects};
     static const ImGuiGlRenderer es{"#version 300 es",
@@ -40,7 +37,6 @@ const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
                                     ImGui_ImplOpenGL3Es_Shutdown,
                                     ImGui_ImplOpenGL3Es_NewFrame,
                                     ImGui_ImplOpenGL3Es_RenderDrawData,
-                                    ImGui_ImplOpenGL3Es_CreateFontsTexture,
                                     ImGui_ImplOpenGL3Es_DestroyFontsTexture,
                                     ImGui_ImplOpenGL3Es_CreateDeviceObjects};
     return gles ? es : desktop;

@@ -13,8 +13,7 @@ struct ImGuiGlRenderer {
     void (*Shutdown)();
     void (*NewFrame)();
     void (*RenderDrawData)(ImDrawData* drawData);
-    bool (*CreateFontsTexture)();
-    void (*DestroyFontsTexture)();
+    void (*DestroyFontsTexture)();  // ImGui's own RGBA one; the UI uploads its own (FontAtlasTexture.h)
     bool (*CreateDeviceObjects)();
 };
 

@@ -7,11 +7,9 @@
 // that mixing in real time takes, goal under 10 %.
 // Run pinned to a benchmark core: taskset -c 12 build/default/bench/Engine/Acoustics/grell_engine_acoustics_bench
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
@@ -26,28 +24,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/PhysicsSubsystem.h"
 #include "bench/Engine/Acoustics/GaneSoundScene.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/Support/AllocationCounter.h"
 
 namespace {
 
@@ -94,15 +71,15 @@ void GaneOcclusionAndRooms(benchmark::State& state) {
             audio.Occlusion().Update(ear, dt);
         };
         for (int i = 0; i < 600; ++i) frame();  // warm up: every probe traced, every vector sized
-        const long before = gAllocations.load();
+        const std::size_t before = grell::testing::AllocationsSoFar();
         const std::uint64_t castsBefore = tracer.CastCount();
         long frames = 0;
         for (auto _ : state) {
             frame();
             ++frames;
         }
-        state.counters["allocs/frame"] =
-            benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+        state.counters["allocs/frame"] = benchmark::Counter(
+            static_cast<double>(grell::testing::AllocationsSoFar() - before) / static_cast<double>(frames));
         state.counters["casts/frame"] =
             benchmark::Counter(static_cast<double>(tracer.CastCount() - castsBefore) / static_cast<double>(frames));
         state.counters["3D sources"] = spatial;

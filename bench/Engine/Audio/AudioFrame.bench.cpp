@@ -1,32 +1,15 @@
 // Cost of one audio frame in a steady scene: 16 looping 3D voices that move, a listener that
 // turns, and a one-shot every few frames. "allocs/frame" counts heap allocations made inside
-// the measured frames (operator new is counted below); it should read 0.
+// the measured frames (counted by tests/Support/AllocationCounter.h); it should read 0.
 
 #include "Engine/Audio/LoopbackAudioBackend.h"
 #include "Engine/Audio/NullAudioBackend.h"
+#include "tests/Support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that these pair with the operator new above.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,15 +61,15 @@ void RunFrames(benchmark::State& state, AudioBackend& backend, Render render) {
         scene.Frame(backend);
         render();
     }
-    const long before = gAllocations.load();
+    const std::size_t before = grell::testing::AllocationsSoFar();
     long frames = 0;
     for (auto _ : state) {
         scene.Frame(backend);
         render();
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(grell::testing::AllocationsSoFar() - before) / static_cast<double>(frames));
 }
 
 void NullBackendFrame(benchmark::State& state) {

@@ -10,18 +10,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Render/MeshGenerators.h"
-#include "bench/Engine/Render/OffscreenGl.h"
+#include "tests/Support/OffscreenGl.h"
 
 namespace {
 
 using namespace engine;
 constexpr int kWidth = 1280, kHeight = 720;
 
-using Context = grell::bench::OffscreenGl;
+using Context = grell::testing::OffscreenGl;
 
 Context& Shared() {
     static Context c = [] {
-        Context context = grell::bench::OpenOffscreenGl();
+        // 1280x720; a 512-texel shadow map: the rooms are small, and filling the map is a
+        // large share of a frame on llvmpipe.
+        Context context = Context::Open(WindowSettings{}, GlRenderBackendSettings{512});
         return context;
     }();
     return c;

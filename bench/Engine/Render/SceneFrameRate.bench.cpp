@@ -8,14 +8,12 @@
 // Goal: the level at >= 60 fps and >= 0.6x the single lit box of the same run.
 // Figures and commands: bench/README.md.
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <SDL.h>
@@ -35,23 +33,8 @@
 #include "Engine/Platform/SdlWindow.h"
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
-#include "bench/Engine/Render/OffscreenGl.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that these pair with the operator new above.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/Support/AllocationCounter.h"
+#include "tests/Support/OffscreenGl.h"
 
 namespace {
 
@@ -63,11 +46,13 @@ constexpr const char* kSingleBox = R"({"objects": [
    "components": [{"type": "MeshRenderer", "primitive": "Box", "materials": ["Engine/Materials/Crate"]}]},
   {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "lightType": "Directional"}]}]})";
 
-using Context = grell::bench::OffscreenGl;
+using Context = grell::testing::OffscreenGl;
 
 Context& Shared() {
     static Context c = [] {
-        Context context = grell::bench::OpenOffscreenGl();
+        // 1280x720; a 512-texel shadow map: the rooms are small, and filling the map is a
+        // large share of a frame on llvmpipe.
+        Context context = Context::Open(WindowSettings{}, GlRenderBackendSettings{512});
         Resources::SetAssetsRoot(std::string(GRELL_SOURCE_DIR) + "/Assets");
         RegisterRenderTypes(TypeRegistry::Instance());
         RegisterPhysicsTypes(TypeRegistry::Instance());
@@ -172,7 +157,7 @@ void BM_EngineGaneLevel(benchmark::State& state) {
         game->engine().Tick();
         game->window().Present();
     }
-    const long before = allocations.load();
+    const std::size_t before = grell::testing::AllocationsSoFar();
     const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
         game->engine().Tick();
@@ -181,8 +166,8 @@ void BM_EngineGaneLevel(benchmark::State& state) {
     state.counters["cpu ms/frame"] =
         benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(grell::testing::AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_EngineSingleLitBox)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -68,10 +68,7 @@ protected:
     // A tap with the first touch; the GUI pointer is y-down, input is y-up.
     void Tap(const engine::Rect& rect) {
         const glm::vec2 at{rect.center().x, 720.0f - rect.center().y};
-        scripted.TouchDown(1, at);
-        Tick();
-        scripted.TouchUp(1, at);
-        Tick(2);
+        TouchTap(1, at, 2);
     }
 
     engine::NullUIBackend* backend_ = nullptr;
@@ -151,10 +148,7 @@ TEST_P(UiAdPresenterScreens, TheCloseMarkIsAFingerSizedTargetInsideTheSafeArea) 
 
     // Two pixels in from its lower left corner (input is y up).
     const glm::vec2 at{close->x + 2.0f, static_cast<float>(s.height) - (close->yMax() - 2.0f)};
-    scripted.TouchDown(1, at);
-    Tick();
-    scripted.TouchUp(1, at);
-    Tick(2);
+    TouchTap(1, at, 2);
     EXPECT_FALSE(presenter_->Fullscreen().has_value());
     EXPECT_TRUE(engine_->HasFocus());
     RunFor(0.1);

@@ -38,10 +38,7 @@ protected:
         SettingsStore::Set(s);
     }
     GameManager* LoadGane() {
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        manager = engine_->FindObjectOfType<GameManager>();
+        manager = LevelFixture::LoadGane();
         captions = engine_->FindObjectOfType<Captions>();
         return manager;
     }

@@ -14,11 +14,13 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerRaycast.h"
+#include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneFile.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
@@ -28,15 +30,7 @@
 
 namespace {
 
-class GaneSceneTest : public grell::testing::LevelFixture {
-protected:
-    GameManager* LoadGane() {
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        return engine_->FindObjectOfType<GameManager>();
-    }
-};
+class GaneSceneTest : public grell::testing::LevelFixture {};
 
 bool DrawnInHierarchy(engine::GameObject& object) {
     for (auto* renderer : object.GetComponentsInChildren<engine::MeshRenderer>())
@@ -122,6 +116,137 @@ TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDraw
             EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.01f) << name << " axis " << axis;
             EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.01f) << name << " axis " << axis;
         }
+    }
+}
+
+bool Under(const engine::Transform& transform, const engine::GameObject& ancestor) {
+    for (const engine::Transform* t = &transform; t; t = t->Parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// What holds a drawn part up: its own box collider, or (a mesh of several boxes drawn in one
+// call) the colliders of its children that draw nothing themselves.
+engine::Bounds SolidBounds(engine::MeshRenderer& part) {
+    engine::Bounds solid;
+    if (auto* own = part.gameObject().GetComponent<engine::BoxCollider>()) solid.Encapsulate(ColliderBounds(*own));
+    for (auto* collider : part.gameObject().GetComponentsInChildren<engine::BoxCollider>())
+        if (&collider->gameObject() != &part.gameObject() &&
+            !collider->gameObject().GetComponent<engine::MeshRenderer>())
+            solid.Encapsulate(ColliderBounds(*collider));
+    return solid;
+}
+
+bool IsGlass(const engine::GameObject& object) {
+    auto* occluder = object.GetComponent<engine::AudioOccluder>();
+    return occluder && occluder->material == engine::AcousticMaterial::Glass;
+}
+
+// The windows are cut into the outer walls: the frames, the panes and the walls around them
+// are solid where they are drawn, every pane is glass to the ear, and around the openings the
+// walls close up with no gap left by the cut (rays through the whole outer wall, from outside,
+// all stop in it).
+TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
+    ASSERT_NE(LoadGane(), nullptr);
+    engine::GameObject* windows = engine_->FindGameObject("Windows");
+    ASSERT_NE(windows, nullptr);
+    std::vector<engine::MeshRenderer*> drawnParts = windows->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_GE(drawnParts.size(), 2u) << "frames and panes";
+    for (const char* wall : {"WallSouth", "WallWest"}) {
+        engine::GameObject* object = engine_->FindGameObject(wall);
+        ASSERT_NE(object, nullptr) << wall;
+        for (auto* part : object->GetComponentsInChildren<engine::MeshRenderer>()) drawnParts.push_back(part);
+    }
+    for (auto* part : drawnParts) {
+        const std::string name = part->gameObject().Name();
+        const engine::Bounds solid = SolidBounds(*part), drawn = part->WorldBounds();
+        ASSERT_FALSE(solid.empty) << name << " is drawn but not solid";
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(solid.min[axis], drawn.min[axis], 0.002f) << name << " axis " << axis;
+            EXPECT_NEAR(solid.max[axis], drawn.max[axis], 0.002f) << name << " axis " << axis;
+        }
+    }
+
+    int panes = 0;
+    for (auto* pane : windows->GetComponentsInChildren<engine::BoxCollider>()) {
+        if (!IsGlass(pane->gameObject())) continue;
+        ++panes;
+        // Straight through each quarter of the pane: the glass stops the ray.
+        const engine::Bounds box = ColliderBounds(*pane);
+        const bool alongX = box.Size().x > box.Size().z;
+        const glm::vec3 through = alongX ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        for (float a : {-0.25f, 0.25f})
+            for (float h : {-0.25f, 0.25f}) {
+                glm::vec3 from = box.Center() - through * 1.0f;
+                from[alongX ? 0 : 2] += a * box.Size()[alongX ? 0 : 2];
+                from.y += h * box.Size().y;
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(from, through, hit, 2.0f)) << pane->gameObject().Name();
+                EXPECT_TRUE(IsGlass(hit.collider->gameObject()))
+                    << pane->gameObject().Name() << ": the ray met " << hit.collider->gameObject().Name();
+            }
+    }
+    EXPECT_GE(panes, 4) << "panes of glass";
+
+    // The house's outline: (fixed coordinate, along-x wall?, from, to); the front door and the
+    // closet's doorway are closed by their doors.
+    struct Wall {
+        float at;
+        bool alongX;
+        float from, to;
+        float outwards;  // the side the rays come from
+    };
+    const Wall outer[] = {{0.0f, true, -10.0f, 10.0f, -1.0f},
+                          {16.0f, true, -10.0f, -2.0f, 1.0f},
+                          {16.0f, true, 2.0f, 10.0f, 1.0f},
+                          {10.0f, false, 0.0f, 16.0f, 1.0f},
+                          {-10.0f, false, 0.0f, 16.0f, -1.0f}};
+    int throughWindows = 0;
+    for (const Wall& wall : outer)
+        for (float along = wall.from + 0.1f; along < wall.to - 0.05f; along += 0.2f)
+            for (float y : {0.3f, 0.95f, 1.5f, 2.05f, 2.6f}) {
+                const glm::vec3 onWall = wall.alongX ? glm::vec3(along, y, wall.at) : glm::vec3(wall.at, y, along);
+                const glm::vec3 out = wall.alongX ? glm::vec3(0, 0, wall.outwards) : glm::vec3(wall.outwards, 0, 0);
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(onWall + out * 1.0f, -out, hit, 1.3f))
+                    << "a gap in the outer wall at " << onWall.x << ", " << onWall.y << ", " << onWall.z;
+                EXPECT_LT(hit.distance, 1.0f) << "the ray went past the wall's outer face at " << onWall.x << ", "
+                                              << onWall.y << ", " << onWall.z;
+                if (Under(hit.collider->transform(), *windows)) ++throughWindows;
+            }
+    EXPECT_GT(throughWindows, 0) << "the windows are in the outer walls";
+}
+
+// Moonlight through the windows lies on the floors as flat shapes drawn just above them (the
+// floor's collider is what is walked on), at each floor's centre so that the floor's planks
+// run on unbroken into the light.
+TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
+    ASSERT_NE(LoadGane(), nullptr);
+    engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
+    ASSERT_NE(moonlight, nullptr);
+    const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_GE(patches.size(), 2u);
+    for (auto* patch : patches) {
+        const std::string name = patch->gameObject().Name();
+        EXPECT_TRUE(patch->gameObject().GetComponentsInChildren<engine::Collider>(true).empty()) << name;
+        const engine::Bounds drawn = patch->WorldBounds();
+        ASSERT_FALSE(drawn.empty) << name;
+        EXPECT_GT(drawn.Size().x * drawn.Size().z, 0.5f) << name << ": big enough to see";
+        int onFloor = 0;  // furniture may stand in the light: those points are skipped
+        for (float fx : {0.1f, 0.5f, 0.9f})
+            for (float fz : {0.1f, 0.5f, 0.9f}) {
+                const glm::vec3 above(drawn.min.x + fx * drawn.Size().x, 1.0f, drawn.min.z + fz * drawn.Size().z);
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(above, {0, -1, 0}, hit, 2.0f)) << name;
+                if (hit.collider->gameObject().Name().rfind("Floor", 0) != 0) continue;
+                ++onFloor;
+                const glm::vec3 floor = hit.collider->transform().Position();
+                EXPECT_NEAR(drawn.max.y, hit.point.y, 0.01f) << name << " floats above or sinks into the floor";
+                EXPECT_GT(drawn.min.y, hit.point.y) << name << " is drawn under the floor's top";
+                EXPECT_NEAR(patch->transform().Position().x, floor.x, 1e-3f) << name;
+                EXPECT_NEAR(patch->transform().Position().z, floor.z, 1e-3f) << name;
+            }
+        EXPECT_GT(onFloor, 0) << name << " lies on no floor";
     }
 }
 

@@ -25,13 +25,7 @@ protected:
         config.isMobile = mobile;
         engine::Application::Configure(config);
         engine::Screen::SetSize(width, height);
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        auto* manager = engine_->FindObjectOfType<GameManager>();
-        ASSERT_NE(manager, nullptr);
-        manager->StartGame();
-        Tick(2);
+        ASSERT_NO_FATAL_FAILURE(StartGaneRound(2));
         look = engine_->FindObjectOfType<CameraController>();
         ASSERT_NE(look, nullptr);
         ASSERT_TRUE(look->Enabled());
@@ -91,14 +85,7 @@ TEST_P(PausedLookTest, NoLookTurnsTheViewWhilePaused) {
             return;
         }
         const glm::vec2 from(700.0f, 300.0f);
-        scripted.TouchDown(9, from);
-        Tick();
-        for (int i = 1; i <= 10; ++i) {
-            scripted.TouchMove(9, from + glm::vec2(dx, dy) * (static_cast<float>(i) / 10.0f));
-            Tick();
-        }
-        scripted.TouchUp(9, from + glm::vec2(dx, dy));
-        Tick();
+        TouchSwipe(9, from, from + glm::vec2(dx, dy), 10);
     };
     for (int i = 0; i < 3; ++i) drag(500.0f, 100.0f);
     EXPECT_FLOAT_EQ(Yaw(), yaw);
@@ -130,14 +117,7 @@ TEST_P(SwipeSpeedTest, ASwipeAcrossHalfTheScreenTurnsAboutAQuarter) {
     const float w = static_cast<float>(c.width), y = static_cast<float>(c.height) * 0.5f;
     // From just right of the middle towards the right edge, in 30 steps, one a frame.
     const float from = w * 0.5f + 2.0f, to = w - 2.0f;
-    scripted.TouchDown(7, {from, y});
-    Tick();
-    for (int i = 1; i <= 30; ++i) {
-        scripted.TouchMove(7, {from + (to - from) * static_cast<float>(i) / 30.0f, y});
-        Tick();
-    }
-    scripted.TouchUp(7, {to, y});
-    Tick();
+    TouchSwipe(7, {from, y}, {to, y}, 30);
     const float turned = TurnedFrom(start);
     const float perQuarter = (to - from) * 90.0f / turned;
     RecordProperty(std::string("swipe_pixels_per_quarter_turn_") + c.name, std::to_string(perQuarter));

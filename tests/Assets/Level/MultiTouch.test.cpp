@@ -34,13 +34,7 @@ protected:
         engine::Screen::SetSize(2340, 1080);
         engine::Screen::SetDpi(420.0f);
         engine::Screen::SetSafeInsets({100, 0, 0, 0});
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        auto* manager = engine_->FindObjectOfType<GameManager>();
-        ASSERT_NE(manager, nullptr);
-        manager->StartGame();
-        Tick(30);
+        ASSERT_NO_FATAL_FAILURE(StartGaneRound(30));
         player = engine_->FindObjectOfType<PlayerController>();
         ASSERT_NE(player, nullptr);
         stick = player->movementJoystick.Get();
@@ -96,20 +90,14 @@ TEST_F(MultiTouchTest, OneFingerWalksWhileAnotherLooksAndAThirdTaps) {
 
     // A third finger taps the pause button while both others stay down.
     const glm::vec2 pause = CentreOf("PauseButton");
-    scripted.TouchDown(13, pause);
-    Tick();
-    scripted.TouchUp(13, pause);
-    Tick();
+    TouchTap(13, pause);
     EXPECT_TRUE(Find("PauseMenu")->ActiveSelf()) << "the tap of a third finger is a click";
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     scripted.TouchUp(11, rest + glm::vec2(0.0f, 90.0f));
     scripted.TouchUp(12, LookPoint() - glm::vec2(240.0f, 0.0f));
     Tick();
     const glm::vec2 resume = CentreOf("ResumeButton");
-    scripted.TouchDown(14, resume);
-    Tick();
-    scripted.TouchUp(14, resume);
-    Tick();
+    TouchTap(14, resume);
     ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
     ExpectStill("all fingers up");
 }
@@ -134,11 +122,7 @@ TEST_F(MultiTouchTest, AFingerThatSlidesOffTheScreenAndLiftsThereLetsGo) {
     EXPECT_NEAR(stick->background->WorldBounds().center().x, rest.x, 0.5f) << "the stick goes back to its rest";
     // And it works again.
     const glm::vec3 before = Position();
-    scripted.TouchDown(22, rest);
-    Tick();
-    scripted.TouchMove(22, rest + glm::vec2(0.0f, 90.0f));
-    RunFor(1.0);
-    scripted.TouchUp(22, rest + glm::vec2(0.0f, 90.0f));
+    TouchHold(22, rest, rest + glm::vec2(0.0f, 90.0f), 1.0);
     EXPECT_GT(Walked(before), 0.5f);
 }
 
@@ -158,11 +142,7 @@ TEST_F(MultiTouchTest, TouchesTheSystemCancelsLeaveNothingHeld) {
     ExpectStill("after the system cancelled both touches");
     // The same finger ids come back later as new touches and work.
     const glm::vec3 before = Position();
-    scripted.TouchDown(31, rest);
-    Tick();
-    scripted.TouchMove(31, rest + glm::vec2(0.0f, 90.0f));
-    RunFor(1.0);
-    scripted.TouchUp(31, rest + glm::vec2(0.0f, 90.0f));
+    TouchHold(31, rest, rest + glm::vec2(0.0f, 90.0f), 1.0);
     EXPECT_GT(Walked(before), 0.5f);
 }
 

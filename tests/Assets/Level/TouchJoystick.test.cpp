@@ -26,13 +26,7 @@ protected:
         config.isMobile = true;
         engine::Application::Configure(config);
         engine::Screen::SetSize(1280, 720);
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        auto* manager = engine_->FindObjectOfType<GameManager>();
-        ASSERT_NE(manager, nullptr);
-        manager->StartGame();
-        Tick(30);
+        ASSERT_NO_FATAL_FAILURE(StartGaneRound(30));
         player = engine_->FindObjectOfType<PlayerController>();
         ASSERT_NE(player, nullptr);
         stick = player->movementJoystick.Get();
@@ -46,11 +40,7 @@ protected:
     // Press at `at`, drag 60 pixels up, hold a second, release: the distance walked.
     float WalkWithTheStick(glm::vec2 at) {
         const glm::vec3 before = Position();
-        scripted.TouchDown(3, at);
-        Tick();
-        scripted.TouchMove(3, at + glm::vec2(0.0f, 60.0f));
-        RunFor(1.0);
-        scripted.TouchUp(3, at + glm::vec2(0.0f, 60.0f));
+        TouchHold(3, at, at + glm::vec2(0.0f, 60.0f), 1.0);
         Tick(2);
         const glm::vec3 after = Position();
         return glm::length(glm::vec2(after.x - before.x, after.z - before.z));
@@ -116,12 +106,8 @@ TEST_F(TouchJoystickTest, APadConnectedBeforeTheLevelOrOnADesktopLeavesTheContro
         engine::ApplicationConfig config = engine::Application::Config();
         config.isMobile = mobile;
         engine::Application::Configure(config);
-        engine::SceneFile::Install(*engine_, grell::testing::SourceAssets() / "Scenes");
         if (mobile) PadEvent(engine::InputEvent::Kind::GamepadAdded, 1);
-        engine_->LoadSceneNow("Gane");
-        Tick(2);
-        engine_->FindObjectOfType<GameManager>()->StartGame();
-        Tick(30);
+        ASSERT_NO_FATAL_FAILURE(StartGaneRound(30));
         EXPECT_FALSE(ControlsShown());
         PadEvent(mobile ? engine::InputEvent::Kind::GamepadRemoved : engine::InputEvent::Kind::GamepadAdded, 1);
         EXPECT_EQ(ControlsShown(), mobile);

@@ -1,18 +1,7 @@
 #include "tests/Assets/MenuAndPlayer/MenuAndPlayerFixture.h"
 
 #include "Assets/InstallMediation.h"
-#include "Assets/Scripts/GameRegistration.h"
-#include "Engine/Audio/AudioSubsystem.h"
-#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/SceneFile.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/Physics/PhysicsSubsystem.h"
-#include "Engine/Physics/PhysicsTypes.h"
-#include "Engine/Render/RenderTypes.h"
-#include "Engine/UI/NullUIBackend.h"
-#include "Engine/UI/RegisterUITypes.h"
-#include "Engine/UI/UISubsystem.h"
 #include "Packages/Mediation/Lumen.h"
 #include "Runtime/Factory/Bootstrap.h"
 #include "Runtime/Factory/RegisterStartupHook.h"
@@ -20,31 +9,13 @@
 
 namespace grell::testing {
 
-struct MenuAndPlayerFixture::Subsystems {
-    engine::PhysicsSubsystem physics;
-    RecordingAudioBackend audioBackend;
-    engine::AudioSubsystem audio{audioBackend};
-    engine::UISubsystem ui{std::make_unique<engine::NullUIBackend>()};
-};
-
-MenuAndPlayerFixture::MenuAndPlayerFixture() : subsystems_(std::make_unique<Subsystems>()) {
-    engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-    engine::RegisterPhysicsTypes(registry);
-    engine::RegisterAudioTypes(registry);
-    engine::RegisterRenderTypes(registry);
-    engine::RegisterUITypes(registry);
-    RegisterMenuAndPlayerTypes();
-    RegisterAdTypes();
-    engine_->AddSubsystem(&subsystems_->physics);
-    engine_->AddSubsystem(&subsystems_->audio);
-    engine_->AddSubsystem(&subsystems_->ui);
+MenuAndPlayerFixture::MenuAndPlayerFixture()
+    : GameSceneFixture(std::make_unique<RecordingAudioBackend>(), LevelTypes::NotRegistered) {
     engine::Screen::SetSize(1280, 720);
 }
 
 MenuAndPlayerFixture::~MenuAndPlayerFixture() {
-    // Objects go before the subsystems they are registered with.
-    engine_.reset();
-    subsystems_.reset();
+    DestroySceneAndSubsystems();
     lumen::Lumen::Uninstall();
 }
 
@@ -63,10 +34,6 @@ void MenuAndPlayerFixture::StartSdk() {
     if (!lumen::Lumen::IsInstalled()) InstallMediation(true, 1);
 }
 
-void MenuAndPlayerFixture::Build(const std::string& sceneJson) {
-    engine::SceneFile::BuildFromText(*engine_, sceneJson, "test");
-}
-
 engine::GameObject* MenuAndPlayerFixture::Find(const std::string& name) const { return engine_->FindGameObject(name); }
 
 int MenuAndPlayerFixture::InterstitialRequests() const {
@@ -76,6 +43,8 @@ int MenuAndPlayerFixture::InterstitialRequests() const {
     return count;
 }
 
-RecordingAudioBackend& MenuAndPlayerFixture::audio() { return subsystems_->audioBackend; }
+RecordingAudioBackend& MenuAndPlayerFixture::audio() {
+    return static_cast<RecordingAudioBackend&>(audioBackend());  // the one the constructor gave
+}
 
 }  // namespace grell::testing

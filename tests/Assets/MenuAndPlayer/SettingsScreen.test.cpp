@@ -272,10 +272,7 @@ TEST_F(SettingsScreenTest, ATapOnARowFocusesAndConfirmsIt) {
     const float x = static_cast<float>(engine::Screen::Width()) * 0.3f;
     bool found = false;
     for (float y = static_cast<float>(engine::Screen::Height()); y > 0 && !found; y -= 6.0f) {
-        scripted.TouchDown(1, {x, y});
-        Tick();
-        scripted.TouchUp(1, {x, y});
-        Tick(3);
+        TouchTap(1, {x, y}, 3);
         if (screen->FocusedLabel() == "Captions") found = true;
         if (screen->CurrentPage() != SettingsScreen::Page::Main || !screen->IsOpen()) break;
     }

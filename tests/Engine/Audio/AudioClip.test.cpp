@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioClipLoader.h"
+#include "Engine/Audio/Internal/OggVorbisInfo.h"
 
 #include "AudioTestSignals.h"
 #include "Engine/Core/Exceptions.h"
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AudioClip, FromSamplesDescribesTheSamples) {
-    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(2 * 22050), 2, 44100);
+    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(std::size_t{2 * 22050}), 2, 44100);
     EXPECT_EQ(stereo->Name(), "pair");
     EXPECT_EQ(stereo->Format(), AudioSampleFormat::Int16);
     EXPECT_EQ(stereo->Channels(), 2);
@@ -50,7 +51,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path Write(const std::string& name, int format, int channels, const std::vector<float>& samples) {
-        const fs::path path = dir / name;
+        fs::path path = dir / name;
         SF_INFO info{};
         info.samplerate = 44100;
         info.channels = channels;
@@ -164,6 +165,64 @@ TEST_F(ClipFiles, DecodesOnFirstUseAtTheHeadersLength) {
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
         EXPECT_NE(log.Lines()[0].text.find(path.string()), std::string::npos) << log.Lines()[0].text;
         EXPECT_EQ(orphan->Samples(), static_cast<int>(tone.size()));
+    }
+}
+
+// Ogg Vorbis clips take their format and length from the first and last pages instead of from
+// libsndfile's decoder: for every shipped clip and for files written here they agree with what
+// libsndfile reads. A file cut short, with a damaged last page or not Vorbis at all is left to
+// libsndfile, and still loads as libsndfile reads it.
+TEST_F(ClipFiles, OggPagesGiveTheFormatAndLengthLibsndfileReads) {
+    const auto sndfileInfo = [](const fs::path& path) {
+        SF_INFO info{};
+        SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+        if (file) sf_close(file);
+        return std::make_pair(file != nullptr, info);
+    };
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(GRELL_SOURCE_DIR) / "Assets"))
+        if (entry.path().extension() == ".ogg") files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
+    std::vector<float> stereo;
+    for (float s : test::SineSamples(300.0f, 0.7f, 0.5f, 48000)) stereo.insert(stereo.end(), {s, -s});
+    files.push_back(Write("stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, stereo));
+    files.push_back(
+        Write("mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, test::SineSamples(440.0f, 1.3f, 0.5f, 22050)));
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.string());
+        const auto [opened, info] = sndfileInfo(path);
+        ASSERT_TRUE(opened);
+        const std::optional<OggVorbisInfo> pages = ReadOggVorbisInfo(path.string());
+        ASSERT_TRUE(pages.has_value());
+        EXPECT_EQ(pages->channels, info.channels);
+        EXPECT_EQ(pages->sampleRate, info.samplerate);
+        EXPECT_EQ(pages->frames, info.frames);
+    }
+
+    std::ifstream in(files.back(), std::ios::binary);
+    const std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string damagedLastPage = ogg;
+    damagedLastPage[damagedLastPage.size() - 3] ^= 0x5a;
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {{"cut.ogg", ogg.substr(0, ogg.size() - 700)},
+                 {"damaged.ogg", damagedLastPage},
+                 {"riff.ogg", "RIFF" + ogg.substr(4)},
+                 {"empty.ogg", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = dir / c.file;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(ReadOggVorbisInfo(path.string()).has_value());
+        LogCapture log;
+        const auto clip = LoadAudioClip(path.string());
+        const auto [opened, info] = sndfileInfo(path);
+        ASSERT_EQ(clip != nullptr, opened);
+        if (clip) {
+            EXPECT_EQ(clip->Channels(), info.channels);
+            EXPECT_EQ(clip->Frequency(), info.samplerate);
+        }
     }
 }
 

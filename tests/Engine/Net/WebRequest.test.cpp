@@ -1,7 +1,8 @@
 // Transfers on the worker thread, polled from the main thread: a local file arrives whole, a
 // missing one is a connection error, and a request dropped in flight does not hang. Addresses
 // other than http(s) are refused (also behind a redirect), special files are not read, and a
-// body over the cap or a server that never answers ends the request as a failure.
+// body over the cap or a server that never answers ends the request as a failure. libcurl is
+// opened by the first request: one that cannot open it fails saying why.
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Net/Libcurl.h"
 #include "Engine/Net/WebRequest.h"
 #include "tests/Support/EngineFixture.h"
 #include "tests/Support/LocalHttpServer.h"
@@ -91,7 +93,7 @@ TEST(WebRequest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST(WebRequest, ABodyOverTheCapFailsWithoutBeingKept) {
-    Server server([](const std::string&) { return Server::Reply::Body(std::string(64 * 1024, 'x'), 64); });
+    Server server([](const std::string&) { return Server::Reply::Body(std::string(std::size_t{64 * 1024}, 'x'), 64); });
     auto request = engine::WebRequest::Get(server.Url("/big"), {.maxBodyBytes = 1 << 20});
     request->Send();
     ASSERT_TRUE(WaitDone(*request));
@@ -121,6 +123,38 @@ TEST(WebRequest, ALocalRequestReadsOnlyRegularFiles) {
         EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError) << path;
         EXPECT_NE(request->Error().find("Not a regular file"), std::string::npos) << request->Error();
     }
+}
+
+// libcurl is not linked: the first request opens it. A file that is missing or is not libcurl
+// fails the request as a connection error naming the cause (no crash, no hang, nothing kept),
+// and once the library can be found again the next request works.
+TEST(WebRequest, WithoutLibcurlARequestFailsSayingWhyAndALaterOneLoadsIt) {
+    Server server([](const std::string&) { return Server::Reply::Body("hello"); });
+    struct Case {
+        std::string fileName;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"libgrell-no-such-curl.so.4", "libcurl could not be loaded"},
+                          Case{"libm.so.6", "libm.so.6 has no curl_global_init"}}) {
+        engine::libcurl::SetFileNames({c.fileName});
+        for (const auto& request : {engine::WebRequest::Get(server.Url("/body")),
+                                    engine::WebRequest::GetFile(std::string(GRELL_SOURCE_DIR) + "/README.md")}) {
+            request->Send();
+            ASSERT_TRUE(WaitDone(*request)) << c.fileName;
+            EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError) << c.fileName;
+            EXPECT_NE(request->Error().find(c.reason), std::string::npos) << request->Error();
+            EXPECT_TRUE(request->Data().empty());
+            EXPECT_EQ(request->ResponseCode(), 0);
+        }
+        EXPECT_FALSE(engine::libcurl::IsOpen()) << c.fileName;
+    }
+    engine::libcurl::SetFileNames(engine::libcurl::DefaultFileNames());
+    auto request = engine::WebRequest::Get(server.Url("/body"));
+    request->Send();
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_EQ(request->Result(), engine::WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(request->Data().size(), 5u);
+    EXPECT_TRUE(engine::libcurl::IsOpen());
 }
 
 }  // namespace

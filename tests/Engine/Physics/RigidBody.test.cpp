@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,23 @@ TEST(RigidBodyTest, ACrouchingPlayerKeepsStandingOnTheFloor) {
     }
     // Half height 0.5: the origin settles 0.5 above the floor, not through it.
     EXPECT_NEAR(world.Position(player).y, 0.5f, 0.03f);
+}
+
+// More touching pairs than the world keeps ready-made contact records for: the ones past
+// them must collide all the same.
+TEST(RigidBodyTest, NineHundredBallsAllComeToRestOnTheFloor) {
+    PhysicsWorld world;
+    test::AddFloor(world);
+    std::vector<BodyId> balls;
+    for (int x = 0; x < 30; ++x)
+        for (int z = 0; z < 30; ++z)
+            balls.push_back(
+                AddBall(world, {static_cast<float>(x) * 1.5f - 22.0f, 0.8f, static_cast<float>(z) * 1.5f - 22.0f}));
+    StepFor(world, 100);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        SCOPED_TRACE("ball " + std::to_string(i));
+        ASSERT_NEAR(world.Position(balls[i]).y, 0.5f, 0.05f);
+    }
 }
 
 TEST(RigidBodyTest, StepRejectsNegativeAndNonFiniteDt) {

@@ -1,5 +1,8 @@
 #include "Engine/Render/GlRenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
@@ -16,7 +19,7 @@ constexpr int kHeight = 180;
 class GlRenderBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlTestContext& context = GlTestContext::Shared(kWidth, kHeight);
+        grell::testing::OffscreenGl& context = SharedGlContext(kWidth, kHeight);
         if (!context.renderer) GTEST_SKIP() << "no offscreen GL context: " << context.error;
         renderer = context.renderer.get();
         QualitySettings::SetShadowsEnabled(true);
@@ -155,6 +158,76 @@ TEST_F(GlRenderBackendTest, VignetteAndGrainKeepBlocksWholeAndTheCentreUnchanged
     scene.pixelate.SetFloat("_GrainSeed", 2.0f);
     const ImageData next = RenderAndCapture(scene.frame);
     EXPECT_NE(next.pixels, grainy.pixels) << "another seed, another grain";
+}
+
+// The vignette darkens each block by its centre's place on the output (not on the smaller
+// image the pass shades, one texel per block): every block of a flat grey picture is the grey
+// times the falloff at that block's centre.
+TEST_F(GlRenderBackendTest, VignetteDarkensEachBlockByItsCentreOnTheOutput) {
+    scene.frame.items.clear();
+    scene.frame.lights.clear();
+    scene.frame.camera.clearColor = {0.5f, 0.5f, 0.5f, 1};
+    scene.frame.imageEffect = &scene.pixelate;
+    const float grey = RenderAndCapture(scene.frame).At(0, 0).r;
+    const float strength = 0.6f;
+    scene.pixelate.SetFloat("_Vignette", strength);
+    const ImageData image = RenderAndCapture(scene.frame);
+    const float size = 4.0f;
+    float worst = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            // Output pixels counted from the bottom left, as the pass counts them.
+            const glm::vec2 centre(std::floor(static_cast<float>(x) / size) * size + 2.0f,
+                                   std::floor(static_cast<float>(kHeight - 1 - y) / size) * size + 2.0f);
+            glm::vec2 q = (centre + 0.5f) / glm::vec2(kWidth, kHeight) - 0.5f;
+            q.x *= static_cast<float>(kWidth) / static_cast<float>(kHeight);
+            const float t = std::clamp((glm::length(q) * 1.25f - 0.35f) / 0.65f, 0.0f, 1.0f);
+            const float expected = grey * (1.0f - strength * t * t * (3.0f - 2.0f * t));
+            worst = std::max(worst, std::abs(static_cast<float>(image.At(x, y).r) - expected));
+        }
+    EXPECT_LE(worst, 1.5f);
+}
+
+// A full-screen fill laid over a pixelated image is blended once per block and scaled up: the
+// picture a fill drawn over every output pixel leaves, blocks still whole, gone again in the
+// next frame; the same whether the frame's scale-up was left to FinishImage or not. An image
+// that is not pixelated is left for the caller to fill.
+TEST_F(GlRenderBackendTest, FinishImageLaysAFillOverEachBlock) {
+    struct Restore {
+        GlRenderBackend* renderer;
+        ~Restore() { renderer->SetOverlayFinishesImage(false); }
+    } restore{renderer};
+    const glm::vec4 fill{0.2f, 0.4f, 0.8f, 0.6f};
+    const ImageData sharp = RenderAndCapture(scene.frame);
+    EXPECT_FALSE(renderer->FinishImage(&fill));
+    EXPECT_EQ(renderer->CaptureImage().pixels, sharp.pixels);
+
+    scene.frame.imageEffect = &scene.pixelate;
+    // Scaled up from the scene target, then from the shaded one (vignette); finished by
+    // Render, then left to FinishImage.
+    for (const auto& [vignette, deferred] : {std::pair{0.0f, false}, {0.6f, false}, {0.0f, true}, {0.6f, true}}) {
+        SCOPED_TRACE(testing::Message() << "vignette " << vignette << (deferred ? ", deferred" : ""));
+        scene.pixelate.SetFloat("_Vignette", vignette);
+        renderer->SetOverlayFinishesImage(false);
+        const ImageData plain = RenderAndCapture(scene.frame);
+        renderer->SetOverlayFinishesImage(deferred);
+        renderer->Render(scene.frame);
+        ASSERT_TRUE(renderer->FinishImage(&fill));
+        EXPECT_FALSE(renderer->FinishImage(nullptr));
+        const ImageData filled = renderer->CaptureImage();
+        WritePng(filled, ScreenshotDir() + "/filled.png");
+        EXPECT_TRUE(BlocksUniform(filled, 4));
+        float worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int i = 0; i < 3; ++i) {
+                    const float expected =
+                        static_cast<float>(plain.At(x, y)[i]) * (1.0f - fill.a) + 255.0f * fill[i] * fill.a;
+                    worst = std::max(worst, std::abs(static_cast<float>(filled.At(x, y)[i]) - expected));
+                }
+        EXPECT_LE(worst, 1.0f);
+        EXPECT_EQ(RenderAndCapture(scene.frame).pixels, plain.pixels) << "the next frame is the scene again";
+    }
 }
 
 // Items whose bounds are out of view are left out and change nothing in the picture; a point

@@ -1,6 +1,6 @@
 #include "GlTestContext.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
 #include <glm/vec4.hpp>
@@ -8,29 +8,25 @@
 
 namespace engine::test {
 
-GlTestContext& GlTestContext::Shared(int width, int height) {
-    static GlTestContext context = [&] {
-        GlTestContext c;
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+grell::testing::OffscreenGl& SharedGlContext(int width, int height) {
+    static grell::testing::OffscreenGl& gl = [&]() -> grell::testing::OffscreenGl& {
         WindowSettings settings;
         settings.width = width;
         settings.height = height;
         settings.resizable = false;
-        settings.vsync = false;
         settings.title = "render tests";
 #ifdef GRELL_TEST_GLES
         settings.gles = true;  // the same tests, on the context a phone gives
 #endif
-        c.window = SdlWindow::Create(settings, c.error);
-        if (c.window) c.renderer = GlRenderBackend::Create(c.error);
+        grell::testing::OffscreenGl& opened = grell::testing::OffscreenGl::Shared(settings);
 #ifdef GRELL_TEST_GLES
         // A desktop context here would pass every test without trying ES at all.
-        if (c.renderer && !c.renderer->IsGles())
-            ADD_FAILURE() << "asked for OpenGL ES, got " << c.window->GraphicsDescription();
+        if (opened.renderer && !opened.renderer->IsGles())
+            ADD_FAILURE() << "asked for OpenGL ES, got " << opened.window->GraphicsDescription();
 #endif
-        return c;
+        return opened;
     }();
-    return context;
+    return gl;
 }
 
 glm::ivec2 ToPixel(const CameraView& camera, int width, int height, const glm::vec3& world) {

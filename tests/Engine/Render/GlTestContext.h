@@ -1,26 +1,22 @@
 #pragma once
-// An offscreen window with a GL renderer, shared by the device tests. Creation fails on
-// machines without a usable GL driver; tests then skip with the reason.
+// What the render device tests share: one offscreen window with a GL renderer (creation fails
+// on machines without a usable GL driver; tests then skip with the reason), and reading
+// the pictures it draws.
 
-#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Platform/SdlWindow.h"
-#include "Engine/Render/GlRenderBackend.h"
+#include "Engine/Render/CameraView.h"
+#include "Engine/Render/ImageData.h"
+#include "tests/Support/OffscreenGl.h"
 
 namespace engine::test {
 
-struct GlTestContext {
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderBackend> renderer;
-    std::string error;  // why there is no renderer
-
-    // Opens a width x height offscreen window (SDL_VIDEODRIVER defaults to offscreen).
-    static GlTestContext& Shared(int width, int height);
-};
+// The offscreen window of this test binary, width x height (SDL_VIDEODRIVER defaults to
+// offscreen), with an OpenGL ES 3.0 context in the GLES build of the tests.
+grell::testing::OffscreenGl& SharedGlContext(int width, int height);
 
 // Where a world point lands in a captured image (top row first), rounded to a pixel.
 glm::ivec2 ToPixel(const CameraView& camera, int width, int height, const glm::vec3& world);

@@ -1,10 +1,14 @@
 #include "Engine/Render/ImageData.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
 
 namespace engine {
@@ -40,6 +44,39 @@ TEST(ImageData, RefusesANegativeSizeBeforeAllocating) {
     for (const auto& [w, h] : sizes) EXPECT_THROW(ImageData(w, h), ArgumentOutOfRangeException) << w << " x " << h;
 }
 
+// Each mipmap level averages the 2x2 block under each pixel (rounded), down to 1x1; an odd side
+// averages its last column or row with itself.
+TEST(ImageData, HalfSizeAveragesEachBlockDownToOnePixel) {
+    ImageData image(4, 2, {0, 0, 0, 255});
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(1, 0, {255, 0, 0, 255});
+    image.Set(0, 1, {0, 0, 0, 255});
+    image.Set(1, 1, {1, 0, 0, 0});
+    image.Set(2, 0, {10, 20, 30, 40});
+    image.Set(3, 0, {10, 20, 30, 40});
+    image.Set(2, 1, {10, 20, 30, 40});
+    image.Set(3, 1, {10, 20, 30, 40});
+    const ImageData half = HalfSize(image);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.At(0, 0), (glm::u8vec4{128, 0, 0, 191}));  // (511 + 2) / 4, (765 + 2) / 4
+    EXPECT_EQ(half.At(1, 0), (glm::u8vec4{10, 20, 30, 40}));
+    const ImageData quarter = HalfSize(half);
+    ASSERT_EQ(quarter.width, 1);
+    ASSERT_EQ(quarter.height, 1);
+    EXPECT_EQ(quarter.At(0, 0), (glm::u8vec4{69, 10, 15, 116}));
+
+    ImageData odd(3, 1, {0, 0, 0, 0});
+    odd.Set(2, 0, {200, 100, 40, 255});
+    const ImageData oddHalf = HalfSize(odd);
+    ASSERT_EQ(oddHalf.width, 1);
+    EXPECT_EQ(oddHalf.At(0, 0), (glm::u8vec4{0, 0, 0, 0})) << "the pixel covers columns 0 and 1";
+    const ImageData column = HalfSize(ImageData(1, 5, {7, 7, 7, 7}));
+    EXPECT_EQ(column.width, 1);
+    EXPECT_EQ(column.height, 2);
+    EXPECT_EQ(column.At(0, 1), (glm::u8vec4{7, 7, 7, 7}));
+}
+
 TEST(Texture, RejectsPixelsThatDoNotMatchTheSize) {
     ImageData bad(2, 2);
     bad.pixels.resize(8);
@@ -50,6 +87,78 @@ TEST(Texture, RejectsPixelsThatDoNotMatchTheSize) {
     texture.SetSampler({FilterMode::Point, WrapMode::Clamp});
     EXPECT_NE(texture.Version(), version) << "a sampler change must reach the GPU copy";
     EXPECT_EQ(Texture::White()->Pixels().At(0, 0), (glm::u8vec4{255, 255, 255, 255}));
+}
+
+// A texture from a file knows its size from the header at once and decodes when first drawn.
+TEST(Texture, FromAFileTheSizeIsKnownAtOnceAndThePixelsArriveWhenFirstAsked) {
+    ImageData image(3, 2, {10, 20, 30, 255});
+    image.Set(2, 1, {0, 0, 255, 128});
+    const auto path = (std::filesystem::temp_directory_path() / "grell-texture-lazy.png").string();
+    ASSERT_TRUE(WritePng(image, path));
+    LogCapture log;
+    const auto texture = Texture::FromFile(path, {FilterMode::Point, WrapMode::Clamp});
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_FALSE(texture->IsDecoded());
+    EXPECT_EQ(texture->Pixels().pixels, image.pixels);
+    EXPECT_TRUE(texture->IsDecoded());
+
+    // Pixels set before the first draw replace the file's: it is never decoded (nor missed).
+    const auto replaced = Texture::FromFile(path);
+    std::filesystem::remove(path);
+    replaced->SetPixels(ImageData(4, 4, {1, 2, 3, 4}));
+    EXPECT_EQ(replaced->Width(), 4);
+    EXPECT_EQ(replaced->Pixels().At(3, 3), (glm::u8vec4{1, 2, 3, 4}));
+    EXPECT_TRUE(log.Lines().empty()) << log.Texts().front();
+
+    // A file whose header cannot be read is still refused when it is loaded, naming it.
+    std::ofstream(path, std::ios::binary) << "not an image at all";
+    EXPECT_THROW(Texture::FromFile(path), FormatException);
+    std::filesystem::remove(path);
+    EXPECT_THROW(Texture::FromFile(path), FormatException);
+}
+
+// What happens to the file between load and first draw: gone, damaged past its header, or
+// replaced by a picture of another size. Each warns once, naming the file, and draws white
+// (what "no texture" draws) at the size the header gave.
+TEST(Texture, AFileGoneOrDamagedByTheFirstDrawWarnsOnceAndDrawsWhite) {
+    const auto path = (std::filesystem::temp_directory_path() / "grell-texture-damaged.png").string();
+    const auto rewrite = [&](const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& png)> damage;
+    };
+    const Case cases[] = {
+        {"gone", [&](const std::string&) { std::filesystem::remove(path); }},
+        // The signature and the header chunk survive, the pixel data does not.
+        {"damaged", [&](const std::string& png) { rewrite(png.substr(0, 33) + std::string(64, '\x5a')); }},
+        {"another size",
+         [&](const std::string&) {
+             ASSERT_TRUE(WritePng(ImageData(5, 1, {9, 9, 9, 255}), path));
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WritePng(ImageData(8, 6, {200, 10, 10, 255}), path));
+        std::ifstream in(path, std::ios::binary);
+        const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto texture = Texture::FromFile(path);
+        c.damage(png);
+        LogCapture log;
+        const ImageData& pixels = texture->Pixels();
+        texture->Pixels();
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning) << c.what;
+        EXPECT_NE(log.Lines()[0].text.find(path), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(pixels.width, 1) << c.what;
+        EXPECT_EQ(pixels.height, 1) << c.what;
+        EXPECT_EQ(pixels.At(0, 0), Texture::White()->Pixels().At(0, 0)) << c.what;
+        EXPECT_EQ(texture->Width(), 8) << c.what;
+        EXPECT_EQ(texture->Height(), 6) << c.what;
+        EXPECT_TRUE(texture->IsDecoded()) << c.what;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

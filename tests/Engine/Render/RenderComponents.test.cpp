@@ -17,6 +17,7 @@
 #include "Engine/Render/RenderSubsystem.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/Render/SceneSettings.h"
+#include "Engine/Render/Terrain.h"
 #include "tests/Support/EngineFixture.h"
 
 namespace engine {
@@ -222,6 +223,24 @@ TEST_F(RenderComponents, MaterialAssetsLoadThroughResources) {
         ASSERT_NE(tiled.TexturePointer("_MainTex"), nullptr) << json;
         EXPECT_EQ(tiled.TexturePointer("_MainTex")->Sampler().filter, FilterMode::PointMipmapped) << json;
     }
+}
+
+// The terrain's tiling reaches the material it draws with, so its layer textures repeat by it.
+TEST_F(RenderComponents, ATerrainDrawsItsLayersAtItsDataTiling) {
+    auto yard = std::make_shared<TerrainData>();
+    yard->heightmapResolution = 2;
+    yard->heights = {0, 0, 0, 0};
+    yard->size = {80, 1, 80};
+    yard->layerTiling = 20.0f;
+    auto* terrain = engine_->CreateGameObject("Yard")->AddComponent<Terrain>();
+    terrain->SetTerrainData(yard);
+    ASSERT_EQ(terrain->SharedMaterials().size(), 1u);
+    EXPECT_EQ(terrain->SharedMaterials()[0]->GetFloat("_LayerTiling"), 20.0f);
+
+    auto untiled = std::make_shared<TerrainData>(*yard);
+    untiled->layerTiling = 1.0f;
+    terrain->SetTerrainData(untiled);
+    EXPECT_EQ(terrain->SharedMaterials()[0]->GetFloat("_LayerTiling"), 1.0f);
 }
 
 TEST(MaterialFile, RefusesWhatItCannotUse) {

@@ -123,5 +123,29 @@ TEST(TerrainDataFile, APaintMapWhoseSizeOverflowsIsRefusedByName) {
     EXPECT_THROW(DominantLayerIndex(terrain, {0.0f, 0.0f, 0.0f}), ArgumentException);
 }
 
+std::string TerrainText(const std::string& extra) {
+    return R"({"$type": "TerrainData", "heightmapResolution": 2, "heights": [0, 0, 0, 0], "size": [80, 1, 80],
+        "alphamapWidth": 1, "alphamapHeight": 1, "layers": [{"name": "grass"}], "alphamaps": [1])" +
+           extra + "}";
+}
+
+// Files written before the field stretch one tile over the terrain, as they always drew.
+TEST(TerrainDataFile, LayerTilingIsReadAndOlderFilesKeepOneTile) {
+    EXPECT_EQ(ParseTerrainDataJson(TerrainText(""), "Old.json").layerTiling, 1.0f);
+    EXPECT_EQ(ParseTerrainDataJson(TerrainText(R"(, "layerTiling": 20)"), "Yard.json").layerTiling, 20.0f);
+}
+
+TEST(TerrainDataFile, ALayerTilingThatCollapsesTheTilesIsRefusedByName) {
+    for (const char* value : {"0", "-4", "1e39"}) {
+        try {
+            ParseTerrainDataJson(TerrainText(std::string(R"(, "layerTiling": )") + value), "Bad.json");
+            ADD_FAILURE() << "layerTiling " << value << " was accepted";
+        } catch (const DataFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("Bad.json"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("layerTiling"), std::string::npos) << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The font check before stb_truetype: whole system fonts pass, and damaged copies of DejaVu Sans
-// are refused with a reason, never read out of bounds (the ASan build runs these too).
+// are refused with a reason, never read out of bounds (the ASan build runs these too). The dry
+// run of the rasteriser draws the system fonts cleanly at every size the GUI uses.
 
 #include "Engine/UI/Internal/FontCheck.h"
+#include "Engine/UI/Internal/FontRasterCheck.h"
 
 #include <filesystem>
 #include <functional>
@@ -93,14 +95,62 @@ TEST_F(FontCheckTest, RandomDamageIsNeverReadOutOfBounds) {
         EXPECT_FALSE(Check(Bytes(font.begin(), font.begin() + static_cast<long>(size))).usable) << size;
 }
 
-// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through
-// (an outline rising above a glyph box that ends at the baseline).
+// The fuzz target's settings: 24 pixels, oversampled 2 x 1 as the atlas does, the characters
+// of the game's Western languages.
+engine::FontRasterResult DryRun(const Bytes& bytes, int faceOffset, float pixelHeight) {
+    engine::FontRasterRequest request;
+    request.pixelHeight = pixelHeight;
+    request.oversampleH = 2;
+    request.oversampleV = 1;
+    for (std::uint32_t c = 0x20; c < 0x530; ++c) request.codepoints.push_back(c);
+    std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size() + 1]);
+    std::copy(bytes.begin(), bytes.end(), exact.get());
+    return engine::CheckFontRaster(exact.get(), bytes.size(), faceOffset, request);
+}
+
+TEST_F(FontCheckTest, InstalledFontsDrawCleanlyAtEverySizeTheGuiUses) {
+    std::vector<std::string> files = {kDejaVuSans};
+    for (const char* other :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"})
+        if (std::filesystem::exists(other)) files.emplace_back(other);
+    for (const std::string& file : files) {
+        const Bytes bytes = ReadBytes(file);
+        const auto check = Check(bytes);
+        ASSERT_TRUE(check.usable) << file << ": " << check.reason;
+        for (float size : {4.f, 9.f, 13.f, 24.f, 37.f, 64.f, 128.f, 256.f}) {
+            const auto raster = DryRun(bytes, check.faceOffset, size);
+            EXPECT_TRUE(raster.clean) << file << " at " << size << ": " << raster.reason;
+        }
+    }
+}
+
+TEST(FontRasterCheck, RefusesWhatItCannotDraw) {
+    const Bytes font = ReadBytes(kDejaVuSans);
+    if (font.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    EXPECT_FALSE(DryRun(font, 0, 0.f).clean);                               // no size
+    EXPECT_FALSE(DryRun(font, 0, std::nanf("")).clean);                     // no size
+    EXPECT_FALSE(DryRun(font, static_cast<int>(font.size()), 24.f).clean);  // no face there
+    engine::FontRasterRequest request;
+    request.pixelHeight = 24.f;
+    request.oversampleH = 9;  // more than the rasteriser's filter takes
+    request.codepoints = {'A'};
+    EXPECT_FALSE(engine::CheckFontRaster(font.data(), font.size(), 0, request).clean);
+}
+
+// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through:
+// an outline rising above a glyph box that ends at the baseline (the structural check), and a
+// steep edge far from the origin whose crossings disagree by rounding (the dry run).
 TEST(FontCheckRegressions, KeptFuzzInputsAreRefused) {
     const auto folder = std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font";
     std::size_t inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++inputs;
-        EXPECT_FALSE(Check(ReadBytes(entry.path().string())).usable) << entry.path();
+        const Bytes bytes = ReadBytes(entry.path().string());
+        const auto check = Check(bytes);
+        if (!check.usable) continue;
+        const auto raster = DryRun(bytes, check.faceOffset, 24.f);
+        EXPECT_FALSE(raster.clean) << entry.path() << " passes both checks";
     }
     EXPECT_GT(inputs, 0u);
 }

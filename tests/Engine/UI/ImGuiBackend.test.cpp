@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <functional>
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
 #include "tests/Engine/UI/FontMutations.h"
+#include "tests/Support/ImGuiCapture.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Resources.h"
@@ -23,7 +22,6 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/GUI.h"
 #include "Engine/UI/UISubsystem.h"
-#include "OffscreenGl.h"
 #include "UIFixture.h"
 
 namespace engine::test {
@@ -31,16 +29,7 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
 
-// Clears the window where the 3D image would be rendered.
-class ClearScreen final : public EngineSubsystem {
-public:
-    void Render() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
+using grell::testing::DistinctColours;
 
 class PauseBox final : public Component {
 protected:
@@ -51,6 +40,20 @@ protected:
         style.normal.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
         style.alignment = TextAnchor::MiddleCenter;
         GUI::Box({360, 40, 250, 120}, "Pause", style);
+    }
+};
+
+// Orange text on a blue box: the text's pixels must be blends of the two.
+constexpr glm::vec4 kBoxBlue{0.1f, 0.1f, 0.5f, 1.0f}, kTextOrange{1.0f, 0.6f, 0.1f, 1.0f};
+class OrangeTextBox final : public Component {
+protected:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 40;
+        style.normal.background = kBoxBlue;
+        style.normal.textColor = kTextOrange;
+        style.alignment = TextAnchor::MiddleCenter;
+        GUI::Box({40, 40, 400, 120}, "Mwq Grell", style);
     }
 };
 
@@ -76,28 +79,7 @@ protected:
     }
 };
 
-engine::ImageData ReadBack() {
-    engine::ImageData image(kWidth, kHeight);
-    std::vector<std::uint8_t> bottomUp(image.pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = kWidth * 4;
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
-                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    return image;
-}
-
-// Distinct colours in a top-down pixel rectangle: 1 means a flat area, no text drawn.
-std::size_t DistinctColours(const engine::ImageData& image, int x0, int y0, int x1, int y1) {
-    std::set<std::uint32_t> colours;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const glm::u8vec4 p = image.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
-        }
-    return colours.size();
-}
+engine::ImageData ReadBack() { return grell::testing::ReadBackWindow(kWidth, kHeight); }
 
 void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expected, const char* what) {
     const glm::u8vec4 p = image.At(x, y);
@@ -107,8 +89,13 @@ void ExpectColour(const engine::ImageData& image, int x, int y, glm::u8vec4 expe
 class ImGuiBackendTest : public UIFixture {
 protected:
     void SetUp() override {
-        gl = &OffscreenGl::Shared(kWidth, kHeight);
-        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->Error();
+        WindowSettings window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.resizable = false;
+        window.title = "ui tests";
+        gl = &grell::testing::OffscreenGl::Shared(window);
+        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->error;
     }
     void TearDown() override {
         if (ui_) engine_->RemoveSubsystem(ui_.get());
@@ -117,23 +104,20 @@ protected:
         ui_.reset();  // ImGui's GL objects go while the context is still there
     }
 
-    std::unique_ptr<ImGuiBackend> MakeBackend() {
-        ImGuiBackendSettings settings;
-        settings.window = gl->WindowHandle();
-        settings.glContext = gl->GlContext();
-        settings.textureHandle = [this](const Texture& texture) { return gl->TextureHandle(texture); };
-        auto backend = ImGuiBackend::Create(settings, error);
+    std::unique_ptr<ImGuiBackend> MakeBackend(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
+        auto backend = grell::testing::MakeImGuiBackend(*gl, error, std::move(finishBeneath));
         EXPECT_TRUE(backend) << error;
         return backend;
     }
 
     // Swaps the null backend of the fixture for ImGui, behind the clearing "scene" pass, at
     // the offscreen window's size.
-    ImGuiBackend* InstallImGui() {
+    ImGuiBackend* InstallImGui(std::function<bool(const glm::vec4*)> finishBeneath = {}) {
         Screen::SetSize(kWidth, kHeight);
         engine_->RemoveSubsystem(ui_.get());
+        engine_->RemoveSubsystem(&clear);
         ui_.reset();
-        auto backend = MakeBackend();
+        auto backend = MakeBackend(std::move(finishBeneath));
         if (!backend) return nullptr;
         ImGuiBackend* imgui = backend.get();
         ui_ = std::make_unique<UISubsystem>(std::move(backend));
@@ -143,8 +127,8 @@ protected:
     }
 
     std::string error;
-    OffscreenGl* gl = nullptr;
-    ClearScreen clear;
+    grell::testing::OffscreenGl* gl = nullptr;
+    grell::testing::ClearScreen clear{kWidth, kHeight, {0.1f, 0.1f, 0.12f, 1.0f}};
 };
 
 TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
@@ -199,8 +183,36 @@ TEST_F(ImGuiBackendTest, DrawsCanvasAndImmediateModeBoxAboveTheScene) {
     EXPECT_NE(std::find(sizes.begin(), sizes.end(), 28), sizes.end());
 }
 
+// The glyphs' coverage is the text's alpha and nothing else: a texel must tint nothing and
+// cover nothing outside the glyph (the atlas texture samples as white with that alpha).
+TEST_F(ImGuiBackendTest, TextIsItsColourBlendedOverTheBoxByCoverageOnly) {
+    ASSERT_TRUE(InstallImGui());
+    engine_->CreateGameObject("Box")->AddComponent<OrangeTextBox>();
+    Tick(3);
+    const engine::ImageData image = ReadBack();
+    const glm::vec3 box = glm::vec3(kBoxBlue) * 255.0f, text = glm::vec3(kTextOrange) * 255.0f;
+    int covered = 0, full = 0;
+    for (int y = 45; y < 155; ++y)
+        for (int x = 45; x < 435; ++x) {
+            const glm::vec3 p = glm::vec3(image.At(x, y));
+            const float coverage = (p.r - box.r) / (text.r - box.r);  // red differs most
+            const glm::vec3 expected = box + coverage * (text - box);
+            ASSERT_NEAR(p.g, expected.g, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_NEAR(p.b, expected.b, 6.0f) << "at (" << x << ", " << y << ")";
+            ASSERT_GE(coverage, -0.03f) << "at (" << x << ", " << y << ")";
+            ASSERT_LE(coverage, 1.03f) << "at (" << x << ", " << y << ")";
+            if (coverage > 0.05f) ++covered;
+            if (coverage > 0.95f) ++full;
+        }
+    EXPECT_GT(covered, 400) << "the text is drawn";
+    EXPECT_GT(full, 100) << "the glyphs' cores are the text's own colour";
+    // Glyphs have soft edges; a quad drawn solid would be nearly all full cover.
+    EXPECT_GT(covered - full, covered / 4)
+        << "only the glyphs are covered, not their quads (" << covered << " covered, " << full << " fully)";
+}
+
 TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
-    if (Font::Cjk() == Font::Default()) GTEST_SKIP() << "no CJK font installed";
+    if (!Font::Cjk()->HasCjkGlyphs()) GTEST_SKIP() << "no CJK font installed";
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
@@ -244,7 +256,8 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
         std::vector<unsigned char> shortIndex = dejaVu;
         grell::testing::PutU16(shortIndex, grell::testing::TableOffset(dejaVu, "head") + 50, 0);
         write("ShortIndex.ttf", shortIndex);
-        write("HeaderOnly.ttf", {dejaVu.begin(), dejaVu.begin() + 12 + 16 * grell::testing::U16At(dejaVu, 4)});
+        write("HeaderOnly.ttf",
+              {dejaVu.begin(), dejaVu.begin() + 12 + 16 * std::ptrdiff_t{grell::testing::U16At(dejaVu, 4)}});
         write("Tenth.ttf", {dejaVu.begin(), dejaVu.begin() + static_cast<long>(dejaVu.size() / 10)});
     }
     ImGuiBackend* imgui = InstallImGui();
@@ -267,6 +280,105 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
     }
 }
 
+// A full-screen fill handed to the picture beneath (the renderer lays it there more cheaply)
+// as the UI finishes it must leave the picture the UI draws itself: what lies under the fill, a text, a plain panel
+// and a textured sprite, is drawn after it in colours that carry the fill. The stand-in for
+// the renderer clears to the flat scene colour with the fill blended in.
+struct FillCase {
+    const char* name;
+    glm::vec4 fill;
+    bool spriteUnder;  // a textured image drawn before the fill
+    bool handed;       // whether the fill may go beneath: textures under a non-black fill cannot
+    friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FullScreenFillTest : public ImGuiBackendTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FullScreenFillTest, HandedBeneathLeavesThePictureTheUIWouldDraw) {
+    const FillCase& param = GetParam();
+    const auto assets = data.Path() / "Assets";
+    std::filesystem::create_directories(assets / "Resources" / "UI");
+    engine::ImageData sprite(4, 4, {40, 90, 230, 255});
+    for (int x = 0; x < 4; ++x) sprite.Set(x, 3, {230, 200, 40, 255});
+    ASSERT_TRUE(WritePng(sprite, (assets / "Resources" / "UI" / "Blue.png").string()));
+    Resources::SetAssetsRoot(assets);
+    const std::string fillText = std::to_string(param.fill.r) + ", " + std::to_string(param.fill.g) + ", " +
+                                 std::to_string(param.fill.b) + ", " + std::to_string(param.fill.a);
+    const std::string spriteUnder = param.spriteUnder ? R"(
+           {"name": "Sprite", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+              "anchoredPosition": [20, -20], "sizeDelta": [120, 120]},
+             {"type": "Image", "sprite": "UI/Blue"}]},)"
+                                                      : "";
+    SceneFile::BuildFromText(*engine_,
+                             R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+         "children": [)" + spriteUnder +
+                                 R"(
+           {"name": "Hint", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+              "anchoredPosition": [160, -20], "sizeDelta": [300, 40]},
+             {"type": "Text", "text": "WASD - move", "fontSize": 28, "color": [0.9, 0.8, 0.2, 1]}]},
+           {"name": "Badge", "components": [
+             {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+              "anchoredPosition": [-20, -20], "sizeDelta": [100, 60]},
+             {"type": "Image", "color": [0.2, 0.9, 0.3, 0.7]}]},
+           {"name": "Dim", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             {"type": "Image", "color": [)" +
+                                 fillText + R"(]}]},
+           {"name": "Button", "components": [
+             {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+              "anchoredPosition": [0, 40], "sizeDelta": [200, 80]},
+             {"type": "Image", "color": [0.6, 0.1, 0.1, 0.95]}]}]}]})",
+                             "fill beneath");
+
+    ASSERT_TRUE(InstallImGui());
+    Tick(3);  // the first frame asks for the font size, the next one rasterises it
+    const engine::ImageData drawn = ReadBack();
+
+    // What the stand-in for the renderer was asked each frame: a fill (alpha 0: none).
+    std::vector<glm::vec4> asked;
+    ASSERT_TRUE(InstallImGui([&asked](const glm::vec4* fill) {
+        asked.push_back(fill ? *fill : glm::vec4(0.0f));
+        if (!fill) return false;
+        const glm::vec3 scene(0.1f, 0.1f, 0.12f);  // ClearScreen's colour
+        const glm::vec3 under = scene * (1.0f - fill->a) + glm::vec3(*fill) * fill->a;
+        grell::testing::ClearScreen(kWidth, kHeight, glm::vec4(under, 1.0f)).Render();
+        return true;
+    }));
+    Tick(3);
+    const engine::ImageData folded = ReadBack();
+    const auto dir = std::filesystem::temp_directory_path() / "grell-ui-tests";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(WritePng(folded, (dir / (std::string("FillBeneath_") + param.name + ".png")).string()));
+
+    const glm::vec4 expected = param.handed ? param.fill : glm::vec4(0.0f);
+    EXPECT_EQ(asked, std::vector<glm::vec4>(3, expected)) << "asked once per frame";
+    int worst = 0;
+    glm::ivec2 at{0};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int i = 0; i < 3; ++i) {
+                const int d = std::abs(int(drawn.At(x, y)[i]) - int(folded.At(x, y)[i]));
+                if (d > worst) {
+                    worst = d;
+                    at = {x, y};
+                }
+            }
+    EXPECT_LE(worst, 2) << "at (" << at.x << ", " << at.y << ")";
+    // The parts under the fill are really there, dimmed: the hint text and the badge.
+    EXPECT_GT(DistinctColours(folded, 160, 20, 400, 60), 4u) << "the hint under the fill";
+    EXPECT_NE(folded.At(kWidth - 60, 40), folded.At(kWidth / 2, kHeight / 2)) << "the badge under the fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, FullScreenFillTest,
+    ::testing::Values(FillCase{"BlackOverTextPanelAndSprite", {0.0f, 0.0f, 0.0f, 0.85f}, true, true},
+                      FillCase{"ColouredOverTextAndPanel", {0.2f, 0.4f, 0.8f, 0.5f}, false, true},
+                      FillCase{"ColouredOverASpriteIsDrawnByTheUI", {0.2f, 0.4f, 0.8f, 0.5f}, true, false}),
+    [](const ::testing::TestParamInfo<FillCase>& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
     ImGuiBackendSettings settings;
     std::string why;
@@ -280,5 +392,6 @@ TEST_F(ImGuiBackendTest, RefusesAMissingWindow) {
 // Registered once for the scene above.
 static const bool registeredPauseBox = [] {
     engine::TypeRegistry::Instance().AddComponent<engine::test::PauseBox>("PauseBoxForTest");
+    engine::TypeRegistry::Instance().AddComponent<engine::test::OrangeTextBox>("OrangeTextBoxForTest");
     return true;
 }();

@@ -137,6 +137,12 @@ TEST_F(ShippedLocalization, FontsAreTheSystemFonts) {
     // Noto Sans CJK where installed, the base font otherwise.
     EXPECT_EQ(fonts[LanguageType::Korean], engine::Font::Cjk());
     EXPECT_EQ(fonts[LanguageType::Japanese], engine::Font::Cjk());
+    // Without a CJK font installed, the CJK font draws from the base font's file.
+    const engine::Font& cjk = *engine::Font::Cjk();
+    if (cjk.HasCjkGlyphs())
+        EXPECT_NE(cjk.File(), engine::Font::Default()->File());
+    else
+        EXPECT_EQ(cjk.File(), engine::Font::Default()->File());
 }
 
 TEST_F(ShippedLocalization, RuntimeAssetsReferenceTheLocalizationAndEightStyles) {

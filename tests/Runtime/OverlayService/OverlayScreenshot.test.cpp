@@ -3,11 +3,8 @@
 // last. The picture is saved as grell-overlay-tests/Overlay.png under the temp folder.
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <vector>
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
@@ -27,49 +24,19 @@
 #include "Runtime/OverlayService/OverlayModules/CountdownInterstitial.h"
 #include "Runtime/OverlayService/OverlayModules/PopupInterstitial.h"
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
-#include "tests/Engine/UI/OffscreenGl.h"
 #include "tests/Runtime/Support/EditorScope.h"
 #include "tests/Support/EngineFixture.h"
+#include "tests/Support/ImGuiCapture.h"
 
 namespace grell::test {
 namespace {
 
 using namespace dorvane::VantorGames;
+using grell::testing::ClearScreen;
+using grell::testing::DistinctColours;
+using grell::testing::OffscreenGl;
 
 constexpr int kWidth = 540, kHeight = 960;  // half the reference screen: scale 0.5
-
-// Stands for the game's 3D image under the overlay.
-class ClearScreen final : public engine::EngineSubsystem {
-public:
-    void Render() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.35f, 0.45f, 0.55f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-};
-
-engine::ImageData ReadBack() {
-    engine::ImageData image(kWidth, kHeight);
-    std::vector<std::uint8_t> bottomUp(image.pixels.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = kWidth * 4;
-    for (int y = 0; y < kHeight; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(kHeight - 1 - y)),
-                    row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    return image;
-}
-
-std::size_t DistinctColours(const engine::ImageData& image, const engine::Rect& r) {
-    std::set<std::uint32_t> colours;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-            const glm::u8vec4 p = image.At(x, y);
-            colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
-        }
-    return colours.size();
-}
 
 float Luminance(const engine::ImageData& image, int x, int y) {
     const glm::u8vec4 p = image.At(x, y);
@@ -79,8 +46,13 @@ float Luminance(const engine::ImageData& image, int x, int y) {
 class OverlayScreenshot : public grell::testing::EngineFixture {
 protected:
     void SetUp() override {
-        gl = &engine::test::OffscreenGl::Shared(kWidth, kHeight);
-        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->Error();
+        engine::WindowSettings window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.resizable = false;
+        window.title = "overlay tests";
+        gl = &OffscreenGl::Shared(window);
+        if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->error;
         static const bool registered = [] {
             CoreModules::RegisterCoreModulesTypes();
             engine::RegisterUITypes(engine::TypeRegistry::Instance());
@@ -97,8 +69,9 @@ protected:
         ui.reset();  // ImGui's GL objects go while the context is still there
     }
 
-    engine::test::OffscreenGl* gl = nullptr;
-    ClearScreen clear;
+    OffscreenGl* gl = nullptr;
+    // Stands for the game's 3D image under the overlay.
+    ClearScreen clear{kWidth, kHeight, {0.35f, 0.45f, 0.55f, 1.0f}};
     std::unique_ptr<engine::UISubsystem> ui;
     std::unique_ptr<OverlayService::OverlayMinimal> overlay;
 };
@@ -106,12 +79,8 @@ protected:
 TEST_F(OverlayScreenshot, CountdownInTheLowerRightAboveTheInterstitialPopup) {
     EditorScope editor;
     engine::Screen::SetSize(kWidth, kHeight);
-    engine::ImGuiBackendSettings settings;
-    settings.window = gl->WindowHandle();
-    settings.glContext = gl->GlContext();
-    settings.textureHandle = [this](const engine::Texture& texture) { return gl->TextureHandle(texture); };
     std::string error;
-    auto backend = engine::ImGuiBackend::Create(settings, error);
+    auto backend = grell::testing::MakeImGuiBackend(*gl, error);
     ASSERT_TRUE(backend) << error;
     ui = std::make_unique<engine::UISubsystem>(std::move(backend));
     engine_->AddSubsystem(&clear);
@@ -128,7 +97,7 @@ TEST_F(OverlayScreenshot, CountdownInTheLowerRightAboveTheInterstitialPopup) {
     aggregator->Publish(CoreModules::AdsMasterEvent::InvokeCountdown(3, 2));
     Tick(3);  // the first frame asks for the font sizes, the next one rasterises them
 
-    const engine::ImageData image = ReadBack();
+    const engine::ImageData image = grell::testing::ReadBackWindow(kWidth, kHeight);
     const auto dir = std::filesystem::temp_directory_path() / "grell-overlay-tests";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(engine::WritePng(image, (dir / "Overlay.png").string()));

@@ -16,8 +16,10 @@ namespace {
 // How `font` is written in a data file: a system-font name, else its file under the resources.
 std::string FontText(const std::shared_ptr<engine::Font>& font) {
     if (!font) return {};
-    if (font == engine::Font::Cjk() && font != engine::Font::Default())
-        return std::string(LocalizationFonts::kCjkFontName);
+    // Where no CJK font is installed the CJK font draws as the default one, and is written so.
+    if (font == engine::Font::Cjk())
+        return std::string(font->HasCjkGlyphs() ? LocalizationFonts::kCjkFontName
+                                                : LocalizationFonts::kDefaultFontName);
     if (font == engine::Font::Default()) return std::string(LocalizationFonts::kDefaultFontName);
     std::error_code error;
     const std::filesystem::path relative =

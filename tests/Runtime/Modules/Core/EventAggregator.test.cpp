@@ -17,7 +17,7 @@
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/AdsMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/MasterEvents/TimeMasterEvent.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/PauseSharedEvent.h"
-#include "tests/Runtime/Support/AllocationCounter.h"
+#include "tests/Support/AllocationCounter.h"
 
 namespace CI = dorvane::VantorGames::CoreInterfaces;
 namespace CM = dorvane::VantorGames::CoreModules;
@@ -330,7 +330,7 @@ TEST_F(AggregatorTest, PublishingASmallRecordAllocatesNothing) {
     for (int i = 0; i < 4; ++i) hub.Subscribe<CM::AdsMasterEvent>(&counter);
     hub.Subscribe<CM::TimeMasterEvent>(&counter);
 
-    grell::test::AllocationCounter allocations;
+    grell::testing::AllocationCounter allocations;
     for (int i = 0; i < 100; ++i) {
         hub.Publish(CM::AdsMasterEvent::InvokeCountdown(1, 2));
         hub.Publish(CM::TimeMasterEvent(1.0f));
