@@ -160,6 +160,8 @@ void AutoPlayer::Update() {
 engine::Routine AutoPlayer::Play() {
     engine::Log::Info("Autoplay: playing " + std::to_string(rounds) + " round(s).");
     while (!finished_) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the active scene's name
+        // changes while the steps below run; this is the one they were chosen for.
         const std::string scene = Scene();
         if (scene == "Menu")
             co_await PlayMenu();

@@ -79,8 +79,8 @@ private:
 }  // namespace
 
 struct Engine::RoutineRecord {
-    std::uint64_t id;
-    Component* owner;
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
     Routine routine;
     bool alive = true;
     bool running = false;
@@ -340,7 +340,14 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
                      "' is inactive.");
         return {};
     }
-    auto record = std::make_unique<RoutineRecord>();
+    std::unique_ptr<RoutineRecord> record;
+    if (spareRoutines_.empty()) {
+        record = std::make_unique<RoutineRecord>();
+    } else {
+        record = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *record = RoutineRecord{};
+    }
     record->id = nextRoutineId_++;
     record->owner = &owner;
     record->routine = std::move(routine);
@@ -396,8 +403,18 @@ void Engine::RunRoutines() {
             record->routine = Routine();
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->alive; }),
-                    routines_.end());
+    // Ended records are kept for the next routines to start (records stay where they are
+    // while alive: a running routine's record must not move).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->alive) {
+            if (kept != i) routines_[kept] = std::move(routines_[i]);
+            ++kept;
+        } else {
+            spareRoutines_.push_back(std::move(routines_[i]));
+        }
+    }
+    routines_.resize(kept);
 }
 
 void Engine::InvokeLater(Component& owner, std::string operation, float delaySeconds) {

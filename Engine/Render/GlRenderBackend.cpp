@@ -410,8 +410,10 @@ struct GlRenderBackend::Impl {
     }
 
     static void DrawSubMesh(const SubMesh& sub) {
+        // With an element buffer bound, GL takes the byte offset into it in the pointer argument.
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset, never dereferenced here
             reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.indexStart) * sizeof(std::uint32_t)));
     }
 

@@ -59,8 +59,8 @@ void Terrain::Build() {
         for (int z = 0; z < paint.rows; ++z)
             for (int x = 0; x < paint.columns; ++x)
                 for (std::size_t l = 0; l < std::min<std::size_t>(layers, 4); ++l)
-                    paint.weights[static_cast<std::size_t>(z * paint.columns + x)][static_cast<int>(l)] =
-                        data_.Alpha(x, z, l);
+                    paint.weights[static_cast<std::size_t>(z) * static_cast<std::size_t>(paint.columns) +
+                                  static_cast<std::size_t>(x)][static_cast<int>(l)] = data_.Alpha(x, z, l);
     } else {
         paint = PaintMap{1, 1, {glm::vec4(1, 0, 0, 0)}};
     }

@@ -398,6 +398,7 @@ struct ImGuiBackend::Impl {
             drawList.AddRectFilled(lo, hi, ToColour(tint));
             return;
         }
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui names a texture by a pointer-sized id
         const auto id = reinterpret_cast<ImTextureID>(textureHandle(texture));
         // Our textures keep uv (0, 0) at the picture's bottom left; ImGui's (0, 0) is the top left.
         drawList.AddImage(id, lo, hi, ImVec2(0, 1), ImVec2(1, 0), ToColour(tint));

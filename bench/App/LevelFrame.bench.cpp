@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tests/Support/GrellProcess.h"
+
 extern char** environ;
 
 namespace {
@@ -24,18 +26,14 @@ double RunLevel(bool gles, int frames) {
                                      "--stepped-clock",      "--seed",     "5",    "--frames",
                                      std::to_string(frames), "--data-dir", dataDir};
     if (gles) args.push_back("--gles");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = grell::testing::CStringArray(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
     std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen"};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = grell::testing::CStringArray(environment);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;

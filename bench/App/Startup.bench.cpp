@@ -1,6 +1,7 @@
 // Process start to the end of the first frame, spawning the real executable with --frames 1:
 // headless (goals: under 50 ms for "Menu" and for "Gane"), windowed offscreen for "Gane"
-// (under 250 ms), and `grell --version` alone (under 10 ms).
+// (under 250 ms), and `grell --version` alone (under 10 ms). A game start includes the command
+// line's exec of grell-game, as a player's does.
 // GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
 // comparison in one run: --benchmark_repetitions with both in turn).
 // Figures and commands: bench/README.md.
@@ -15,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tests/Support/GrellProcess.h"
+
 extern char** environ;
 
 namespace {
@@ -25,15 +28,11 @@ std::string Executable() {
 }
 
 void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = grell::testing::CStringArray(args);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
     if (windowed) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> envp = grell::testing::CStringArray(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);

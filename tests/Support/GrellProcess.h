@@ -3,6 +3,7 @@
 // and an optional wrapper command in front (e.g. one that mounts the data folder read-only).
 
 #include <string>
+#include <vector>
 
 namespace grell::testing {
 
@@ -14,6 +15,13 @@ struct GrellRun {
 // `environment` is prepended as shell assignments ("NAME=value ..."), `arguments` are passed as
 // given (quote paths yourself).
 GrellRun RunGrell(const std::string& arguments, const std::string& environment = {}, const std::string& wrapper = {});
+
+// `strings` as the null-terminated array of C strings that exec and posix_spawn take; valid
+// while `strings` lives unchanged.
+std::vector<char*> CStringArray(std::vector<std::string>& strings);
+
+// Runs another program the same way (a copy of `grell` elsewhere, say).
+GrellRun RunProgram(const std::string& program, const std::string& arguments);
 
 // Single-quoted for the shell.
 std::string Quoted(const std::string& text);

@@ -38,7 +38,7 @@ protected:
         SettingsStore::Set(s);
     }
     GameManager* LoadGane() {
-        manager = LoadGaneLevel();
+        manager = LevelFixture::LoadGane();
         captions = engine_->FindObjectOfType<Captions>();
         return manager;
     }
