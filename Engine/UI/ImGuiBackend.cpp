@@ -518,6 +518,10 @@ void ImGuiBackend::Draw(const UIDrawList& list) {
     ImGui::Render();
     impl_->inFrame = false;
     impl_->gl->RenderDrawData(ImGui::GetDrawData());
+    // A software rasteriser (llvmpipe) starts on queued drawing only at a flush; the window's
+    // swap may not be one (an offscreen surface's is not), and then the UI would be drawn only
+    // when the next frame waits for its scene, after that frame's update instead of beside it.
+    FlushGlCommands();
 }
 
 bool ImGuiBackend::HasGlyphs(const Font& font, std::string_view text) const {
