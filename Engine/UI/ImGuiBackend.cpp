@@ -103,7 +103,9 @@ struct ImGuiBackend::Impl {
 
     std::size_t FaceFor(const Font* font) {
         const Font& f = font ? *font : *Font::Default();
-        const std::string file = f.File().string();
+        // The path's own string (POSIX paths are narrow): every label asks, every frame, and a
+        // copy of a long path allocates.
+        const std::string& file = f.File().native();
         for (std::size_t i = 0; i < faces.size(); ++i)
             if (faces[i].file == file) return i;
         Face& face = faces.emplace_back();

@@ -63,19 +63,24 @@ FontRasterResult CheckFontRaster(const unsigned char* data, std::size_t size, in
     }
     std::vector<bool> drawn(static_cast<std::size_t>(std::max(info.numGlyphs, 0)), false);
     std::vector<unsigned char> bitmap;
-    for (const std::uint32_t codepoint : request.codepoints) {
-        if (codepoint > 0x10FFFFu) continue;
-        const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-        if (glyph <= 0 || glyph >= info.numGlyphs || drawn[static_cast<std::size_t>(glyph)]) continue;
+    int tooLarge = -1;
+    std::vector<int> glyphs;
+    for (const std::uint32_t codepoint : request.codepoints)
+        if (codepoint <= 0x10FFFFu) glyphs.push_back(stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)));
+    if (request.everyGlyph)
+        for (int glyph = 0; glyph < info.numGlyphs; ++glyph) glyphs.push_back(glyph);
+    for (const int glyph : glyphs) {
+        if (glyph < 0 || glyph >= info.numGlyphs || drawn[static_cast<std::size_t>(glyph)]) continue;
+        if (glyph == 0 && !request.everyGlyph) continue;  // an unmapped character: the atlas skips it
         drawn[static_cast<std::size_t>(glyph)] = true;
         int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
         stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scaleX, scaleY, 0.f, 0.f, &x0, &y0, &x1, &y1);
         const long long width = static_cast<long long>(x1) - x0, height = static_cast<long long>(y1) - y0;
         if (width > kMaxGlyphSide || height > kMaxGlyphSide) {
-            result.glyph = glyph;
-            result.reason = "a glyph is larger than the atlas can hold";
-            return result;
+            // Refused below, after the others are drawn: a failed assertion says more.
+            if (tooLarge < 0) tooLarge = glyph;
+            continue;
         }
         if (width > 0 && height > 0 && failedAssertions == 0) {
             const int w = static_cast<int>(width), h = static_cast<int>(height);
@@ -87,6 +92,11 @@ FontRasterResult CheckFontRaster(const unsigned char* data, std::size_t size, in
             result.reason = "the rasteriser's own checks fail on glyph " + std::to_string(glyph);
             return result;
         }
+    }
+    if (tooLarge >= 0) {
+        result.glyph = tooLarge;
+        result.reason = "glyph " + std::to_string(tooLarge) + " is larger than the atlas can hold";
+        return result;
     }
     result.clean = true;
     return result;

@@ -19,6 +19,9 @@ struct FontRasterRequest {
     float pixelHeight = 0;  // as ImFontConfig::SizePixels: ascent to descent, in pixels
     int oversampleH = 1, oversampleV = 1;
     std::vector<std::uint32_t> codepoints;  // the characters the atlas asks for; unmapped ones are skipped
+    // Also every glyph no character maps to (the atlas never draws those alone): a superset of
+    // what any set of characters draws, for the tests and the fuzz target.
+    bool everyGlyph = false;
 };
 
 struct FontRasterResult {

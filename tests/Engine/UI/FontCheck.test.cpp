@@ -95,10 +95,11 @@ TEST_F(FontCheckTest, RandomDamageIsNeverReadOutOfBounds) {
         EXPECT_FALSE(Check(Bytes(font.begin(), font.begin() + static_cast<long>(size))).usable) << size;
 }
 
-// The fuzz target's settings: 24 pixels, oversampled 2 x 1 as the atlas does, the characters
-// of the game's Western languages.
-engine::FontRasterResult DryRun(const Bytes& bytes, int faceOffset, float pixelHeight) {
+// Oversampled 2 x 1 as the atlas does, the characters of the game's Western languages, and
+// with `everyGlyph` every other glyph too (the fuzz target's settings at 24 pixels).
+engine::FontRasterResult DryRun(const Bytes& bytes, int faceOffset, float pixelHeight, bool everyGlyph = false) {
     engine::FontRasterRequest request;
+    request.everyGlyph = everyGlyph;
     request.pixelHeight = pixelHeight;
     request.oversampleH = 2;
     request.oversampleV = 1;
@@ -149,8 +150,13 @@ TEST(FontCheckRegressions, KeptFuzzInputsAreRefused) {
         const Bytes bytes = ReadBytes(entry.path().string());
         const auto check = Check(bytes);
         if (!check.usable) continue;
-        const auto raster = DryRun(bytes, check.faceOffset, 24.f);
+        const auto raster = DryRun(bytes, check.faceOffset, 24.f, true);
         EXPECT_FALSE(raster.clean) << entry.path() << " passes both checks";
+        // This one also holds a glyph wider than any atlas; it is the rasteriser's own
+        // assertion (on a glyph no character maps to) that must refuse it.
+        if (entry.path().filename() == "steep-edge-crossings-disagree-by-rounding.ttf") {
+            EXPECT_NE(raster.reason.find("the rasteriser's own checks fail"), std::string::npos) << raster.reason;
+        }
     }
     EXPECT_GT(inputs, 0u);
 }
