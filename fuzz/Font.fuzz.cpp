@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.oversampleV = kOversampleV;
     request.codepoints = characters;
     request.everyGlyph = true;
+    // Far below the game's budget, so that one input never takes the fuzzer's whole timeout;
+    // what the game would draw beyond it is the same code at a larger size.
+    request.maxPixels = std::uint64_t{16} << 20;
     if (!engine::CheckFontRaster(data, size, check.faceOffset, request).clean) return 0;
 
     stbtt_fontinfo info;

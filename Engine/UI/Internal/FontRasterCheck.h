@@ -22,6 +22,9 @@ struct FontRasterRequest {
     // Also every glyph no character maps to (the atlas never draws those alone): a superset of
     // what any set of characters draws, for the tests and the fuzz target.
     bool everyGlyph = false;
+    // The most bitmap pixels the glyphs may need together: the largest atlas Dear ImGui builds
+    // (4096 x 32768). A face that needs more is refused before anything is drawn.
+    std::uint64_t maxPixels = std::uint64_t{4096} * 32768;
 };
 
 struct FontRasterResult {
