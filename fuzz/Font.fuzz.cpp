@@ -1,8 +1,9 @@
 // A font file, checked as the GUI checks it before the atlas build: the structural check, then
 // the private rasteriser's dry run at one size. A font both accept is then drawn by libstb's
 // stb_truetype the way Dear ImGui's atlas builder does (glyph lookup, metrics, boxes and
-// oversampled bitmaps of every glyph the game's characters map to), so a check that lets a
-// damaged font through is a finding here (a crash, an out-of-bounds read or an assertion).
+// oversampled bitmaps of the glyphs the game's characters map to, then of every glyph), so a
+// check that lets a damaged font through is a finding here (a crash, an out-of-bounds read or
+// an assertion).
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.oversampleH = kOversampleH;
     request.oversampleV = kOversampleV;
     request.codepoints = characters;
+    request.everyGlyph = true;
+    // Far below the game's budget, so that one input never takes the fuzzer's whole timeout;
+    // what the game would draw beyond it is the same code at a larger size.
+    request.maxPixels = std::uint64_t{16} << 20;
     if (!engine::CheckFontRaster(data, size, check.faceOffset, request).clean) return 0;
 
     stbtt_fontinfo info;
@@ -42,16 +47,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     std::vector<unsigned char> bitmap;
-    for (const std::uint32_t c : characters) {
-        const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
-        if (glyph == 0) continue;
+    const auto draw = [&](int glyph) {
         int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
         stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scaleX, scaleY, 0.f, 0.f, &x0, &y0, &x1, &y1);
         const int w = x1 - x0, h = y1 - y0;
-        if (w <= 0 || h <= 0) continue;
+        if (w <= 0 || h <= 0) return;
         bitmap.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
         stbtt_MakeGlyphBitmapSubpixel(&info, bitmap.data(), w, h, w, scaleX, scaleY, 0.f, 0.f, glyph);
+    };
+    for (const std::uint32_t c : characters) {
+        const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+        if (glyph != 0) draw(glyph);
     }
+    // Then every glyph, a superset of what any characters draw (the dry run drew them all too).
+    for (int glyph = 0; glyph < info.numGlyphs; ++glyph) draw(glyph);
     return 0;
 }

@@ -103,7 +103,9 @@ struct ImGuiBackend::Impl {
 
     std::size_t FaceFor(const Font* font) {
         const Font& f = font ? *font : *Font::Default();
-        const std::string file = f.File().string();
+        // The path's own string (POSIX paths are narrow): every label asks, every frame, and a
+        // copy of a long path allocates.
+        const std::string& file = f.File().native();
         for (std::size_t i = 0; i < faces.size(); ++i)
             if (faces[i].file == file) return i;
         Face& face = faces.emplace_back();
@@ -516,6 +518,10 @@ void ImGuiBackend::Draw(const UIDrawList& list) {
     ImGui::Render();
     impl_->inFrame = false;
     impl_->gl->RenderDrawData(ImGui::GetDrawData());
+    // A software rasteriser (llvmpipe) starts on queued drawing only at a flush; the window's
+    // swap may not be one (an offscreen surface's is not), and then the UI would be drawn only
+    // when the next frame waits for its scene, after that frame's update instead of beside it.
+    FlushGlCommands();
 }
 
 bool ImGuiBackend::HasGlyphs(const Font& font, std::string_view text) const {

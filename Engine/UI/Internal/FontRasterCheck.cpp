@@ -62,31 +62,59 @@ FontRasterResult CheckFontRaster(const unsigned char* data, std::size_t size, in
         return result;
     }
     std::vector<bool> drawn(static_cast<std::size_t>(std::max(info.numGlyphs, 0)), false);
-    std::vector<unsigned char> bitmap;
-    for (const std::uint32_t codepoint : request.codepoints) {
-        if (codepoint > 0x10FFFFu) continue;
-        const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-        if (glyph <= 0 || glyph >= info.numGlyphs || drawn[static_cast<std::size_t>(glyph)]) continue;
+    std::vector<int> glyphs;
+    for (const std::uint32_t codepoint : request.codepoints)
+        if (codepoint <= 0x10FFFFu) glyphs.push_back(stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)));
+    if (request.everyGlyph)
+        for (int glyph = 0; glyph < info.numGlyphs; ++glyph) glyphs.push_back(glyph);
+    // First the boxes (cheap): what is drawn, and whether it all fits the budget.
+    struct Drawn {
+        int glyph, width, height;
+    };
+    std::vector<Drawn> draws;
+    std::uint64_t pixels = 0;
+    int tooLarge = -1;
+    for (const int glyph : glyphs) {
+        if (glyph < 0 || glyph >= info.numGlyphs || drawn[static_cast<std::size_t>(glyph)]) continue;
+        if (glyph == 0 && !request.everyGlyph) continue;  // an unmapped character: the atlas skips it
         drawn[static_cast<std::size_t>(glyph)] = true;
         int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
         stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scaleX, scaleY, 0.f, 0.f, &x0, &y0, &x1, &y1);
         const long long width = static_cast<long long>(x1) - x0, height = static_cast<long long>(y1) - y0;
         if (width > kMaxGlyphSide || height > kMaxGlyphSide) {
+            // Refused after the others are drawn: a failed assertion says more.
+            if (tooLarge < 0) tooLarge = glyph;
+            continue;
+        }
+        if (width <= 0 || height <= 0) continue;
+        pixels += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+        if (pixels > request.maxPixels) {
             result.glyph = glyph;
-            result.reason = "a glyph is larger than the atlas can hold";
+            result.reason = "the glyphs need more room than an atlas holds";
             return result;
         }
-        if (width > 0 && height > 0 && failedAssertions == 0) {
-            const int w = static_cast<int>(width), h = static_cast<int>(height);
-            bitmap.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-            stbtt_MakeGlyphBitmapSubpixel(&info, bitmap.data(), w, h, w, scaleX, scaleY, 0.f, 0.f, glyph);
-        }
+        draws.push_back({glyph, static_cast<int>(width), static_cast<int>(height)});
+    }
+    if (failedAssertions != 0) {
+        result.reason = "the rasteriser's own checks fail on a glyph box";
+        return result;
+    }
+    std::vector<unsigned char> bitmap;
+    for (const Drawn& d : draws) {
+        bitmap.assign(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height), 0);
+        stbtt_MakeGlyphBitmapSubpixel(&info, bitmap.data(), d.width, d.height, d.width, scaleX, scaleY, 0.f, 0.f,
+                                      d.glyph);
         if (failedAssertions != 0) {
-            result.glyph = glyph;
-            result.reason = "the rasteriser's own checks fail on glyph " + std::to_string(glyph);
+            result.glyph = d.glyph;
+            result.reason = "the rasteriser's own checks fail on glyph " + std::to_string(d.glyph);
             return result;
         }
+    }
+    if (tooLarge >= 0) {
+        result.glyph = tooLarge;
+        result.reason = "glyph " + std::to_string(tooLarge) + " is larger than the atlas can hold";
+        return result;
     }
     result.clean = true;
     return result;

@@ -19,6 +19,12 @@ struct FontRasterRequest {
     float pixelHeight = 0;  // as ImFontConfig::SizePixels: ascent to descent, in pixels
     int oversampleH = 1, oversampleV = 1;
     std::vector<std::uint32_t> codepoints;  // the characters the atlas asks for; unmapped ones are skipped
+    // Also every glyph no character maps to (the atlas never draws those alone): a superset of
+    // what any set of characters draws, for the tests and the fuzz target.
+    bool everyGlyph = false;
+    // The most bitmap pixels the glyphs may need together: the largest atlas Dear ImGui builds
+    // (4096 x 32768). A face that needs more is refused before anything is drawn.
+    std::uint64_t maxPixels = std::uint64_t{4096} * 32768;
 };
 
 struct FontRasterResult {

@@ -38,7 +38,7 @@ protected:
         SettingsStore::Set(s);
     }
     GameManager* LoadGane() {
-        manager = LevelFixture::LoadGane();
+        manager = LoadGaneLevel();
         captions = engine_->FindObjectOfType<Captions>();
         return manager;
     }

@@ -42,7 +42,7 @@ bool DrawnInHierarchy(engine::GameObject& object) {
 // they are the hint alone. The object itself must stay drawn and solid throughout, or an
 // answered object vanishes while its prompt and collider stay behind.
 TEST_F(GaneSceneTest, EveryVoiceObjectStaysDrawnAndSolidWhenTheRoundHidesItsChildren) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->audioGrellObjects.empty());
     for (const auto& voice : manager->audioGrellObjects) {
@@ -95,7 +95,7 @@ engine::Bounds ColliderBounds(const engine::BoxCollider& collider) {
 // the hint alone): the dressing draws several parts, none solid, and the voice's collider is
 // the box around its body and all of them, so every aim at what is drawn finds the voice.
 TEST_F(GaneSceneTest, EveryVoiceObjectIsDressedAndItsColliderCoversAllThatIsDrawn) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     for (const auto& voice : manager->audioGrellObjects) {
         ASSERT_TRUE(voice);
@@ -147,7 +147,7 @@ bool IsGlass(const engine::GameObject& object) {
 // walls close up with no gap left by the cut (rays through the whole outer wall, from outside,
 // all stop in it).
 TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* windows = engine_->FindGameObject("Windows");
     ASSERT_NE(windows, nullptr);
     std::vector<engine::MeshRenderer*> drawnParts = windows->GetComponentsInChildren<engine::MeshRenderer>();
@@ -221,7 +221,7 @@ TEST_F(GaneSceneTest, WindowsAreGlassInClosedOuterWallsAndSolidWhereDrawn) {
 // floor's collider is what is walked on), at each floor's centre so that the floor's planks
 // run on unbroken into the light.
 TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* moonlight = engine_->FindGameObject("Moonlight");
     ASSERT_NE(moonlight, nullptr);
     const auto patches = moonlight->GetComponentsInChildren<engine::MeshRenderer>();
@@ -253,7 +253,7 @@ TEST_F(GaneSceneTest, MoonlightLiesOnTheFloorsInTheirOwnTexturePhase) {
 // A new player stands at the spawn looking ahead: the flashlight must be in view there, and
 // aiming anywhere at what is drawn must give its prompt.
 TEST_F(GaneSceneTest, TheFlashlightPickupIsInPlainViewFromTheSpawnAndAimingAtItGivesItsPrompt) {
-    ASSERT_NE(LoadGane(), nullptr);
+    ASSERT_NE(LoadGaneLevel(), nullptr);
     engine::GameObject* pickup = engine_->FindGameObject("FlashlightPickup");
     engine::GameObject* body = engine_->FindGameObject("Player");
     ASSERT_TRUE(pickup && body);
@@ -319,7 +319,7 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 // it, so that nothing of it shows through.
 TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
     engine::Screen::SetSize(1280, 720);
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     auto* pause = engine_->FindObjectOfType<PauseGame>();
     ASSERT_TRUE(pause && pause->pauseMenu);

@@ -24,7 +24,7 @@ engine::GameObject* LevelFixture::Find(const std::string& name) const {
     return nullptr;
 }
 
-GameManager* LevelFixture::LoadGane() {
+GameManager* LevelFixture::LoadGaneLevel() {
     engine::SceneFile::Install(*engine_, SourceAssets() / "Scenes");
     engine_->LoadSceneNow("Gane");
     Tick(2);
@@ -32,7 +32,7 @@ GameManager* LevelFixture::LoadGane() {
 }
 
 void LevelFixture::StartGaneRound(int frames) {
-    GameManager* manager = LoadGane();
+    GameManager* manager = LoadGaneLevel();
     ASSERT_NE(manager, nullptr);
     manager->StartGame();
     Tick(frames);

@@ -25,7 +25,7 @@ protected:
 
     // Loads the shipped level "Gane" from the repository's scenes and runs its first two
     // frames. Its GameManager; null when it has none.
-    GameManager* LoadGane();
+    GameManager* LoadGaneLevel();
     // Loads "Gane", starts the round and runs `frames` more frames. A fatal failure when the
     // level has no GameManager (call it inside ASSERT_NO_FATAL_FAILURE).
     void StartGaneRound(int frames);
