@@ -366,6 +366,8 @@ constexpr float kFacingItDb = 3.0f;
 constexpr float kNearVoiceDb = -40.0f;
 // Turns of the voice it follows from one place before it gives up on a bearing there.
 constexpr int kTurnsForABearing = 2;
+// Loud words straight ahead are weighed over this many frames at least.
+constexpr int kFewWordsFrames = 5;
 // A difference between the ears that only a voice well off to one side makes, dB.
 constexpr float kClearlySideDb = 2.0f;
 
@@ -672,8 +674,8 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
                     engine::Log::Info("ear trace: facing the object, balance " + std::to_string(balance) + " peak " +
                                       std::to_string(peak) + " over " + std::to_string(ear_->WordsFrames()) +
                                       " frames");
-                if (peak >= kNearVoiceDb && ear_->WordsFrames() >= kWordsFrames && std::abs(balance) <= kFacingItDb &&
-                    promptShown()) {
+                if (peak >= kNearVoiceDb && ear_->WordsFrames() >= kFewWordsFrames &&
+                    std::abs(balance) <= kFacingItDb && promptShown()) {
                     const std::string before = round && round->errorText ? round->errorText->text() : std::string();
                     co_await PressUse();
                     for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
@@ -705,20 +707,23 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
                     co_await faceIt();
                     continue;
                 }
+                // Words that fit this object (loud here, or heard from about where it stands)
+                // are weighed again, facing it, at their next turn; a quiet voice from its
+                // direction only once, as one from further behind it sounds so too.
+                const bool fits = loud ? (!bearingTaken || towardsIt) : towardsIt;
                 if (bearingTaken)
                     engine::Log::Info("Autoplay: by ear, heard the voice from (" +
                                       std::to_string(bearings_.back().from.x) + ", " +
                                       std::to_string(bearings_.back().from.z) + ") towards yaw " +
                                       std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) +
-                                      (loud && towardsIt ? "." : ", not this object."));
-                if (loud && towardsIt && ++loudTries < 3) {
-                    // Loud and from about where the object stands: face it and weigh it again.
-                    bearings_.pop_back();
+                                      (fits ? "." : ", not this object."));
+                if (fits && ++loudTries < (loud ? 3 : 2)) {
+                    if (bearingTaken) bearings_.pop_back();
                     bearingTaken = false;
                     co_await faceIt();
                     continue;
                 }
-                elsewhere = !(loud && towardsIt);
+                elsewhere = !(loud && fits);
                 decided = true;
             }
             // A whole turn of the voice went by unheard from right beside the object: the voice
