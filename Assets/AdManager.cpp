@@ -6,7 +6,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 
-engine::Ref<AdManager> AdManager::_Instance;
+engine::Ref<AdManager> AdManager::instance_;
 
 void AdManager::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("adRotator", adRotator);
@@ -18,9 +18,9 @@ void AdManager::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void AdManager::Awake() {
-    AdManager* live = _Instance.Get();
+    AdManager* live = instance_.Get();
     if (!live || live->gameObject().IsDestroying()) {
-        _Instance = this;
+        instance_ = this;
         return;
     }
     if (live != this) {

@@ -17,8 +17,8 @@
 
 class AdManager : public engine::Component {
 public:
-    // The one live scheduler (reads empty once its object is destroyed).
-    static engine::Ref<AdManager> _Instance;
+    // The one live scheduler; null once its object is destroyed.
+    static AdManager* Instance() { return instance_.Get(); }
 
     // Scene links; when empty at start, the first of each type on this object or its children,
     // and for the controller then the live AdController (AdController::Instance). With either
@@ -53,6 +53,7 @@ protected:
     void Update() override;
 
 private:
+    static engine::Ref<AdManager> instance_;
     // The game-clock time at which the next timed interstitial falls due.
     float lastTimeAdsShown = 0.0f;
     // Set on a second scheduler, whose object is on its way out: it does nothing more.

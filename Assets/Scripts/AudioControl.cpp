@@ -48,4 +48,4 @@ void AudioControl::SetAudio(bool isOn) {
     VantorSDK::Prefs()->SetBool(kSoundKey, isOn, true);
 }
 
-void AudioControl::OpenURL(std::string a) { engine::Application::OpenURL(a); }
+void AudioControl::OpenURL(const std::string& url) { engine::Application::OpenURL(url); }

@@ -27,7 +27,7 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) override;
 
     void ToggleSound();
-    void OpenURL(std::string a);
+    void OpenURL(const std::string& url);
 
     static constexpr const char* kSoundKey = "sound";
     // The stored choice, or `whenAbsent` when there is none or it cannot be read as a boolean.

@@ -267,7 +267,7 @@ void AudioBackend::SetTime(AudioVoiceId id, float seconds) {
     ChannelSeek(slot, seconds);
 }
 
-void AudioBackend::PlayOneShot(AudioVoiceId id, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioBackend::PlayOneShot(AudioVoiceId id, const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     Voice& voice = Checked(id);
     if (!clip) {
         Log::Warning("AudioBackend: PlayOneShot was called without a clip.");

@@ -95,7 +95,7 @@ public:
     // (times volumeScale), position, blend and group. Never loops; does not change Clip().
     // When all one-shot channels are busy the oldest one-shot is cut off. A null clip logs a
     // warning and plays nothing; a scale below 0 (or NaN) plays silently.
-    void PlayOneShot(AudioVoiceId voice, std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(AudioVoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
     int PlayingOneShots(AudioVoiceId voice) const;
 
     // What stands between the listener and the voice: `gain` scales the whole sound (it counts

@@ -22,10 +22,10 @@ ComponentType& TypeRegistry::AddComponentType(std::string name, std::type_index 
     if (auto it = componentsByType_.find(type); it != componentsByType_.end()) return *it->second;
     if (componentsByName_.count(name))
         throw InvalidOperationException("A component type named " + name + " is already registered.");
-    auto entry = std::make_unique<ComponentType>(ComponentType{name, type, std::move(add), {}, nullptr});
+    auto entry = std::make_unique<ComponentType>(ComponentType{std::move(name), type, std::move(add), {}, nullptr});
     ComponentType* raw = entry.get();
     components_.push_back(std::move(entry));
-    componentsByName_[name] = raw;
+    componentsByName_[raw->name] = raw;
     componentsByType_.emplace(type, raw);
     return *raw;
 }
@@ -35,10 +35,10 @@ void TypeRegistry::AddAssetType(std::string name, std::type_index type,
     if (assetsByType_.count(type)) return;
     if (assetsByName_.count(name))
         throw InvalidOperationException("An asset type named " + name + " is already registered.");
-    auto entry = std::make_unique<AssetType>(AssetType{name, type, std::move(create)});
+    auto entry = std::make_unique<AssetType>(AssetType{std::move(name), type, std::move(create)});
     AssetType* raw = entry.get();
     assets_.push_back(std::move(entry));
-    assetsByName_[name] = raw;
+    assetsByName_[raw->name] = raw;
     assetsByType_.emplace(type, raw);
 }
 

@@ -59,8 +59,8 @@ void Terrain::Build() {
         for (int z = 0; z < paint.rows; ++z)
             for (int x = 0; x < paint.columns; ++x)
                 for (std::size_t l = 0; l < std::min<std::size_t>(layers, 4); ++l)
-                    paint.weights[static_cast<std::size_t>(z * paint.columns + x)][static_cast<int>(l)] =
-                        data_.Alpha(x, z, l);
+                    paint.weights[static_cast<std::size_t>(z) * static_cast<std::size_t>(paint.columns) +
+                                  static_cast<std::size_t>(x)][static_cast<int>(l)] = data_.Alpha(x, z, l);
     } else {
         paint = PaintMap{1, 1, {glm::vec4(1, 0, 0, 0)}};
     }
@@ -72,7 +72,12 @@ void Terrain::Build() {
         const std::string index = std::to_string(l);
         material->SetColor("_LayerColor" + index, layer.color);
         if (!layer.texture.empty())
-            if (auto texture = Resources::Load<Texture>(layer.texture)) material->SetTexture("_Layer" + index, texture);
+            if (auto texture = Resources::Load<Texture>(layer.texture)) {
+                // Set on the texture itself, shared by whoever else loads it, as material files do.
+                if (layer.textureFilter == "pointMipmapped")
+                    texture->SetSampler({FilterMode::PointMipmapped, texture->Sampler().wrap});
+                material->SetTexture("_Layer" + index, texture);
+            }
     }
     material->SetFloat("_LayerTiling", data_.layerTiling);
     SetSharedMaterials({material});

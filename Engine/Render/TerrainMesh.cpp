@@ -21,7 +21,8 @@ glm::vec4 SamplePaint(const PaintMap& paint, float u, float v) {
     // Each cell is normalised before blending, so (0, 2, 0, 0) and (0, 0, 5, 0) both mean "all
     // of one layer" and meet half and half between their centres.
     auto at = [&](int cx, int cy) {
-        const glm::vec4 w = paint.weights[static_cast<std::size_t>(cy * paint.columns + cx)];
+        const glm::vec4 w = paint.weights[static_cast<std::size_t>(cy) * static_cast<std::size_t>(paint.columns) +
+                                          static_cast<std::size_t>(cx)];
         const float sum = w.x + w.y + w.z + w.w;
         return sum > 0.0f ? w / sum : glm::vec4(1, 0, 0, 0);
     };
@@ -44,7 +45,9 @@ MeshData BuildTerrainMesh(const HeightGrid& grid, const glm::vec3& size, const P
     auto height = [&](int c, int r) {
         c = std::clamp(c, 0, grid.columns - 1);
         r = std::clamp(r, 0, grid.rows - 1);
-        return grid.heights[static_cast<std::size_t>(r * grid.columns + c)] * size.y;
+        return grid.heights[static_cast<std::size_t>(r) * static_cast<std::size_t>(grid.columns) +
+                            static_cast<std::size_t>(c)] *
+               size.y;
     };
 
     MeshData mesh;

@@ -18,8 +18,12 @@ enum class TextAnchor {
 };
 
 // 0 = left/upper, 0.5 = centre, 1 = right/lower.
+// The anchors run in rows of three: column = value % 3, row = value / 3.
 inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-inline float VerticalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+inline float VerticalFraction(TextAnchor a) {
+    const int row = static_cast<int>(a) / 3;
+    return static_cast<float>(row) * 0.5f;
+}
 
 }  // namespace engine
 

@@ -39,7 +39,7 @@ std::string By(const char* service, E value) {
 }  // namespace
 
 void VantorSDK::Initialize(std::shared_ptr<CoreInterfaces::IBootstrapFactory> bootstrapFactory,
-                           std::shared_ptr<CoreInterfaces::IPlatformMapping> platformMapping) {
+                           const std::shared_ptr<CoreInterfaces::IPlatformMapping>& platformMapping) {
     if (!bootstrapFactory) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'bootstrapFactory')");
     if (!platformMapping) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'platformMapping')");
     std::lock_guard<std::mutex> lock(InstanceLock());

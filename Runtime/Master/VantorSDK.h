@@ -33,7 +33,7 @@ public:
     // engine::ArgumentNullException for an empty factory; engine::InvalidOperationException
     // "VantorSDK instance already exists!" when a facade is running (the first one stays).
     static void Initialize(std::shared_ptr<CoreInterfaces::IBootstrapFactory> bootstrapFactory,
-                           std::shared_ptr<CoreInterfaces::IPlatformMapping> platformMapping);
+                           const std::shared_ptr<CoreInterfaces::IPlatformMapping>& platformMapping);
 
     // The module registered under exactly TModule; a type that is not one of the twelve throws
     // the container's "No registration for type {0} found.".

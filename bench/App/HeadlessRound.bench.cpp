@@ -33,7 +33,7 @@ void BM_HeadlessGaneRound(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) app.engine().Tick();  // settle: first Starts, lists sized
         long frames = 0, allocatingFrames = 0, most = 0, total = 0;
         const AutoPlayer* player = app.engine().FindObjectOfType<AutoPlayer>(true);
-        while (!engine::Application::QuitRequested() && frames < 60 * 60 * 10 && !(player && player->Finished())) {
+        while (!engine::Application::QuitRequested() && frames < 60L * 60 * 10 && !(player && player->Finished())) {
             const std::size_t before = grell::testing::AllocationsSoFar();
             app.engine().Tick();
             const long made = static_cast<long>(grell::testing::AllocationsSoFar() - before);

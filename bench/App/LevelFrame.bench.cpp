@@ -3,8 +3,6 @@
 // with the touch controls and the stepped clock twice, for 60 and for 360 frames, and reports
 // the difference over the 300 frames between: start-up and loading drop out.
 // Run pinned, one run: taskset -c 12 grell_level_frame_bench
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-extern char** environ;
+#include "tests/Support/GrellProcess.h"
 
 namespace {
 
@@ -24,26 +22,10 @@ double RunLevel(bool gles, int frames) {
                                      "--stepped-clock",      "--seed",     "5",    "--frames",
                                      std::to_string(frames), "--data-dir", dataDir};
     if (gles) args.push_back("--gles");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
-    std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) environment.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    grell::testing::SpawnedProgram program(std::move(args), grell::testing::ChildEnvironment(true),
+                                           grell::testing::SpawnedProgram::Output::Kept);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started) return -1.0;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    if (!program.Run()) return -1.0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

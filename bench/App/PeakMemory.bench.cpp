@@ -4,10 +4,6 @@
 // OpenAL cost before any level: the floor under the goal), and "Gane" headless.
 // GRELL_MEMORY_EXECUTABLE=path measures another build of grell (before/after in one run).
 // Figures and commands: bench/README.md.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-extern char** environ;
+#include "tests/Support/GrellProcess.h"
 
 namespace {
 
@@ -32,33 +28,13 @@ void MeasurePeak(benchmark::State& state, const char* scene, bool headless, int 
     std::vector<std::string> args = {Executable(), "--scene", scene,        "--frames", std::to_string(frames),
                                      "--seed",     "1",       "--data-dir", dataDir};
     if (headless) args.emplace_back("--headless");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) environment.emplace_back(*e);
-    environment.emplace_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
+    grell::testing::SpawnedProgram program(std::move(args), grell::testing::ChildEnvironment(true));
     double sumMb = 0.0, mostMb = 0.0;
     int runs = 0;
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-            state.SkipWithError("cannot start grell");
-            break;
-        }
-        int status = 0;
         rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("grell failed");
+        if (!program.Run(&usage)) {
+            state.SkipWithError("grell failed or could not start");
             break;
         }
         const double mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
@@ -66,7 +42,6 @@ void MeasurePeak(benchmark::State& state, const char* scene, bool headless, int 
         mostMb = std::max(mostMb, mb);
         ++runs;
     }
-    posix_spawn_file_actions_destroy(&actions);
     if (runs > 0) {
         state.counters["peak MB"] = sumMb / runs;
         state.counters["most MB"] = mostMb;

@@ -1,12 +1,10 @@
 // Process start to the end of the first frame, spawning the real executable with --frames 1:
 // headless (goals: under 50 ms for "Menu" and for "Gane"), windowed offscreen for "Gane"
-// (under 250 ms), and `grell --version` alone (under 10 ms).
+// (under 250 ms), and `grell --version` alone (under 10 ms). A game start includes the command
+// line's exec of grell-game, as a player's does.
 // GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
 // comparison in one run: --benchmark_repetitions with both in turn).
 // Figures and commands: bench/README.md.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-extern char** environ;
+#include "tests/Support/GrellProcess.h"
 
 namespace {
 
@@ -25,33 +23,13 @@ std::string Executable() {
 }
 
 void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    if (windowed) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
-    std::vector<char*> envp;
-    for (auto& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
+    grell::testing::SpawnedProgram program(std::move(args), grell::testing::ChildEnvironment(windowed));
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-            state.SkipWithError("cannot start grell");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("grell failed");
+        if (!program.Run()) {
+            state.SkipWithError("grell failed or could not start");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 std::vector<std::string> FirstFrame(const char* scene, bool headless) {

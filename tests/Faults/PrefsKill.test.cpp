@@ -34,7 +34,8 @@ std::int64_t ReadCounter(const engine::KeyValueStore& store) { return std::stoll
     engine::LogCapture quiet;
     auto store = engine::KeyValueStore::Open(file);
     for (std::int64_t counter = ReadCounter(*store) + 1;; ++counter) {
-        for (int n = 0; n < kKeys; ++n) store->Set(Key(n), std::to_string(counter) + std::string(64 * n, 'x'));
+        for (int n = 0; n < kKeys; ++n)
+            store->Set(Key(n), std::to_string(counter) + std::string(64 * static_cast<std::size_t>(n), 'x'));
         if (!store->Commit()) _exit(3);
         if (write(reportFd, &counter, sizeof counter) != static_cast<ssize_t>(sizeof counter)) _exit(4);
     }
@@ -75,7 +76,9 @@ TEST(PrefsKill, NeverCorruptNeverALostCommit) {
         for (int n = 1; n < kKeys; ++n) {
             // Before the first commit no key exists; after it, all hold the same commit.
             const std::optional<std::string> expected =
-                stored == 0 ? std::nullopt : std::optional(std::to_string(stored) + std::string(64 * n, 'x'));
+                stored == 0
+                    ? std::nullopt
+                    : std::optional(std::to_string(stored) + std::string(64 * static_cast<std::size_t>(n), 'x'));
             ASSERT_EQ(store->Get(Key(n)), expected) << "trial " << trial << ": keys of one commit disagree";
         }
         lastReported = stored;

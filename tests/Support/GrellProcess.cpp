@@ -3,8 +3,54 @@
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace grell::testing {
+
+namespace {
+
+// The null-terminated array of C strings that posix_spawn takes; valid while `strings` lives
+// unchanged.
+std::vector<char*> CStringArray(std::vector<std::string>& strings) {
+    std::vector<char*> array;
+    array.reserve(strings.size() + 1);
+    for (std::string& s : strings) array.push_back(s.data());
+    array.push_back(nullptr);
+    return array;
+}
+
+}  // namespace
+
+std::vector<std::string> ChildEnvironment(bool offscreen) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+        if (!offscreen || std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) environment.emplace_back(*e);
+    if (offscreen) environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+    return environment;
+}
+
+SpawnedProgram::SpawnedProgram(std::vector<std::string> args, std::vector<std::string> environment,
+                               Output standardOutput)
+    : args_(std::move(args)),
+      environment_(std::move(environment)),
+      argv_(CStringArray(args_)),
+      envp_(CStringArray(environment_)) {
+    posix_spawn_file_actions_init(&actions_);
+    if (standardOutput == Output::Discarded) posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions_, 2, "/dev/null", 0, 0);
+}
+
+SpawnedProgram::~SpawnedProgram() { posix_spawn_file_actions_destroy(&actions_); }
+
+bool SpawnedProgram::Run(rusage* usage) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv_[0], &actions_, nullptr, argv_.data(), envp_.data()) != 0) return false;
+    int status = 0;
+    if (wait4(pid, &status, 0, usage) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
@@ -12,9 +58,9 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-GrellRun RunGrell(const std::string& arguments, const std::string& environment, const std::string& wrapper) {
-    const std::string command =
-        "env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments + " 2>&1";
+namespace {
+
+GrellRun RunCommand(const std::string& command) {
     GrellRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -23,6 +69,17 @@ GrellRun RunGrell(const std::string& arguments, const std::string& environment, 
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+GrellRun RunGrell(const std::string& arguments, const std::string& environment, const std::string& wrapper) {
+    return RunCommand("env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments +
+                      " 2>&1");
+}
+
+GrellRun RunProgram(const std::string& program, const std::string& arguments) {
+    return RunCommand(Quoted(program) + " " + arguments + " 2>&1");
 }
 
 }  // namespace grell::testing

@@ -1,8 +1,13 @@
 #pragma once
 // Runs the real `grell` executable as a player's shell would, with extra environment settings
-// and an optional wrapper command in front (e.g. one that mounts the data folder read-only).
+// and an optional wrapper command in front (e.g. one that mounts the data folder read-only);
+// and, for the benchmarks that time or measure whole runs, a program started directly.
 
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
 
 namespace grell::testing {
 
@@ -14,6 +19,35 @@ struct GrellRun {
 // `environment` is prepended as shell assignments ("NAME=value ..."), `arguments` are passed as
 // given (quote paths yourself).
 GrellRun RunGrell(const std::string& arguments, const std::string& environment = {}, const std::string& wrapper = {});
+
+// This process's environment, with SDL_VIDEODRIVER=offscreen in place of its own value when
+// `offscreen` is set.
+std::vector<std::string> ChildEnvironment(bool offscreen);
+
+// A program started again and again with the same arguments (args[0] is its path) and
+// environment, without a shell; its standard error, and its standard output unless kept, go
+// to /dev/null.
+class SpawnedProgram {
+public:
+    enum class Output { Discarded, Kept };
+    SpawnedProgram(std::vector<std::string> args, std::vector<std::string> environment,
+                   Output standardOutput = Output::Discarded);
+    ~SpawnedProgram();
+    SpawnedProgram(const SpawnedProgram&) = delete;
+    SpawnedProgram& operator=(const SpawnedProgram&) = delete;
+
+    // Starts it and waits for its end: true when it exited with status 0. `usage`, when given,
+    // receives what the run used (ru_maxrss: its peak resident memory in KiB).
+    bool Run(rusage* usage = nullptr);
+
+private:
+    std::vector<std::string> args_, environment_;
+    std::vector<char*> argv_, envp_;
+    posix_spawn_file_actions_t actions_{};
+};
+
+// Runs another program the same way (a copy of `grell` elsewhere, say).
+GrellRun RunProgram(const std::string& program, const std::string& arguments);
 
 // Single-quoted for the shell.
 std::string Quoted(const std::string& text);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kPageHeaderBytes = 27;
 // The largest page: its header, 255 lacing values and 255 segments of 255 bytes.
-constexpr std::size_t kMaxPageBytes = kPageHeaderBytes + 255 + 255 * 255;
+constexpr std::size_t kMaxPageBytes = kPageHeaderBytes + 255 + std::size_t{255} * 255;
 
 std::uint32_t Le32(const unsigned char* p) {
     return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;

@@ -227,12 +227,13 @@ private:
         if (!bytes_.Has(ends, 8 * std::uint64_t{segments} + 2)) return Fail("a character map is cut short");
         std::uint32_t previousEnd = 0;
         for (std::uint32_t i = 0; i < segments; ++i) {
-            const std::uint16_t end = bytes_.U16(ends + 2 * i), first = bytes_.U16(starts + 2 * i);
+            const std::uint16_t end = bytes_.U16(ends + 2 * std::uint64_t{i}),
+                                first = bytes_.U16(starts + 2 * std::uint64_t{i});
             if (i > 0 && end <= previousEnd) return Fail("a character map's segments are out of order");
             previousEnd = end;
             if (first > end) continue;  // matches nothing
-            const std::uint16_t rangeOffset = bytes_.U16(offsets + 2 * i);
-            const std::int16_t delta = bytes_.S16(deltas + 2 * i);
+            const std::uint16_t rangeOffset = bytes_.U16(offsets + 2 * std::uint64_t{i});
+            const std::int16_t delta = bytes_.S16(deltas + 2 * std::uint64_t{i});
             for (std::uint32_t c = first; c <= end; ++c) {
                 std::uint32_t glyph;
                 if (rangeOffset == 0) {
@@ -311,12 +312,13 @@ private:
     }
 
     // The box sizes the glyph's bitmap: it must be the right way round and not absurdly
-    // larger than the face's line height.
+    // larger than the face's line height (the rasteriser scales the line height, ascent to
+    // descent, to the pixel size, so this bounds each bitmap to 16 text lines).
     bool Box(std::uint64_t at) {
         const int xMin = bytes_.S16(at + 2), yMin = bytes_.S16(at + 4), xMax = bytes_.S16(at + 6),
                   yMax = bytes_.S16(at + 8);
         if (xMin > xMax || yMin > yMax) return Fail("a glyph box is inverted");
-        const int limit = 16 * std::max(emHeight_, static_cast<int>(unitsPerEm_));
+        const int limit = 16 * emHeight_;
         if (xMax - xMin > limit || yMax - yMin > limit) return Fail("a glyph box is far larger than the face");
         return true;
     }
@@ -328,13 +330,13 @@ private:
         if (cursor + 2 * std::uint64_t{contours} + 2 > end) return false;
         std::uint32_t previous = 0;
         for (std::uint16_t i = 0; i < contours; ++i) {
-            const std::uint32_t last = bytes_.U16(cursor + 2 * i);
+            const std::uint32_t last = bytes_.U16(cursor + 2 * std::uint64_t{i});
             if (i > 0 && last <= previous) return false;  // stb_truetype sizes its arrays from these
             previous = last;
         }
         const std::uint32_t points = previous + 1;
         const bool lastContourSingle =
-            contours == 1 ? points == 1 : bytes_.U16(cursor + 2 * (contours - 2)) + 2u == points;
+            contours == 1 ? points == 1 : bytes_.U16(cursor + 2 * (std::uint64_t{contours} - 2)) + 2u == points;
         cursor += 2 * std::uint64_t{contours};
         const std::uint16_t instructions = bytes_.U16(cursor);
         cursor += 2 + std::uint64_t{instructions};

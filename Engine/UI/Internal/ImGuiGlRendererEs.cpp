@@ -23,6 +23,7 @@
 #pragma GCC diagnostic ignored "-Wconversion"
 #pragma GCC diagnostic ignored "-Wshadow"
 #endif
+// NOLINTNEXTLINE(bugprone-suspicious-include): compiling that source here is the point
 #include GRELL_IMGUI_OPENGL3_SOURCE
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -22,8 +22,9 @@ using CoreModules::PauseSharedEvent;
 
 namespace {
 
-// Calls a callback taken out of its field first, so that it may ask for the next ad.
-void Call(std::function<void()> callback) {
+// Calls a callback taken out of its field first, so that it may ask for the next ad (and so
+// set the field again) while it runs: hence by value.
+void Call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) callback();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 }  // namespace
 
-void JSCallbacks::OnWebDocumentPause(std::string eventValue) {
+void JSCallbacks::OnWebDocumentPause(const std::string& eventValue) {
     if (eventValue == "True")
         eventAggregator->Publish(PauseSharedEvent(CoreInterfaces::EventSource::WebDocumentPause, true));
     else if (eventValue == "False")
@@ -24,7 +24,7 @@ void JSCallbacks::OnWebDocumentPause(std::string eventValue) {
         Unknown("OnWebDocumentPause", eventValue);
 }
 
-void JSCallbacks::OnInterstitialEvent(std::string eventValue) {
+void JSCallbacks::OnInterstitialEvent(const std::string& eventValue) {
     if (eventValue == "Begin")
         eventAggregator->Publish(AdsPlatformEvent::interstitialBegin);
     else if (eventValue == "Close")
@@ -35,7 +35,7 @@ void JSCallbacks::OnInterstitialEvent(std::string eventValue) {
         Unknown("OnInterstitialEvent", eventValue);
 }
 
-void JSCallbacks::OnRewardedEvent(std::string eventValue) {
+void JSCallbacks::OnRewardedEvent(const std::string& eventValue) {
     if (eventValue == "Begin")
         eventAggregator->Publish(AdsPlatformEvent::rewardedBegin);
     else if (eventValue == "Close")
@@ -48,7 +48,7 @@ void JSCallbacks::OnRewardedEvent(std::string eventValue) {
         Unknown("OnRewardedEvent", eventValue);
 }
 
-void JSCallbacks::OnResolveSaves(std::string eventValue) {
+void JSCallbacks::OnResolveSaves(const std::string& eventValue) {
     if (eventValue == "Success")
         eventAggregator->Publish(PrefsPlatformEvent::resolvePrefsSuccess);
     else if (eventValue == "Error")
@@ -57,7 +57,7 @@ void JSCallbacks::OnResolveSaves(std::string eventValue) {
         Unknown("OnResolveSaves", eventValue);
 }
 
-void JSCallbacks::OnWriteSaves(std::string eventValue) {
+void JSCallbacks::OnWriteSaves(const std::string& eventValue) {
     if (eventValue == "Success")
         eventAggregator->Publish(PrefsPlatformEvent::writePrefsSuccess);
     else if (eventValue == "Error")

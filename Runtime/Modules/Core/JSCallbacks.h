@@ -23,11 +23,11 @@ class JSCallbacks final : public engine::Component {
 public:
     std::shared_ptr<CoreInterfaces::IEventAggregator> eventAggregator;  // set by the composition root
 
-    void OnWebDocumentPause(std::string eventValue);
-    void OnInterstitialEvent(std::string eventValue);
-    void OnRewardedEvent(std::string eventValue);
-    void OnResolveSaves(std::string eventValue);
-    void OnWriteSaves(std::string eventValue);
+    void OnWebDocumentPause(const std::string& eventValue);
+    void OnInterstitialEvent(const std::string& eventValue);
+    void OnRewardedEvent(const std::string& eventValue);
+    void OnResolveSaves(const std::string& eventValue);
+    void OnWriteSaves(const std::string& eventValue);
 
     // Registers the component type "JSCallbacks" and its five operations.
     static void RegisterType();

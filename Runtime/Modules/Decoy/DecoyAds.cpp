@@ -39,15 +39,16 @@ void DecoyAds::InvokeRewarded(std::string_view rewardTag, std::function<void()> 
 
 void DecoyAds::InvokeRewarded(std::function<void()> onSuccess, std::function<void()> onNotReady, std::function<void()>,
                               std::string_view rewardTag) {
-    InvokeRewarded(std::move(onSuccess), std::move(onNotReady), rewardTag);
+    InvokeRewarded(onSuccess, onNotReady, rewardTag);
 }
 
-void DecoyAds::InvokeRewarded(std::string_view rewardTag, std::function<void()> onNotReady) {
+void DecoyAds::InvokeRewarded(std::string_view rewardTag, const std::function<void()>& onNotReady) {
     Log("InvokeRewarded switch(" + std::string(rewardTag) + ") called.");
     if (onNotReady) onNotReady();
 }
 
-void DecoyAds::InvokeRewarded(std::function<void()>, std::function<void()> onNotReady, std::string_view rewardTag) {
+void DecoyAds::InvokeRewarded(const std::function<void()>&, const std::function<void()>& onNotReady,
+                              std::string_view rewardTag) {
     Log("InvokeRewarded action(" + std::string(rewardTag) + ") called.");
     if (onNotReady) onNotReady();
 }

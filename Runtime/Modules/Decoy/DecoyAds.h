@@ -44,8 +44,9 @@ public:
                         std::function<void()> onAnyClose, std::string_view rewardTag) override;
 
     // The shorter rewarded forms of this module (not in IAds): same texts and answers.
-    void InvokeRewarded(std::string_view rewardTag, std::function<void()> onNotReady);
-    void InvokeRewarded(std::function<void()> onSuccess, std::function<void()> onNotReady, std::string_view rewardTag);
+    void InvokeRewarded(std::string_view rewardTag, const std::function<void()>& onNotReady);
+    void InvokeRewarded(const std::function<void()>& onSuccess, const std::function<void()>& onNotReady,
+                        std::string_view rewardTag);
 
 private:
     void Log(std::string_view message);

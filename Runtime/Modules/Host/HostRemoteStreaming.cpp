@@ -45,7 +45,7 @@ std::filesystem::path InsideFolder(const std::filesystem::path& folder, std::str
     std::error_code error;
     const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
     if (error) return {};
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(root / relative, error);
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(root / relative, error);
     if (error) return {};
     const std::filesystem::path inside = resolved.lexically_relative(root);
     if (inside.empty() || *inside.begin() == ".." || inside == ".") return {};

@@ -27,7 +27,8 @@ struct Level {
         for (int i = 0; i < StaticBoxes; ++i) {
             BodyDesc box;
             box.shape = BoxShape{{0.5f, 1.0f + static_cast<float>(i % 3) * 0.5f, 0.5f}};
-            box.position = {static_cast<float>(i % 20) * 5.0f - 50.0f, 1.0f, static_cast<float>(i / 20) * 5.0f - 25.0f};
+            const int row = i / 20;  // rows of 20, 5 m apart
+            box.position = {static_cast<float>(i % 20) * 5.0f - 50.0f, 1.0f, static_cast<float>(row) * 5.0f - 25.0f};
             box.layer = i % 4;
             world.AddBody(box);
         }

@@ -81,7 +81,8 @@ void BM_FrameWithDrawnBoxes(benchmark::State& state) {
     engine.CreateGameObject("Camera")->AddComponent<engine::Camera>();
     for (int i = 0; i < state.range(0); ++i) {
         auto* box = engine.CreateGameObject("Box");
-        box->transform().SetPosition({static_cast<float>(i % 100), 0.0f, 5.0f + static_cast<float>(i / 100)});
+        const int row = i / 100;  // rows of 100, 1 m apart
+        box->transform().SetPosition({static_cast<float>(i % 100), 0.0f, 5.0f + static_cast<float>(row)});
         box->AddComponent<engine::MeshRenderer>()->SetPrimitive(engine::PrimitiveType::Box);
     }
     for (int i = 0; i < 3; ++i) engine.Tick();

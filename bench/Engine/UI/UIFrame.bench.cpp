@@ -56,7 +56,8 @@ void UIFrame(benchmark::State& state) {
         button->transform().SetParent(&canvas->transform(), false);
         auto* rect = button->AddComponent<engine::RectTransform>();
         rect->SetSizeDelta({160, 60});
-        rect->SetAnchoredPosition({static_cast<float>(i % 10) * 170 - 850, static_cast<float>(i / 10) * 70 - 400});
+        const int row = i / 10;  // rows of 10 buttons
+        rect->SetAnchoredPosition({static_cast<float>(i % 10) * 170 - 850, static_cast<float>(row) * 70 - 400});
         button->AddComponent<engine::Image>();
         button->AddComponent<engine::Button>();
         engine::GameObject* label = engine.CreateGameObject("Label");

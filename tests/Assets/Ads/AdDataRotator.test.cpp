@@ -25,8 +25,8 @@ protected:
 
 TEST_F(AdDataRotatorTest, TwoPlacementsAlternateFromTheSecond) {
     AdDataRotator* rotator = MakeRotator({"0000000000000000", "1111111111111111"});
-    std::vector<std::string> picks;
-    for (int i = 0; i < 6; ++i) picks.push_back(rotator->getMiddleInterData());
+    std::vector<std::string> picks(6);
+    for (std::string& pick : picks) pick = rotator->getMiddleInterData();
     EXPECT_EQ(picks, (std::vector<std::string>{"1111111111111111", "0000000000000000", "1111111111111111",
                                                "0000000000000000", "1111111111111111", "0000000000000000"}));
     EXPECT_EQ(LogCount("current Ad Placement Index1"), 3u);

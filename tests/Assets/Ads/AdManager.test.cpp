@@ -158,18 +158,18 @@ TEST_F(AdManagerTest, ASecondSchedulerDestroysItsOwnObject) {
     MakePreloadedController();
     AdManager* first = BuildScheduler({}, "First");
     Tick();
-    EXPECT_EQ(AdManager::_Instance.Get(), first);
+    EXPECT_EQ(AdManager::Instance(), first);
     AdManager* second = BuildScheduler({}, "Second");
     engine::Ref<engine::GameObject> secondObject(&second->gameObject());
     Tick();
     EXPECT_FALSE(secondObject);
-    EXPECT_EQ(AdManager::_Instance.Get(), first);
+    EXPECT_EQ(AdManager::Instance(), first);
     EXPECT_EQ(LogCount("current Ad Placement Index1"), 1u);  // the second one never started
 
     engine::GameObject::Destroy(&first->gameObject());
     Tick();
     AdManager* third = BuildScheduler({}, "Third");
-    EXPECT_EQ(AdManager::_Instance.Get(), third);
+    EXPECT_EQ(AdManager::Instance(), third);
 }
 
 TEST_F(AdManagerTest, FindsControllerAndRotatorOnItsObjectAndChildren) {

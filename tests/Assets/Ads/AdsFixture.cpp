@@ -32,7 +32,7 @@ void AdsFixture::InstallLumen(const std::string& simulation, std::unique_ptr<lum
 
 void AdsFixture::RecordEvents() {
     auto record = [](std::vector<AdEventRecord>& into, std::string kind) {
-        return [&into, kind](const std::string& unit, const auto&...) {
+        return [&into, kind = std::move(kind)](const std::string& unit, const auto&...) {
             into.push_back({kind, unit, engine::Time::GameTime()});
         };
     };

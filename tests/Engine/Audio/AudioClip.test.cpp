@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AudioClip, FromSamplesDescribesTheSamples) {
-    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(2 * 22050), 2, 44100);
+    auto stereo = AudioClip::FromSamples("pair", std::vector<std::int16_t>(std::size_t{2 * 22050}), 2, 44100);
     EXPECT_EQ(stereo->Name(), "pair");
     EXPECT_EQ(stereo->Format(), AudioSampleFormat::Int16);
     EXPECT_EQ(stereo->Channels(), 2);
@@ -51,7 +51,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path Write(const std::string& name, int format, int channels, const std::vector<float>& samples) {
-        const fs::path path = dir / name;
+        fs::path path = dir / name;
         SF_INFO info{};
         info.samplerate = 44100;
         info.channels = channels;

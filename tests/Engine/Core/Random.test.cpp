@@ -26,8 +26,8 @@ TEST(Random, RangesKeepTheirEnds) {
 
 TEST(Random, SameSeedSameSequence) {
     engine::Random::InitState(42);
-    std::vector<int> first;
-    for (int i = 0; i < 10; ++i) first.push_back(engine::Random::Range(0, 1000));
+    std::vector<int> first(10);
+    for (int& value : first) value = engine::Random::Range(0, 1000);
     engine::Random::InitState(42);
     for (int value : first) EXPECT_EQ(engine::Random::Range(0, 1000), value);
 }

@@ -93,7 +93,7 @@ TEST(WebRequest, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST(WebRequest, ABodyOverTheCapFailsWithoutBeingKept) {
-    Server server([](const std::string&) { return Server::Reply::Body(std::string(64 * 1024, 'x'), 64); });
+    Server server([](const std::string&) { return Server::Reply::Body(std::string(std::size_t{64 * 1024}, 'x'), 64); });
     auto request = engine::WebRequest::Get(server.Url("/big"), {.maxBodyBytes = 1 << 20});
     request->Send();
     ASSERT_TRUE(WaitDone(*request));
@@ -137,8 +137,8 @@ TEST(WebRequest, WithoutLibcurlARequestFailsSayingWhyAndALaterOneLoadsIt) {
     for (const Case& c : {Case{"libgrell-no-such-curl.so.4", "libcurl could not be loaded"},
                           Case{"libm.so.6", "libm.so.6 has no curl_global_init"}}) {
         engine::libcurl::SetFileNames({c.fileName});
-        for (auto request : {engine::WebRequest::Get(server.Url("/body")),
-                             engine::WebRequest::GetFile(std::string(GRELL_SOURCE_DIR) + "/README.md")}) {
+        for (const auto& request : {engine::WebRequest::Get(server.Url("/body")),
+                                    engine::WebRequest::GetFile(std::string(GRELL_SOURCE_DIR) + "/README.md")}) {
             request->Send();
             ASSERT_TRUE(WaitDone(*request)) << c.fileName;
             EXPECT_EQ(request->Result(), engine::WebRequestResult::ConnectionError) << c.fileName;

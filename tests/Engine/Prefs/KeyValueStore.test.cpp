@@ -49,9 +49,7 @@ TEST_F(KeyValueStoreTest, ReadsSeeWritesAtOnceAndCommitsPersist) {
 TEST_F(KeyValueStoreTest, KeysAndValuesComeBackWhole) {
     const std::string key("a\0key", 5);
     const std::vector<std::string> values = {std::string("before\0after", 12), std::string(3, '\0'), "",
-                                             "gr\xc3\xb6\xc3\x9f"
-                                             "e \xe2\x9c\x93",
-                                             std::string(100000, 'x')};
+                                             "gr\u00f6\u00dfe \u2713", std::string(100000, 'x')};
     for (const std::string& value : values) {
         {
             auto store = engine::KeyValueStore::Open(File());

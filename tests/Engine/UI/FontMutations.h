@@ -48,7 +48,8 @@ inline std::size_t FirstCompoundGlyph(const std::vector<unsigned char>& font, st
                       maxp = TableOffset(font, "maxp");
     const std::uint32_t glyphs = U16At(font, maxp + 4);
     for (glyph = 0; glyph < glyphs; ++glyph) {
-        const std::uint32_t begin = U32At(font, loca + 4 * glyph), end = U32At(font, loca + 4 * glyph + 4);
+        const std::uint32_t begin = U32At(font, loca + 4 * std::size_t{glyph}),
+                            end = U32At(font, loca + 4 * std::size_t{glyph} + 4);
         if (end > begin && (U16At(font, glyf + begin) & 0x8000)) return glyf + begin;
     }
     return 0;

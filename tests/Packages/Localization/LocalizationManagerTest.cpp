@@ -131,7 +131,7 @@ TEST_F(LocalizeTargets, ReleasedOrDestroyedTargetsAreLeftAlone) {
     EXPECT_EQ(manager.TargetCount(), 1u);
 
     Localize moved = std::move(keep);
-    EXPECT_FALSE(keep.IsRegistered());
+    EXPECT_FALSE(keep.IsRegistered());  // NOLINT(bugprone-use-after-move): the moved-from state is what is tested
     EXPECT_TRUE(moved.IsRegistered());
     manager.SetCurrentLanguage("German");
     EXPECT_THAT(kept, ElementsAre("Start", "Starten"));

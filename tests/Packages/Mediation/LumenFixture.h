@@ -74,17 +74,19 @@ protected:
 
 private:
     void On(AdEvent& event, std::string name) {
-        connections_.push_back(event.Connect(
-            [this, name](const std::string& unit, const AdInfo&) { trace.push_back(name + " " + unit); }));
-    }
-    void On(AdLoadFailedEvent& event, std::string name) {
-        connections_.push_back(event.Connect([this, name](const std::string& unit, const ErrorInfo& error) {
-            trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
+        connections_.push_back(event.Connect([this, name = std::move(name)](const std::string& unit, const AdInfo&) {
+            trace.push_back(name + " " + unit);
         }));
     }
-    void On(AdDisplayFailedEvent& event, std::string name) {
+    void On(AdLoadFailedEvent& event, std::string name) {
         connections_.push_back(
-            event.Connect([this, name](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
+            event.Connect([this, name = std::move(name)](const std::string& unit, const ErrorInfo& error) {
+                trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
+            }));
+    }
+    void On(AdDisplayFailedEvent& event, std::string name) {
+        connections_.push_back(event.Connect(
+            [this, name = std::move(name)](const std::string& unit, const ErrorInfo& error, const AdInfo&) {
                 trace.push_back(name + " " + unit + " " + engine::EnumName(error.Code));
             }));
     }

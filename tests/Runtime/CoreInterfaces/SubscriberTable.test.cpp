@@ -39,6 +39,7 @@ TEST(SubscriberTable, KeepsListsInPlaceWhileGrowing) {
     CI::SubscriberTable table;
     const std::vector<CI::TypeIdentity> ids = Identities(std::make_integer_sequence<int, 200>());
     std::vector<CI::SubscriberTable::List*> lists;
+    lists.reserve(ids.size());
     for (const CI::TypeIdentity& id : ids) lists.push_back(&table.FindOrCreate(id));
     ASSERT_EQ(table.TypeCount(), ids.size());
     for (std::size_t n = 0; n < ids.size(); ++n) EXPECT_EQ(table.Find(ids[n]), lists[n]) << n;

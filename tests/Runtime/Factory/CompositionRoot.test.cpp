@@ -46,7 +46,7 @@ protected:
         engine::AudioListener::SetPause(false);
     }
 
-    void StartWith(std::shared_ptr<CM::PlatformMapping> mapping) {
+    void StartWith(const std::shared_ptr<CM::PlatformMapping>& mapping) {
         auto assets = engine::Resources::Load<CM::RuntimeAssets>("VantorSDK/RuntimeAssets");
         auto settings = engine::Resources::Load<CM::RuntimeSettings>("VantorSDK/RuntimeSettings");
         VantorSDK::Initialize(std::make_shared<FM::BootstrapFactory>(mapping, assets, settings), mapping);

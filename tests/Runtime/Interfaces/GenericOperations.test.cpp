@@ -151,7 +151,7 @@ TEST(IRemoteAddressables, TemplateRestoresTheAssetType) {
     RecordingAddressables addressables;
     int received = 0;
     addressables.ResolveAddressable<Texture>(
-        "ui/logo", [&](std::shared_ptr<Texture> texture) { received = texture->id; }, nullptr);
+        "ui/logo", [&](const std::shared_ptr<Texture>& texture) { received = texture->id; }, nullptr);
     EXPECT_EQ(received, 7);
     EXPECT_EQ(addressables.askedPath, "ui/logo");
     EXPECT_NE(addressables.askedType.find("Texture"), std::string::npos);
@@ -164,14 +164,14 @@ TEST(IRemoteStreaming, TemplateConvertsTheJsonOrAnswersTheError) {
     Progress progress;
     bool failed = false;
     streaming.ResolveStreamingJSON<Progress>(
-        "p.json", [&](Progress p) { progress = p; }, [&] { failed = true; });
+        "p.json", [&](const Progress& p) { progress = p; }, [&] { failed = true; });
     EXPECT_EQ(progress, (Progress{2, "Menu"}));
     EXPECT_FALSE(failed);
 
     JsonStreaming wrong(R"([1,2])");
     bool called = false;
     wrong.ResolveStreamingJSON<Progress>(
-        "p.json", [&](Progress) { called = true; }, [&] { failed = true; });
+        "p.json", [&](const Progress&) { called = true; }, [&] { failed = true; });
     EXPECT_FALSE(called);
     EXPECT_TRUE(failed);
 }

@@ -48,7 +48,7 @@ std::vector<std::string> Timeline::Events() const {
     return events;
 }
 
-OverlayFixture::OverlayFixture() {
+void RegisterOverlayTypes() {
     static const bool registered = [] {
         CoreModules::RegisterCoreModulesTypes();
         engine::RegisterUITypes(engine::TypeRegistry::Instance());
@@ -56,6 +56,10 @@ OverlayFixture::OverlayFixture() {
         return true;
     }();
     (void)registered;
+}
+
+OverlayFixture::OverlayFixture() {
+    RegisterOverlayTypes();
     clock().SetFrameSeconds(0.25);
     engine::Screen::SetSize(1080, 1920);
     auto nullBackend = std::make_unique<engine::NullUIBackend>();

@@ -46,6 +46,10 @@ private:
     std::shared_ptr<dorvane::VantorGames::CoreInterfaces::IEventAggregator> aggregator_;
 };
 
+// Registers the SDK's core module types and the engine's UI and render types, once per process:
+// what the overlay's scene objects need.
+void RegisterOverlayTypes();
+
 class OverlayFixture : public grell::testing::EngineFixture {
 protected:
     OverlayFixture();

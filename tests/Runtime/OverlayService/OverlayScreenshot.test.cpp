@@ -24,6 +24,7 @@
 #include "Runtime/OverlayService/OverlayModules/CountdownInterstitial.h"
 #include "Runtime/OverlayService/OverlayModules/PopupInterstitial.h"
 #include "Runtime/OverlayService/OverlayVariants/OverlayMinimal.h"
+#include "tests/Runtime/OverlayService/OverlayFixture.h"
 #include "tests/Runtime/Support/EditorScope.h"
 #include "tests/Support/EngineFixture.h"
 #include "tests/Support/ImGuiCapture.h"
@@ -53,13 +54,7 @@ protected:
         window.title = "overlay tests";
         gl = &OffscreenGl::Shared(window);
         if (!gl->Ready()) GTEST_SKIP() << "no offscreen GL context: " << gl->error;
-        static const bool registered = [] {
-            CoreModules::RegisterCoreModulesTypes();
-            engine::RegisterUITypes(engine::TypeRegistry::Instance());
-            engine::RegisterRenderTypes(engine::TypeRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
+        RegisterOverlayTypes();
     }
     void TearDown() override {
         overlay.reset();

@@ -16,7 +16,7 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct JSCallbacksFactory {
-    static std::function<void()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container) {
+    static std::function<void()> Choose(const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container) {
         return [container] {
             engine::Engine& running = engine::Engine::Current();
             engine::GameObject* object = running.CreateGameObject("JSCallbacks");

@@ -17,7 +17,8 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct LoggerFactory {
     static std::function<std::shared_ptr<CoreInterfaces::ILogger>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container, CoreInterfaces::LoggerProvider provider) {
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
+        CoreInterfaces::LoggerProvider provider) {
         return [container, provider]() -> std::shared_ptr<CoreInterfaces::ILogger> {
             auto aggregator = container->Resolve<CoreInterfaces::IEventAggregator>();
             std::shared_ptr<CoreInterfaces::ILogger> logger;

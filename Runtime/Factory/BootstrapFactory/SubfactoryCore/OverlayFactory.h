@@ -16,7 +16,7 @@
 namespace dorvane::VantorGames::FactoryModules {
 
 struct OverlayFactory {
-    static std::function<void()> Choose(std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+    static std::function<void()> Choose(const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
                                         CoreInterfaces::OverlayMode /*every mode builds the minimal overlay*/) {
         auto overlay = std::make_shared<std::shared_ptr<OverlayService::OverlayMinimal>>();
         return [container, overlay] {

@@ -19,7 +19,8 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct PauseEventsFactory {
     static std::function<std::shared_ptr<CoreInterfaces::IPauseEvents>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container, CoreInterfaces::PauseEventsProvider provider) {
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
+        CoreInterfaces::PauseEventsProvider provider) {
         auto kept = std::make_shared<std::vector<std::shared_ptr<CoreInterfaces::IPauseEvents>>>();
         return [container, provider, kept]() -> std::shared_ptr<CoreInterfaces::IPauseEvents> {
             auto aggregator = container->Resolve<CoreInterfaces::IEventAggregator>();

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct AdsFactory {
     static std::function<std::shared_ptr<Interfaces::IAds>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::AdsProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IAds> {
             return std::make_shared<DecoyModules::DecoyAds>(container->Resolve<CoreInterfaces::IEventAggregator>());

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct AudioFactory {
     static std::function<std::shared_ptr<Interfaces::IAudio>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::AudioProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IAudio> {
             return std::make_shared<HostModules::HostAudio>(container->Resolve<CoreInterfaces::IEventAggregator>());

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct DateTimeFactory {
     static std::function<std::shared_ptr<Interfaces::IDateTimeState>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::DateTimeProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IDateTimeState> {
             auto module = std::make_shared<HostModules::HostDateTime>();

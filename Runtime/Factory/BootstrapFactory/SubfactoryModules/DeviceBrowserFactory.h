@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct DeviceBrowserFactory {
     static std::function<std::shared_ptr<Interfaces::IDeviceBrowser>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::DeviceBrowserProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IDeviceBrowser> {
             return std::make_shared<HostModules::HostDeviceBrowser>(

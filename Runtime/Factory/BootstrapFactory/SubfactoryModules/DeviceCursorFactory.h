@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct DeviceCursorFactory {
     static std::function<std::shared_ptr<Interfaces::IDeviceCursorState>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::DeviceCursorProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IDeviceCursorState> {
             return std::make_shared<HostModules::HostDeviceCursor>(

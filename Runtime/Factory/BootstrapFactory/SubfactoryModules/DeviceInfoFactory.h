@@ -14,7 +14,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct DeviceInfoFactory {
     static std::function<std::shared_ptr<Interfaces::IDeviceInfoState>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::DeviceInfoProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IDeviceInfoState> {
             return std::make_shared<HostModules::HostDeviceInfo>(container->Resolve<CoreModules::RuntimeSettings>());

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct EventsReporterFactory {
     static std::function<std::shared_ptr<Interfaces::IEventsReporter>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::EventsReporterProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IEventsReporter> {
             return std::make_shared<DecoyModules::DecoyEventsReporter>(

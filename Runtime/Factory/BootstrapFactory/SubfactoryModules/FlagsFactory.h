@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct FlagsFactory {
     static std::function<std::shared_ptr<Interfaces::IFlags>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::FlagsProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IFlags> {
             (void)container;

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct GameReadyFactory {
     static std::function<std::shared_ptr<Interfaces::IGameReady>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::GameReadyProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IGameReady> {
             return std::make_shared<DecoyModules::DecoyGameReady>(

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct GameplayReporterFactory {
     static std::function<std::shared_ptr<Interfaces::IGameplayReporter>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::GameplayReporterProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IGameplayReporter> {
             return std::make_shared<DecoyModules::DecoyGameplayReporter>(

@@ -16,7 +16,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct LanguageFactory {
     static std::function<std::shared_ptr<Interfaces::ILanguage>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::LanguageProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::ILanguage> {
             auto module = std::make_shared<HostModules::HostLanguage>(

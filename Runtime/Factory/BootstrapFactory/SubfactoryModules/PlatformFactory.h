@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct PlatformFactory {
     static std::function<std::shared_ptr<Interfaces::IPlatform>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::PlatformProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IPlatform> {
             auto module = std::make_shared<DecoyModules::DecoyPlatform>();

@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct PlayerFactory {
     static std::function<std::shared_ptr<Interfaces::IPlayer>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::PlayerProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IPlayer> {
             return std::make_shared<DecoyModules::DecoyPlayer>(container->Resolve<CoreInterfaces::IEventAggregator>());

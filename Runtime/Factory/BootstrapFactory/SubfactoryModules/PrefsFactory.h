@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct PrefsFactory {
     static std::function<std::shared_ptr<Interfaces::IPrefs>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::PrefsProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IPrefs> {
             auto module = std::make_shared<HostModules::HostPrefs>();

@@ -18,7 +18,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct RemoteFactory {
     static std::function<std::shared_ptr<Interfaces::IRemote>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::AddressablesProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::IRemote> {
             auto aggregator = container->Resolve<CoreInterfaces::IEventAggregator>();

@@ -14,7 +14,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct SocialsFactory {
     static std::function<std::shared_ptr<Interfaces::ISocials>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::SocialsProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::ISocials> {
             return std::make_shared<DecoyModules::DecoySocials>(container->Resolve<CoreInterfaces::IEventAggregator>(),

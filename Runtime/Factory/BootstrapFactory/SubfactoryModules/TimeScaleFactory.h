@@ -13,7 +13,7 @@ namespace dorvane::VantorGames::FactoryModules {
 
 struct TimeScaleFactory {
     static std::function<std::shared_ptr<Interfaces::ITimeScaleState>()> Choose(
-        std::shared_ptr<CoreInterfaces::IDependencyContainer> container,
+        const std::shared_ptr<CoreInterfaces::IDependencyContainer>& container,
         Interfaces::TimeScaleProvider /*one module serves every value*/) {
         return [container]() -> std::shared_ptr<Interfaces::ITimeScaleState> {
             auto module =

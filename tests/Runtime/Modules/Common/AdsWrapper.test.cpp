@@ -142,7 +142,7 @@ protected:
     }
     // Callback that appends `what` to `called`.
     std::function<void()> Note(std::string what) {
-        return [this, what] { called.push_back(what); };
+        return [this, what = std::move(what)] { called.push_back(what); };
     }
 
     std::shared_ptr<CM::DefaultPauseTemplate> pauseControl;

@@ -99,7 +99,7 @@ class ScriptedPrefs final : public CO::PrefsWrapper {
 public:
     ScriptedPrefs(std::shared_ptr<CI::IEventAggregator> aggregator, std::shared_ptr<CI::IEventDispatcher> dispatcher,
                   ScriptedSaveService& service)
-        : PrefsWrapper(aggregator, std::move(dispatcher)), service_(service) {}
+        : PrefsWrapper(std::move(aggregator), std::move(dispatcher)), service_(service) {}
 
 protected:
     float WriteCooldownSeconds() override { return 2.0f; }

@@ -135,7 +135,8 @@ TEST_F(SocialsWrapperTest, ATableAnswerResolvesThePendingTableRequests) {
     std::vector<std::shared_ptr<IF::IScoreTable>> tables;
     int errors = 0;
     socials.GetScoreTable(
-        "best", 10, true, 3, [&](std::shared_ptr<IF::IScoreTable> t) { tables.push_back(t); }, [&] { ++errors; });
+        "best", 10, true, 3, [&](const std::shared_ptr<IF::IScoreTable>& t) { tables.push_back(t); },
+        [&] { ++errors; });
     EXPECT_EQ(log.Messages(), (Lines{"GetScoreTable called."}));
     EXPECT_EQ(socials.calls, (Lines{"GetScoreTable best 10 true 3"}));
     aggregator->Publish(CM::ScoreTablePlatformEvent(
@@ -154,7 +155,7 @@ TEST_F(SocialsWrapperTest, AnErrorOrUnreadableTableAnswersTheErrorCallbacks) {
     int errors = 0;
     const auto ask = [&] {
         socials.GetScoreTable(
-            "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable>) { ++resolved; }, [&] { ++errors; });
+            "best", 1, false, 0, [&](const std::shared_ptr<IF::IScoreTable>&) { ++resolved; }, [&] { ++errors; });
     };
     ask();
     aggregator->Publish(CM::ScoreTablePlatformEvent(CI::EventType::Error, "[]"));
@@ -177,7 +178,7 @@ TEST_F(SocialsWrapperTest, ATableWhoseNumbersAreNoInt32AnswersTheErrorCallbacks)
         int resolved = 0;
         int errors = 0;
         socials.GetScoreTable(
-            "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable>) { ++resolved; }, [&] { ++errors; });
+            "best", 1, false, 0, [&](const std::shared_ptr<IF::IScoreTable>&) { ++resolved; }, [&] { ++errors; });
         log.Clear();
         aggregator->Publish(CM::ScoreTablePlatformEvent(
             CI::EventType::Success, std::string(R"([{"name":"Ann","position":1,"score":)") + score + "}]"));
@@ -189,7 +190,7 @@ TEST_F(SocialsWrapperTest, ATableWhoseNumbersAreNoInt32AnswersTheErrorCallbacks)
     // The edges of the range still read.
     std::vector<std::shared_ptr<IF::IScoreTable>> tables;
     socials.GetScoreTable(
-        "best", 1, false, 0, [&](std::shared_ptr<IF::IScoreTable> t) { tables.push_back(t); }, [] {});
+        "best", 1, false, 0, [&](const std::shared_ptr<IF::IScoreTable>& t) { tables.push_back(t); }, [] {});
     aggregator->Publish(CM::ScoreTablePlatformEvent(CI::EventType::Success,
                                                     R"([{"position":-2147483648,"score":2147483647},{"name":"Bo"}])"));
     ASSERT_EQ(tables.size(), 1u);

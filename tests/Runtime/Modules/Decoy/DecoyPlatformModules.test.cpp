@@ -143,7 +143,7 @@ TEST_F(DecoyTest, AddressablesAreNotAvailable) {
     int errors = 0;
     bool succeeded = false;
     addressables.ResolveAddressable<int>(
-        "a/b", [&](std::shared_ptr<int>) { succeeded = true; }, [&] { ++errors; });
+        "a/b", [&](const std::shared_ptr<int>&) { succeeded = true; }, [&] { ++errors; });
     addressables.ResolveAddressable<int>("a/b", nullptr, nullptr);
     addressables.ReleaseAddressable("a/b");
     EXPECT_EQ(errors, 1);

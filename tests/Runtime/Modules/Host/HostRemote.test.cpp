@@ -82,7 +82,7 @@ TEST_F(HostRemoteBundlesTest, ALoadedBundleIsServedFromTheBufferWithOneDownload)
     const std::string url = GoodBundle();
     std::vector<CI::AssetBundleRef> got;
     int errors = 0;
-    auto success = [&](CI::AssetBundleRef bundle) { got.push_back(bundle); };
+    auto success = [&](const CI::AssetBundleRef& bundle) { got.push_back(bundle); };
     bundles.ResolveBundle("x", url, success, [&] { ++errors; });
     ASSERT_TRUE(TickUntil([&] { return !got.empty(); }));
     bundles.ResolveBundle("x", url, success, [&] { ++errors; });
@@ -107,10 +107,12 @@ TEST_F(HostRemoteBundlesTest, ARequestWhileLoadingIsRefusedAndGetsNoAnswer) {
     const std::string url = GoodBundle();
     int firstAnswers = 0, secondAnswers = 0;
     bundles.ResolveBundle(
-        "x", url, [&](CI::AssetBundleRef) { ++firstAnswers; }, [&] { ++firstAnswers; });
+        "x", url, [&](const CI::AssetBundleRef&) { ++firstAnswers; }, [&] { ++firstAnswers; });
     bundles.ResolveBundle(
-        "x", url, [&](CI::AssetBundleRef) { ++secondAnswers; }, [&] { ++secondAnswers; });
+        "x", url, [&](const CI::AssetBundleRef&) { ++secondAnswers; }, [&] { ++secondAnswers; });
     bundles.ReleaseBundle("x", false);
+    // The first request of a process also opens libcurl: waited for, not a fixed time.
+    ASSERT_TRUE(TickUntil([&] { return firstAnswers > 0; }));
     Settle();
     EXPECT_EQ(firstAnswers, 1);
     EXPECT_EQ(secondAnswers, 0);
@@ -155,7 +157,7 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
         records.Clear();
         int errors = 0, successes = 0;
         bundles.ResolveBundle(
-            "x", url, [&](CI::AssetBundleRef) { ++successes; }, [&] { ++errors; });
+            "x", url, [&](const CI::AssetBundleRef&) { ++successes; }, [&] { ++errors; });
         ASSERT_TRUE(TickUntil([&] { return errors > 0; })) << c.file;
         EXPECT_EQ(successes, 0);
         EXPECT_EQ(records.Lines().back(), c.text);
@@ -163,7 +165,7 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
 
         bool retried = false;
         bundles.ResolveBundle(
-            "x", GoodBundle(), [&](CI::AssetBundleRef) { retried = true; }, nullptr);
+            "x", GoodBundle(), [&](const CI::AssetBundleRef&) { retried = true; }, nullptr);
         ASSERT_TRUE(TickUntil([&] { return retried; })) << c.file;
         bundles.ReleaseBundle("x", true);
     }
@@ -172,7 +174,7 @@ TEST_F(HostRemoteBundlesTest, FailuresCallOnErrorWithTheirKindAndALaterRequestRe
 TEST_F(HostRemoteBundlesTest, ReleaseUnloadsAndForgetsOnlyKnownLoadedBundles) {
     CI::AssetBundleRef loaded;
     bundles.ResolveBundle(
-        "x", GoodBundle(), [&](CI::AssetBundleRef bundle) { loaded = bundle; }, nullptr);
+        "x", GoodBundle(), [&](const CI::AssetBundleRef& bundle) { loaded = bundle; }, nullptr);
     ASSERT_TRUE(TickUntil([&] { return loaded != nullptr; }));
     records.Clear();
 
@@ -210,12 +212,12 @@ TEST(HostRemoteStreamingFormats, ExtensionDecidesTheFormatWithoutRegardToCase) {
 TEST_F(HostRemoteStreamingTest, AnUpperCaseWavLoadsAndIsThenServedFromTheBuffer) {
     std::vector<CI::AudioClipRef> got;
     streaming.ResolveStreamingAudioClip(
-        "test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
+        "test_tone_upper.WAV", [&](const CI::AudioClipRef& clip) { got.push_back(clip); }, nullptr);
     ASSERT_TRUE(TickUntil([&] { return !got.empty(); }));
     ASSERT_NE(got[0], nullptr);
     EXPECT_GT(got[0]->Samples(), 0);
     streaming.ResolveStreamingAudioClip(
-        "test_tone_upper.WAV", [&](CI::AudioClipRef clip) { got.push_back(clip); }, nullptr);
+        "test_tone_upper.WAV", [&](const CI::AudioClipRef& clip) { got.push_back(clip); }, nullptr);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], got[0]);
     EXPECT_EQ(records.Lines(),
@@ -257,7 +259,7 @@ TEST_F(HostRemoteStreamingTest, APathOutOfTheStreamingFolderIsRefusedWithoutRead
           std::string("zero.wav"), std::string("linked.wav"), std::string("")}) {
         int errors = 0, successes = 0;
         streaming.ResolveStreamingAudioClip(
-            path, [&](CI::AudioClipRef) { ++successes; }, [&] { ++errors; });
+            path, [&](const CI::AudioClipRef&) { ++successes; }, [&] { ++errors; });
         ASSERT_TRUE(TickUntil([&] { return errors + successes > 0; })) << path;
         EXPECT_EQ(successes, 0) << path;
         EXPECT_EQ(records.Lines().back(),
@@ -266,18 +268,18 @@ TEST_F(HostRemoteStreamingTest, APathOutOfTheStreamingFolderIsRefusedWithoutRead
     }
     bool loaded = false;
     streaming.ResolveStreamingAudioClip(
-        "tone.wav", [&](CI::AudioClipRef) { loaded = true; }, nullptr);
+        "tone.wav", [&](const CI::AudioClipRef&) { loaded = true; }, nullptr);
     EXPECT_TRUE(TickUntil([&] { return loaded; })) << "the copy's own file still loads";
 }
 
 TEST_F(HostRemoteStreamingTest, OtherStreamingKindsCallNothing) {
     int calls = 0;
     streaming.ResolveStreamingText(
-        "test_tone.wav", [&](std::vector<std::string>) { ++calls; }, [&] { ++calls; });
+        "test_tone.wav", [&](const std::vector<std::string>&) { ++calls; }, [&] { ++calls; });
     streaming.ResolveStreamingTexture2D(
-        "x.png", [&](CI::Texture2DRef) { ++calls; }, [&] { ++calls; });
+        "x.png", [&](const CI::Texture2DRef&) { ++calls; }, [&] { ++calls; });
     streaming.ResolveStreamingSprite(
-        "x.png", [&](CI::SpriteRef) { ++calls; }, [&] { ++calls; });
+        "x.png", [&](const CI::SpriteRef&) { ++calls; }, [&] { ++calls; });
     streaming.ResolveStreamingJSON<int>(
         "x.json", [&](int) { ++calls; }, [&] { ++calls; });
     Settle();
