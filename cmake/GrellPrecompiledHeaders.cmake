@@ -1,10 +1,9 @@
 # Precompiled headers: the JSON library, the test framework and the standard headers cost a
-# second or more of every file that includes them, several times over in a CI run (the ci, the
-# sanitizer and the fuzz builds). Each is compiled once per build here and reused by every
+# second or more of every file that includes them, several times over in a CI run. Each is compiled once per build here and reused by every
 # library (grell_library) and every test (grell_test). Included after GrellDependencies, so the
 # targets below see GTest's compile definitions, which a reusing target must share.
 #
-# On by default with clang only (the sanitizer and fuzz builds): GCC 12 warns inside the standard
+# On by default with clang only (the sanitizer build): GCC 12 warns inside the standard
 # headers when they come from a precompiled header (a false -Warray-bounds in std::string, which
 # -Werror turns into a failed ci build), and saves less there. The ci build with GCC and no
 # precompiled header also checks that every file includes what it uses.
@@ -29,6 +28,7 @@ if(GRELL_PRECOMPILED_HEADERS)
 
   add_library(grell_library_pch OBJECT EXCLUDE_FROM_ALL ${_grell_pch_anchor})
   target_link_libraries(grell_library_pch PRIVATE grell_warnings)
+  target_compile_options(grell_library_pch PRIVATE ${GRELL_LIBRARY_OPTIMIZATION})
   target_precompile_headers(grell_library_pch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp>
                                                       ${_grell_pch_standard_headers})
 

@@ -16,6 +16,22 @@ endif()
 if(GRELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # One sanitizer build serves the tests and the fuzz targets (the asan preset): every library
+  # also carries libFuzzer's coverage (which the tests ignore). clang 14 cannot emit
+  # -fsanitize=function's prologue data beside the coverage counters of some functions
+  # ("Cannot represent a difference across sections"), so that one check is left out, as GCC's
+  # sanitizers never had it.
+  if(GRELL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
+endif()
+
+# Under the sanitizers the product's libraries are compiled at -O1, the level AddressSanitizer
+# documents for usable speed and the one libFuzzer's runs are usually built at; asserts stay on
+# (a Debug build) and the tests' own code stays at -O0.
+set(GRELL_LIBRARY_OPTIMIZATION "")
+if(GRELL_SANITIZE)
+  set(GRELL_LIBRARY_OPTIMIZATION -O1)
 endif()
 
 # lld links the test programs and their debug information several times faster than GNU ld.
@@ -42,6 +58,7 @@ function(grell_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE grell_warnings ${ARG_PRIVATE_LIBS})
+    target_compile_options(${name} PRIVATE ${GRELL_LIBRARY_OPTIMIZATION})
     grell_reuse_precompiled_headers(${name} grell_library_pch)
   endif()
 endfunction()

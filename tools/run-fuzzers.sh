@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang 14, every library instrumented) in build/fuzz and runs
-# each for SECONDS on a copy of its seed corpus, so runs do not grow the repository.
+# Builds the libFuzzer targets in the sanitizer build (the asan preset, build/asan: clang 14,
+# every library instrumented) and runs each for SECONDS on a copy of its seed corpus, so runs do
+# not grow the repository.
 #   tools/run-fuzzers.sh SECONDS [TARGET...]
-# Exits non-zero when any target finds something, and says where the crash input was kept.
-# As many targets run at once as there are cores (FUZZ_JOBS to choose): each is one process on
-# one core for its SECONDS, as when they ran one after the other.
+# Exits non-zero when any target finds something, and says where the crash input was kept
+# (build/fuzz/findings). As many targets run at once as there are cores (FUZZ_JOBS to choose):
+# each is one process on one core for its SECONDS, as when they ran one after the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -13,23 +14,14 @@ seconds="${1:?usage: tools/run-fuzzers.sh SECONDS [TARGET...]}"
 shift
 case "$seconds" in ''|*[!0-9]*) echo "run-fuzzers: SECONDS must be a whole number, not '$seconds'" >&2; exit 2 ;; esac
 
-build="$root/build/fuzz"
-# clang 14 cannot emit -fsanitize=function's prologue data beside the coverage counters of some
-# functions ("Cannot represent a difference across sections"), so that one check is left out.
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# Line tables are all the debug information a finding's stack trace uses; full debug
-# information would make the build a third slower.
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGRELL_BUILD_FUZZ=ON -DGRELL_BUILD_TESTS=OFF -DGRELL_BUILD_BENCH=OFF \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" >/dev/null
+build="$root/build/asan"
+cmake --preset asan >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for dir in "$root"/fuzz/corpus/*/; do targets+=("fuzz_$(basename "$dir")"); done
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build --preset asan -j "$(nproc)" --target "${targets[@]}"
 
 findings="$root/build/fuzz/findings"
 mkdir -p "$findings"
