@@ -6,6 +6,9 @@
 #if defined(__ANDROID__)
 #include <SDL_main.h>  // renames main to SDL_main, which SDL's activity calls
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "App/GameApp.h"
 #include "App/Options.h"
@@ -29,6 +32,14 @@ int main(int argc, char** argv) {
         std::printf("grell %s\n", GRELL_VERSION);
         return 0;
     }
+#if defined(__GLIBC__)
+    // Blocks of 256 KB and more (the font atlas's pixels, decoded images and sounds, GL's
+    // staging copies) are mapped on their own and go back to the system when freed. glibc
+    // would otherwise raise this bound to the largest block freed so far and serve later big
+    // blocks from the heap, which keeps the pages of every short-lived one: 1.5 MB of peak
+    // memory in the level. Steady frames map nothing (a few maps in 200 frames, measured).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     try {
         GameApp app(parsed.options, argv[0]);
         app.Start();

@@ -9,4 +9,8 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
   # The precompiled headers' macros and time stamps do not change what they compile to.
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  # Key a compile on the headers the compiler lists (-MD, which every build here passes) instead
+  # of running the preprocessor first: a miss, which is every compile on a cold cache, then
+  # costs what the compile costs and not a third of a second more.
+  export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 fi

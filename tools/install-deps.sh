@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang-14 libclang-rt-14-dev lld
   libsdl2-dev libbullet-dev libopenal-dev libsndfile1-dev libimgui-dev nlohmann-json3-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
   libgl1-mesa-dri libegl-dev libgles-dev libegl-mesa0 fonts-dejavu-core fonts-wqy-microhei

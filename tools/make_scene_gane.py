@@ -128,8 +128,12 @@ def write_terrain():
         "size": TERRAIN_SIZE,
         "alphamapWidth": ALPHA,
         "alphamapHeight": ALPHA,
-        "layers": [{"name": "grass", "color": [1.15, 1.2, 1.0, 1], "texture": "Textures/ground_grass"},
-                   {"name": "gravel", "color": [1.1, 1.1, 1.1, 1], "texture": "Textures/ground_gravel"}],
+        # Sampled like the house's textures: the yard under the floors is shaded too, and
+        # trilinear sampling there cost a tenth of the level's frame on a software renderer.
+        "layers": [{"name": "grass", "color": [1.15, 1.2, 1.0, 1], "texture": "Textures/ground_grass",
+                    "textureFilter": "pointMipmapped"},
+                   {"name": "gravel", "color": [1.1, 1.1, 1.1, 1], "texture": "Textures/ground_gravel",
+                    "textureFilter": "pointMipmapped"}],
         "alphamaps": alphamaps,
         # One tile of tools/make_textures.sh's ground every 8 m.
         "layerTiling": TERRAIN_SIZE[0] / GROUND_TILE,

@@ -140,6 +140,17 @@ void AutoPlayer::Update() {
         if (auto* loopback = dynamic_cast<engine::LoopbackAudioBackend*>(engine::AudioBackend::Current())) {
             if (!ear_) ear_ = std::make_unique<ListeningEar>(loopback->Frequency());
             ear_->Hear(loopback->LastRendered());
+            // Its own steps drown every voice: what it heard while walking, and for the last
+            // step's sound after, tells it nothing, and what comes after starts afresh.
+            if (look_ && look_->playerBody) {
+                const glm::vec3 at = look_->playerBody->transform().Position();
+                if (HorizontalDistance(at, bodyWas_) > 0.004f) movedAt_ = Now();
+                bodyWas_ = at;
+                if (Now() - movedAt_ < kStepsFadeSeconds) {
+                    ear_->Restart();
+                    ear_->ForgetQuiet();
+                }
+            }
             static const bool trace = std::getenv("GRELL_EAR_TRACE") != nullptr;
             if (trace && engine::Time::FrameCount() % 10 == 0)
                 engine::Log::Info("ear t=" + std::to_string(engine::Time::UnscaledTime()) + " level " +
@@ -339,6 +350,25 @@ constexpr float kTurnShare = 0.7f;
 constexpr float kSureMisfit = 6.0f;
 // The turn that tells ahead from behind, degrees.
 constexpr float kCheckTurn = 25.0f;
+// At an object, a voice heard further off it than this comes from elsewhere, degrees.
+constexpr float kOffObjectDegrees = 40.0f;
+// The loud frames of words heard from one facing before the ears are read.
+constexpr int kWordsFrames = 9;
+// How long a sound must go on to be the voice, s (its words last about 2.5 s; a door 1.2 s).
+constexpr double kVoiceSeconds = 2.0;
+// Facing the object that speaks, from its view point: its words have gone on this long before
+// they are weighed, s; the ears are then within this much, dB, and the words peak above this
+// level, dB full scale (a voice a couple of metres off in the open; through a wall it is
+// 20 dB lower).
+constexpr double kSureVoiceSeconds = 0.8;
+constexpr float kFacingItDb = 3.0f;
+constexpr float kNearVoiceDb = -40.0f;
+// Turns of the voice it follows from one place before it gives up on a bearing there.
+constexpr int kTurnsForABearing = 2;
+// Loud words straight ahead are weighed over this many frames at least.
+constexpr int kFewWordsFrames = 5;
+// A difference between the ears that only a voice well off to one side makes, dB.
+constexpr float kClearlySideDb = 2.0f;
 
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.0f;
@@ -396,6 +426,13 @@ engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, boo
         }
         for (int frame = 0; frame < kSettleFrames && speaking(); ++frame) co_await engine::NextFrame{};
     };
+    // Between words the ears hear the room ring and the house: hear the words themselves from
+    // where it faces now.
+    auto untilLoud = [&]() -> engine::Routine {
+        ear_->BeginBalance();
+        for (int frame = 0; frame < 120 && speaking() && ear_->WordsFrames() < kWordsFrames; ++frame)
+            co_await engine::NextFrame{};
+    };
     const std::string reply = ReplyPrompt();
     bool ahead = false;
     // Heard ahead from this very spot before: face that way at once.
@@ -408,8 +445,13 @@ engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, boo
         }
     }
     int steps = 0;
+    // Turning towards the clearly louder ear brings a voice round to the front, never the back
+    // (behind is where it only balances): after such a turn level ears mean ahead.
+    bool turnedToIt = false;
     while (speaking() && steps++ < 24) {
-        const float balance = ear_->BalanceDb();
+        co_await untilLoud();
+        if (!speaking() || ear_->WordsFrames() < kWordsFrames) break;
+        const float balance = ear_->WordsBalanceDb();
         if (std::getenv("GRELL_EAR_TRACE"))
             engine::Log::Info("ear trace: yaw " + std::to_string(yaw()) + " balance " + std::to_string(balance) +
                               " level " + std::to_string(ear_->LevelDb()) + (ahead ? " ahead" : ""));
@@ -419,14 +461,17 @@ engine::Routine AutoPlayer::FollowVoice(bool& bearingTaken, bool answerHere, boo
             const float side = std::asin(std::clamp(std::abs(balance) / kSideDb, 0.0f, 1.0f));
             const float degrees = std::max(glm::degrees(side) * kTurnShare, 3.0f);
             co_await turnBy(balance > 0.0f ? -degrees : degrees);
+            if (std::abs(balance) >= kClearlySideDb) turnedToIt = true;
             continue;
         }
+        if (turnedToIt) ahead = true;
         if (!ahead) {
             // Level ears: ahead or right behind. A small turn right puts a voice ahead in the
             // left ear and one behind in the right.
             co_await turnBy(kCheckTurn);
-            if (!speaking()) break;
-            const float check = ear_->BalanceDb();
+            co_await untilLoud();
+            if (!speaking() || ear_->WordsFrames() < kWordsFrames) break;
+            const float check = ear_->WordsBalanceDb();
             if (check > 0.4f) {
                 ahead = true;
                 co_await turnBy(-kCheckTurn);
@@ -522,6 +567,21 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         Fail("the waypoint graph names no objects to look at");
         co_return;
     }
+    // Where the whole house can be heard: the view point nearest to every object at once (in
+    // "Gane" the hall's middle, one wall or door from every room). A voice not heard where it
+    // stands is listened for there first.
+    AutoPlayWaypoint* post = nullptr;
+    float postSpread = 1e30f;
+    for (AutoPlayWaypoint* view : views) {
+        float spread = 0.0f;
+        for (AutoPlayWaypoint* other : views)
+            spread += HorizontalDistance(view->transform().Position(), other->voice->transform().Position());
+        if (spread < postSpread) {
+            postSpread = spread;
+            post = view;
+        }
+    }
+    bool heardNothing = false, postTried = false, listenedAtPost = false;
     ReleaseMovement();
     int failedAims = 0;
     engine::Ref<AutoPlayWaypoint> aimedAt;
@@ -534,76 +594,195 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
             ruledOut.clear();  // every object was tried: start over
             continue;
         }
-        const bool atTarget =
-            lastWaypoint_.Get() == target && HorizontalDistance(here, target->transform().Position()) < 0.6f;
+        if (bearings_.empty() && heardNothing && !postTried && post &&
+            HorizontalDistance(here, post->transform().Position()) > 1.0f) {
+            postTried = true;
+            stage_ = "walking to listen in the middle of the house";
+            if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(here);
+            std::vector<AutoPlayWaypoint*> path;
+            if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *post->voice);
+            for (AutoPlayWaypoint* point : path) {
+                engine::Ref<AutoPlayWaypoint> waypoint(point);
+                co_await WalkTo(point->transform().Position(), 0.35f);
+                if (finished_ || !timerShown() || over()) break;
+                lastWaypoint_ = waypoint;
+            }
+            ReleaseMovement();
+            heardNothing = false;
+            continue;
+        }
+        // At an object it came to for what it heard (or, having heard nothing even in the middle
+        // of the house, to listen at each in turn); anywhere else it listens for a bearing.
+        const bool atTarget = (!bearings_.empty() || listenedAtPost) && lastWaypoint_.Get() == target &&
+                              HorizontalDistance(here, target->transform().Position()) < 0.6f;
 
-        // Stand still and wait for the voice; follow it while it speaks.
         stage_ = "listening" + std::string(atTarget ? " at " + target->voice->Name() : "");
         ReleaseMovement();
-        const double waited = Now();
-        while (!finished_ && !ear_->Speaking() && timerShown() && !over() && Now() - waited < 12.0)
-            co_await engine::NextFrame{};
-        if (finished_ || !timerShown() || over()) co_return;
-        bool bearingTaken = false, answered = false, wrong = false;
-        if (ear_->Speaking()) {
-            co_await FollowVoice(bearingTaken, atTarget, answered, wrong, manager);
-            if (atTarget && bearingTaken && !finished_) {
-                bool found = false;
-                co_await ScanForPrompt(YawOf(bearings_.back().direction), found);
-                if (found) {
-                    // Answer while the voice speaks: now, or at its next words.
-                    const double held = Now();
-                    while (!finished_ && !ear_->Speaking() && timerShown() && Now() - held < 9.0)
-                        co_await engine::NextFrame{};
-                    // Loud, and not off to one side.
-                    while (!finished_ && ear_->Speaking() && timerShown() && std::abs(ear_->BalanceDb()) > 2.5f &&
-                           Now() - held < 9.0)
-                        co_await engine::NextFrame{};
-                    if (ear_->Speaking() && timerShown()) {
-                        const std::string before = round && round->errorText ? round->errorText->text() : std::string();
-                        co_await PressUse();
-                        for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
-                        answered = !timerShown();
-                        wrong = !answered && round && round->errorText && round->errorText->text() != before;
-                        engine::Log::Info(std::string("Autoplay: by ear, answered; ") + (answered ? "right."
-                                                                                         : wrong
-                                                                                             ? "wrong."
-                                                                                             : "nothing happened."));
+        bool bearingTaken = false, answered = false, wrong = false, elsewhere = false;
+        auto countFailedAim = [&](int limit) {
+            failedAims = aimedAt.Get() == target ? failedAims + 1 : 1;
+            aimedAt = engine::Ref<AutoPlayWaypoint>(target);
+            if (failedAims >= limit) ruledOut.push_back(target);
+        };
+        if (atTarget) {
+            // It sees the object it came to: look at it (and around it) until the prompt shows,
+            // then listen facing it. Its own voice is loud here and straight ahead.
+            const glm::vec3 object = target->voice->transform().Position();
+            const glm::vec3 eye = raycast_->playerCamera->transform().Position();
+            bool found = false;
+            co_await AimAt(object);
+            if (raycast_->interactText && raycast_->interactText->text() == ReplyPrompt())
+                found = true;
+            else
+                co_await ScanForPrompt(YawOf(object - eye), found);
+            if (finished_ || !timerShown() || over()) co_return;
+            if (!found) {
+                countFailedAim(2);
+                continue;
+            }
+            // Where the prompt showed: it turns back there after following a sound elsewhere.
+            const float faceYaw = YawOf(look_->playerBody->transform().Forward());
+            const float facePitch = look_->xRotation;
+            auto faceIt = [&]() -> engine::Routine {
+                for (int frame = 0; frame < 60 && look_ && look_->IsActiveAndEnabled(); ++frame) {
+                    const float yawError = WrapDegrees(faceYaw - YawOf(look_->playerBody->transform().Forward()));
+                    if (std::abs(yawError) < 1.0f && std::abs(facePitch - look_->xRotation) < 1.0f) break;
+                    Turn(yawError, facePitch - look_->xRotation);
+                    co_await engine::NextFrame{};
+                }
+            };
+            auto promptShown = [&] {
+                return raycast_->interactText && raycast_->interactText->text() == ReplyPrompt();
+            };
+            const double arrived = Now();
+            bool decided = false;
+            int loudTries = 0;
+            while (!decided && !finished_ && timerShown() && !over() && Now() - arrived < 12.0) {
+                // Words that went on for a moment already: a lamp's click is over by then.
+                while (!finished_ && timerShown() && !over() && Now() - arrived < 12.0 &&
+                       !(ear_->Speaking() && ear_->SpeakingSeconds() >= kSureVoiceSeconds))
+                    co_await engine::NextFrame{};
+                if (finished_ || !timerShown() || over()) co_return;
+                if (!ear_->Speaking()) break;
+                ear_->BeginBalance();
+                for (int frame = 0; frame < 90 && ear_->Speaking() && ear_->WordsFrames() < 3 * kWordsFrames; ++frame)
+                    co_await engine::NextFrame{};
+                const float balance = ear_->WordsBalanceDb();
+                const float peak = ear_->PeakDb();
+                if (std::getenv("GRELL_EAR_TRACE"))
+                    engine::Log::Info("ear trace: facing the object, balance " + std::to_string(balance) + " peak " +
+                                      std::to_string(peak) + " over " + std::to_string(ear_->WordsFrames()) +
+                                      " frames");
+                if (peak >= kNearVoiceDb && ear_->WordsFrames() >= kFewWordsFrames &&
+                    std::abs(balance) <= kFacingItDb && promptShown()) {
+                    const std::string before = round && round->errorText ? round->errorText->text() : std::string();
+                    co_await PressUse();
+                    for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+                    answered = !timerShown();
+                    wrong = !answered && round && round->errorText && round->errorText->text() != before;
+                    engine::Log::Info(std::string("Autoplay: by ear, answered; ") + (answered ? "right."
+                                                                                     : wrong  ? "wrong."
+                                                                                              : "nothing happened."));
+                    if (answered) co_return;
+                    if (wrong) {
+                        elsewhere = true;
+                        decided = true;
                     }
+                    continue;
+                }
+                // Not straight ahead, or quiet: where from, then?
+                if (ear_->Speaking()) co_await FollowVoice(bearingTaken, false, answered, wrong, manager);
+                while (!finished_ && ear_->Speaking() && timerShown() && ear_->SpeakingSeconds() < kVoiceSeconds)
+                    co_await engine::NextFrame{};
+                const bool voiceLong = ear_->Speaking() || ear_->LastStretchSeconds() >= kVoiceSeconds;
+                const bool loud = ear_->PeakDb() >= kNearVoiceDb;
+                const bool towardsIt =
+                    bearingTaken &&
+                    std::abs(WrapDegrees(YawOf(object - eye) - YawOf(bearings_.back().direction))) <= kOffObjectDegrees;
+                if (!voiceLong && !loud) {
+                    // A door or a creak somewhere: listen on.
+                    if (bearingTaken) bearings_.pop_back();
+                    bearingTaken = false;
+                    co_await faceIt();
+                    continue;
+                }
+                // Words that fit this object (loud here, or heard from about where it stands)
+                // are weighed again, facing it, at their next turn; a quiet voice from its
+                // direction only once, as one from further behind it sounds so too.
+                const bool fits = loud ? (!bearingTaken || towardsIt) : towardsIt;
+                if (bearingTaken)
+                    engine::Log::Info("Autoplay: by ear, heard the voice from (" +
+                                      std::to_string(bearings_.back().from.x) + ", " +
+                                      std::to_string(bearings_.back().from.z) + ") towards yaw " +
+                                      std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) +
+                                      (fits ? "." : ", not this object."));
+                if (fits && ++loudTries < (loud ? 3 : 2)) {
+                    if (bearingTaken) bearings_.pop_back();
+                    bearingTaken = false;
+                    co_await faceIt();
+                    continue;
+                }
+                elsewhere = !(loud && fits);
+                decided = true;
+            }
+            // A whole turn of the voice went by unheard from right beside the object: the voice
+            // is not this one's (its own would be loud here).
+            if (!decided) elsewhere = true;
+            if (elsewhere) {
+                if (std::find(ruledOut.begin(), ruledOut.end(), target) == ruledOut.end()) ruledOut.push_back(target);
+            } else {
+                countFailedAim(3);
+            }
+        } else {
+            // Stand still and wait for the voice; follow it while it speaks. A short sound is
+            // listened past; words heard too briefly for a bearing are followed on at their
+            // next turn, from where it faces by then.
+            double waited = Now();
+            int voiceTurns = 0;
+            for (;;) {
+                while (!finished_ && !ear_->Speaking() && timerShown() && !over() && Now() - waited < 12.0)
+                    co_await engine::NextFrame{};
+                if (finished_ || !timerShown() || over()) co_return;
+                if (post && HorizontalDistance(here, post->transform().Position()) < 1.0f) listenedAtPost = true;
+                if (!ear_->Speaking()) break;
+                co_await FollowVoice(bearingTaken, false, answered, wrong, manager);
+                // A voice speaks on for seconds; a door, a creak or a lamp is over sooner: what
+                // was over too soon was not the voice.
+                while (!finished_ && ear_->Speaking() && timerShown() && ear_->SpeakingSeconds() < kVoiceSeconds)
+                    co_await engine::NextFrame{};
+                const bool voiceLong = ear_->Speaking() || ear_->LastStretchSeconds() >= kVoiceSeconds;
+                if (bearingTaken && !voiceLong) {
+                    if (std::getenv("GRELL_EAR_TRACE"))
+                        engine::Log::Info("ear trace: over after " + std::to_string(ear_->LastStretchSeconds()) +
+                                          " s, not the voice");
+                    bearings_.pop_back();
+                    bearingTaken = false;
+                }
+                if (bearingTaken) break;
+                while (!finished_ && ear_->Speaking() && timerShown()) co_await engine::NextFrame{};
+                if (voiceLong) {
+                    if (++voiceTurns >= kTurnsForABearing) break;
+                    waited = Now();  // its next words come within the cycle
                 }
             }
-            if (bearingTaken)
-                engine::Log::Info("Autoplay: by ear, heard the voice from (" + std::to_string(bearings_.back().from.x) +
-                                  ", " + std::to_string(bearings_.back().from.z) + ") towards yaw " +
-                                  std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) + ".");
-            else
-                engine::Log::Info("Autoplay: by ear, heard something but took no bearing (level " +
-                                  std::to_string(ear_->LevelDb()) + " dB, floor " + std::to_string(ear_->FloorDb()) +
-                                  ").");
-            if (answered) co_return;
-            if (wrong) ruledOut.push_back(target);
-            if (atTarget && !wrong && bearingTaken && !answered) {
-                // Heard ahead from its view point, yet the prompt never showed.
-                if (aimedAt.Get() == target)
-                    ++failedAims;
+            {
+                heardNothing = !bearingTaken;
+                if (bearingTaken)
+                    engine::Log::Info("Autoplay: by ear, heard the voice from (" +
+                                      std::to_string(bearings_.back().from.x) + ", " +
+                                      std::to_string(bearings_.back().from.z) + ") towards yaw " +
+                                      std::to_string(static_cast<int>(YawOf(bearings_.back().direction))) + ".");
                 else
-                    failedAims = 1;
-                aimedAt = engine::Ref<AutoPlayWaypoint>(target);
-                if (failedAims >= 2) ruledOut.push_back(target);
-            }
-            if (!bearingTaken && atTarget) {
-                if (aimedAt.Get() == target)
-                    ++failedAims;
-                else
-                    failedAims = 1;
-                aimedAt = engine::Ref<AutoPlayWaypoint>(target);
-                if (failedAims >= 4) ruledOut.push_back(target);
+                    engine::Log::Info("Autoplay: by ear, heard something but took no bearing (level " +
+                                      std::to_string(ear_->LevelDb()) + " dB, floor " +
+                                      std::to_string(ear_->FloorDb()) + ").");
             }
         }
         if (finished_ || !timerShown() || over()) co_return;
         // Wait until it falls silent, then walk while it is.
         while (!finished_ && ear_->Speaking() && timerShown()) co_await engine::NextFrame{};
-        if (atTarget && !wrong && (bearingTaken || failedAims < 4)) continue;
+        if (atTarget && !elsewhere && std::find(ruledOut.begin(), ruledOut.end(), target) == ruledOut.end()) continue;
+        if (bearings_.empty() && heardNothing && !postTried) continue;  // to the middle of the house first
         // The next words come 5 s after these: walk until just before them.
         walkUntil_ = Now() + 4.2;
         const glm::vec3 now = look_->playerBody->transform().Position();

@@ -17,12 +17,15 @@
 // By ear (--autoplay=ear) it never asks the round which object speaks. It knows the house plan
 // (the waypoint graph and the objects its view points look at), sees the screen (the countdown,
 // the prompt under the view centre, the error count, the end panels) and hears the engine's own
-// rendered mix (ListeningEar, fed from the loopback device). For each voice it stands still
-// while the voice speaks and turns towards the louder ear until both are level, then checks
-// that the voice is ahead and not behind (a small turn right must make the left ear louder);
-// each such bearing, taken from different places, narrows down which object it comes from.
-// Between words it walks the graph towards the object that fits the bearings best; there it
-// turns by ear again, tilts the view down until the prompt shows "Reply (E)", and answers. A
+// rendered mix (ListeningEar, fed from the loopback device). It hears nothing while its own
+// steps sound. For each voice it stands still and listens; while words sound it turns towards
+// the louder ear until both are level (weighing the words only, not the house between them),
+// and a sound over too soon to be the voice (a door, a creak) is listened past. Each bearing,
+// taken from different places, narrows down which object the voice comes from, and it walks
+// the graph there between words. Where it hears nothing, it listens from the middle of the
+// house first, then at each object in turn. At an object it looks at it until the prompt
+// shows "Reply (E)" and answers only when the words there are loud and straight ahead;
+// otherwise it takes a bearing from there and rules that object out. A
 // wrong answer rules that object out for this voice and the search goes on.
 
 #include <cstdint>
@@ -155,6 +158,11 @@ private:
         glm::vec3 direction;
     };
     std::vector<Bearing> bearings_;
+    // Where the body stood last frame and when it last moved (unscaled s): the ear is deaf to
+    // voices while its own steps sound.
+    glm::vec3 bodyWas_{0.0f};
+    double movedAt_ = -1e300;
+    static constexpr double kStepsFadeSeconds = 0.3;
     // WalkTo stops at the next waypoint after this unscaled time (the voice speaks again).
     double walkUntil_ = 1e300;
     engine::Ref<engine::AudioSource> traceVoice_;  // GRELL_EAR_TRACE only: for the log, never for play

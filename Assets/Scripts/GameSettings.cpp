@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -282,8 +283,33 @@ bool WriteSettingsFile(const fs::path& file, const GameSettings& settings, const
 }
 
 namespace {
+// What names the settings file (Application::ConfigDataPath): the configuration folder given
+// to the application, else the environment it falls back on. Scripts ask for the settings
+// every frame; while these are unchanged the file is the same, found without building a path.
+struct FileSource {
+    fs::path configDir;
+    std::string xdgConfigHome, home, tmpdir;
+
+    static bool Same(const char* variable, const std::string& kept) {
+        const char* value = std::getenv(variable);
+        return kept == (value ? value : "");
+    }
+    bool Unchanged() const {
+        return engine::Application::Config().configDir == configDir && Same("XDG_CONFIG_HOME", xdgConfigHome) &&
+               Same("HOME", home) && Same("TMPDIR", tmpdir);
+    }
+    static FileSource Now() {
+        const auto env = [](const char* variable) {
+            const char* value = std::getenv(variable);
+            return std::string(value ? value : "");
+        };
+        return {engine::Application::Config().configDir, env("XDG_CONFIG_HOME"), env("HOME"), env("TMPDIR")};
+    }
+};
+
 struct StoreState {
     bool loaded = false;
+    FileSource source;
     fs::path file;
     GameSettings settings;
     json unknown = json::object();
@@ -297,6 +323,8 @@ StoreState& Store() {
 
 StoreState& Loaded() {
     StoreState& state = Store();
+    if (state.loaded && state.source.Unchanged()) return state;
+    state.source = FileSource::Now();
     const fs::path file = SettingsStore::FilePath();
     if (!state.loaded || state.file != file) {
         SettingsReadResult read = ReadSettingsFile(file);

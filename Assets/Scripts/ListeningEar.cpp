@@ -50,8 +50,55 @@ void ListeningEar::Hear(std::span<const float> stereo) {
     floorDb_ = any ? floor : -200.0f;
     speakingFrames_ = any && level > floorDb_ + kOverFloorDb ? speakingFrames_ + 1 : 0;
     quietFrames_ = any && level > floorDb_ + kOverFloorDb - 2.0f ? 0 : quietFrames_ + 1;
-    if (speakingFrames_ >= kOnsetFrames) speaking_ = true;
-    if (quietFrames_ >= kEndFrames) speaking_ = false;
+    if (speakingFrames_ == 1 && !speaking_) {
+        peakDb_ = level;
+        candidateOnset_ = clock_;
+    }
+    if (speakingFrames_ > 0 || speaking_) peakDb_ = std::max(peakDb_ - kPeakSinkDbPerFrame, level);
+    if (speakingFrames_ >= kOnsetFrames && !speaking_) {
+        speaking_ = true;
+        onset_ = candidateOnset_;
+    }
+    if (speaking_ && quietFrames_ == 0) lastLoud_ = clock_;
+    if (quietFrames_ >= kEndFrames && speaking_) {
+        speaking_ = false;
+        lastStretch_ = lastLoud_ - onset_;
+    }
+    if (frames > 0 && (speaking_ || speakingFrames_ > 0)) {
+        const float frameLevel = aa::PowerDecibels((left + right) / static_cast<double>(2 * frames));
+        if (frameLevel >= peakDb_ - kWordsWithinDb) {
+            wordsLeft_ += left;
+            wordsRight_ += right;
+            ++wordsFrames_;
+        }
+    }
+}
+
+void ListeningEar::ForgetQuiet() {
+    recent_.fill(-200.0f);
+    floorDb_ = -200.0f;
+}
+
+void ListeningEar::BeginBalance() {
+    wordsLeft_ = 0.0;
+    wordsRight_ = 0.0;
+    wordsFrames_ = 0;
+}
+
+float ListeningEar::WordsBalanceDb() const {
+    if (!(wordsLeft_ > 0.0) || !(wordsRight_ > 0.0)) return 0.0f;
+    return static_cast<float>(10.0 * std::log10(wordsLeft_ / wordsRight_));
+}
+
+void ListeningEar::Restart() {
+    leftEnergy_.fill(0.0);
+    rightEnergy_.fill(0.0);
+    samples_.fill(0);
+    speakingFrames_ = 0;
+    quietFrames_ = 0;
+    speaking_ = false;
+    peakDb_ = -200.0f;
+    BeginBalance();
 }
 
 float ListeningEar::LevelDb() const {

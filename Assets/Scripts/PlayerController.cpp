@@ -218,10 +218,9 @@ void PlayerController::PlayFootsteps() {
 
 const std::vector<std::shared_ptr<const engine::AudioClip>>& PlayerController::FootstepSoundsForGround() const {
     const glm::vec3 center = GroundCheckCenter();
-    const std::vector<engine::Collider*> hits =
-        engine::Physics::OverlapSphere(center, groundCheckDistance, groundMask.value);
-    if (hits.empty()) return defaultFootstepSounds;
-    engine::Collider* ground = hits.front();
+    engine::Physics::OverlapSphereNonAlloc(center, groundCheckDistance, groundHits_, groundMask.value);
+    if (groundHits_.empty()) return defaultFootstepSounds;
+    engine::Collider* ground = groundHits_.front();
 
     if (const auto* terrain = ground->gameObject().GetComponent<engine::Terrain>()) {
         const engine::TerrainData& data = terrain->Data();

@@ -24,6 +24,7 @@
 
 namespace engine {
 class AudioClip;
+class Collider;
 class AudioSource;
 class Rigidbody;
 }  // namespace engine
@@ -99,6 +100,8 @@ private:
     void FollowGamepads();
 
     bool touchControlsShown_ = false;
+    // The ground check's colliders, kept so that a footstep allocates nothing.
+    mutable std::vector<engine::Collider*> groundHits_;
 
     engine::Connection joystickListener_;
 };

@@ -31,8 +31,7 @@ std::shared_ptr<AudioMixer> ParseAudioMixerJson(const std::string& text, const s
     } catch (const json::exception& error) {
         Fail(source, std::string("not valid JSON: ") + error.what());
     }
-    if (!root.is_object() || root.value("$type", std::string()) != "AudioMixer")
-        Fail(source, "expected a JSON object with \"$type\": \"AudioMixer\".");
+    RequireJsonType(root, source, "AudioMixer");
     for (const auto& [key, value] : root.items())
         if (key.rfind('$', 0) != 0 && key != "groups" && key != "exposed" && key != "ducking")
             Fail(source, "unknown field \"" + key + "\".");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 
@@ -15,11 +16,71 @@ template <class T>
 void RemoveNulls(std::vector<T*>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
+
+// Collects the names of a component's reference fields that refer to nothing ("list[2]",
+// "record.field" for nested ones); every other kind of field is passed over.
+class EmptyReferenceFinder final : public FieldVisitor {
+public:
+    std::vector<std::string> empty;
+
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, int&) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view, glm::vec2&) override {}
+    void Field(std::string_view, glm::vec3&) override {}
+    void Field(std::string_view, glm::vec4&) override {}
+    void Field(std::string_view, LayerMask&) override {}
+    void Field(std::string_view, EventList&) override {}
+    using FieldVisitor::Field;
+
+protected:
+    void EnumField(std::string_view, long long&, std::span<const EnumValueName>) override {}
+    void AssetField(std::string_view, const AssetSlot&) override {}
+    void ReferenceField(std::string_view name, const ReferenceSlot& slot) override {
+        if (slot.isSet && !slot.isSet() && empty.size() < 8) empty.push_back(prefix_ + std::string(name));
+    }
+    void ListField(std::string_view name, const ListSlot& slot) override {
+        const std::string outer = prefix_;
+        const std::size_t n = std::min<std::size_t>(slot.size(), 1000);  // a message, not an audit
+        for (std::size_t i = 0; i < n; ++i) {
+            prefix_ = outer + std::string(name) + "[" + std::to_string(i) + "]";
+            slot.visitElement(*this, i);
+        }
+        prefix_ = outer;
+    }
+    void RecordField(std::string_view name, const std::function<void(FieldVisitor&)>& visitFields) override {
+        const std::string outer = prefix_;
+        prefix_ = outer + std::string(name) + ".";
+        visitFields(*this);
+        prefix_ = outer;
+    }
+
+private:
+    std::string prefix_;
+};
+
+// The same exception, saying where: the scene, the object's path, the component's type and
+// the reference fields it has that refer to nothing (the likely culprit).
+[[noreturn]] void RethrowWithPlace(const Component& component, const std::string& scene, const char* callback,
+                                   const NullReferenceException& error) {
+    const ComponentType* type = TypeRegistry::Instance().TypeOf(component);
+    std::string where = "scene \"" + scene + "\", object \"" + component.gameObject().Path() + "\", " +
+                        (type ? type->name : std::string("a component")) + "." + callback + ": " + error.what();
+    EmptyReferenceFinder finder;
+    const_cast<Component&>(component).VisitFields(finder);
+    if (!finder.empty.empty()) {
+        where += " Reference fields that are not set:";
+        for (std::size_t i = 0; i < finder.empty.size(); ++i) where += (i ? ", \"" : " \"") + finder.empty[i] + "\"";
+        where += ".";
+    }
+    throw NullReferenceException(where);
+}
 }  // namespace
 
 struct Engine::RoutineRecord {
-    std::uint64_t id;
-    Component* owner;
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
     Routine routine;
     bool alive = true;
     bool running = false;
@@ -228,7 +289,11 @@ void Engine::RunStarts() {
         // Entries of components destroyed since they were queued are null.
         if (!c || c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        try {
+            c->Start();
+        } catch (const NullReferenceException& error) {
+            RethrowWithPlace(*c, activeScene_, "Start", error);
+        }
     }
 }
 
@@ -250,13 +315,18 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPhase(Phase phase) {
+    static constexpr std::array<const char*, kPhaseCount> kPhaseNames{"FixedUpdate", "Update", "LateUpdate", "OnGUI"};
     // By index: a callback may add components (they join at the end) or destroy some (nulled).
     std::vector<Component*>& list = phaseLists_[phase];
     const auto callback = kPhaseCallbacks[phase].callback;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-        (c->*callback)();
+        try {
+            (c->*callback)();
+        } catch (const NullReferenceException& error) {
+            RethrowWithPlace(*c, activeScene_, kPhaseNames[phase], error);
+        }
     }
 }
 
@@ -270,7 +340,14 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
                      "' is inactive.");
         return {};
     }
-    auto record = std::make_unique<RoutineRecord>();
+    std::unique_ptr<RoutineRecord> record;
+    if (spareRoutines_.empty()) {
+        record = std::make_unique<RoutineRecord>();
+    } else {
+        record = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *record = RoutineRecord{};
+    }
     record->id = nextRoutineId_++;
     record->owner = &owner;
     record->routine = std::move(routine);
@@ -326,8 +403,18 @@ void Engine::RunRoutines() {
             record->routine = Routine();
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->alive; }),
-                    routines_.end());
+    // Ended records are kept for the next routines to start (records stay where they are
+    // while alive: a running routine's record must not move).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->alive) {
+            if (kept != i) routines_[kept] = std::move(routines_[i]);
+            ++kept;
+        } else {
+            spareRoutines_.push_back(std::move(routines_[i]));
+        }
+    }
+    routines_.resize(kept);
 }
 
 void Engine::InvokeLater(Component& owner, std::string operation, float delaySeconds) {

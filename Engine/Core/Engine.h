@@ -189,6 +189,7 @@ private:
     bool destroyedSinceSweep_ = false;
 
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    std::vector<std::unique_ptr<RoutineRecord>> spareRoutines_;  // ended, reused by the next start
     std::uint64_t nextRoutineId_ = 1;
     std::vector<DelayedCall> delayedCalls_;
     std::uint64_t nextDelayedOrder_ = 0;

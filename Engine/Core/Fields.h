@@ -44,6 +44,7 @@ struct ReferenceSlot {
     std::string_view expected;                 // "GameObject" or the component's type name
     std::function<Object*(GameObject&)> pick;  // what on a target object the field takes
     std::function<void(Object*)> set;
+    std::function<bool()> isSet;  // the field refers to a live object
 };
 
 // An asset field (std::shared_ptr<T>) seen without its type.
@@ -111,7 +112,8 @@ public:
                                else
                                    return target.template GetComponent<T>();
                            },
-                           [&ref](Object* object) { ref = Ref<T>(dynamic_cast<T*>(object)); }};
+                           [&ref](Object* object) { ref = Ref<T>(dynamic_cast<T*>(object)); },
+                           [&ref] { return static_cast<bool>(ref); }};
         ReferenceField(name, slot);
     }
 

@@ -58,6 +58,16 @@ std::string ShortJson(const json& value, std::size_t limit) {
     return text;
 }
 
+void RequireJsonType(const json& root, const std::string& source, const std::string& type) {
+    const auto found = root.is_object() ? root.find("$type") : root.end();
+    if (!root.is_object() || found == root.end() ||
+        (found->is_string() && found->get_ref<const std::string&>() != type))
+        throw DataFileError(source + ": expected a JSON object with \"$type\": \"" + type + "\".");
+    if (!found->is_string())
+        throw DataFileError(source + ": field \"$type\": expected \"" + type + "\", found " + DescribeJson(*found) +
+                            ".");
+}
+
 std::string DescribeJson(const json& value) {
     switch (value.type()) {
     case json::value_t::null: return "null";

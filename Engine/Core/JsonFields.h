@@ -92,6 +92,10 @@ std::string ShortJson(const nlohmann::json& value, std::size_t limit = 200);
 // "a string \"abc\"", "a number", ... for messages.
 std::string DescribeJson(const nlohmann::json& value);
 
+// Throws DataFileError "<source>: ..." unless `root` is an object whose "$type" is the text `type`;
+// a "$type" that is no text is named with what it is.
+void RequireJsonType(const nlohmann::json& root, const std::string& source, const std::string& type);
+
 // A JSON integer within [min, max] (false for other values and for integers outside it).
 bool JsonInteger(const nlohmann::json& value, long long min, long long max, long long& out);
 // A JSON number a float can hold (false for other values and for numbers beyond its range).

@@ -38,10 +38,16 @@ ResourceState& State() {
     return state;
 }
 
+// Lexically (fs::relative resolves links): a file reached through a link is named by the link,
+// the name the game asked for, not by where it points.
 std::string DisplayPath(const fs::path& file) {
     std::error_code ec;
-    fs::path relative = fs::relative(file, State().root.parent_path(), ec);
-    return ec || relative.empty() ? file.string() : relative.string();
+    const fs::path base = fs::absolute(State().root.parent_path(), ec).lexically_normal();
+    if (ec) return file.string();
+    const fs::path full = fs::absolute(file, ec).lexically_normal();
+    if (ec) return file.string();
+    const fs::path relative = full.lexically_relative(base);
+    return relative.empty() ? file.string() : relative.string();
 }
 
 std::string Normalise(std::string_view path) {

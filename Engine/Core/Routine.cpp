@@ -9,6 +9,55 @@ namespace engine {
 
 using Promise = Routine::promise_type;
 
+namespace {
+
+constexpr std::size_t kFrameBlock = 64;
+// Frames up to 64 blocks (4 KB) are kept. Not under AddressSanitizer, which must see every
+// frame freed to catch a routine used after its end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kPooledFrameClasses = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kPooledFrameClasses = 0;
+#else
+constexpr std::size_t kPooledFrameClasses = 64;
+#endif
+#else
+constexpr std::size_t kPooledFrameClasses = 64;
+#endif
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+// Per thread, so routines of engines on different threads never share a list. Trivially
+// destructible: a frame freed late at exit still finds its list.
+thread_local FreeFrame* freeFrames[kPooledFrameClasses + 1] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameBlock - 1) / kFrameBlock - 1; }
+
+}  // namespace
+
+void* Promise::operator new(std::size_t size) {
+    const std::size_t frameClass = FrameClass(size);
+    if (frameClass >= kPooledFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[frameClass]) {
+        freeFrames[frameClass] = frame->next;
+        return frame;
+    }
+    return ::operator new((frameClass + 1) * kFrameBlock);
+}
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t frameClass = FrameClass(size);
+    if (frameClass >= kPooledFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[frameClass];
+    freeFrames[frameClass] = free;
+}
+
 Promise::WaitAwaiter Promise::await_transform(WaitForSeconds w) {
     wait = WaitKind::GameTime;
     until = Time::GameTimeD() + w.seconds;

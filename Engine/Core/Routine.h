@@ -15,6 +15,7 @@
 // it, without resuming it, when its owner is deactivated or destroyed.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -65,6 +66,12 @@ public:
         std::function<bool()> predicate;
         Handle nested;  // owned by the awaiter in this frame
         std::exception_ptr error;
+
+        // Routine frames come from per-thread free lists by size (whole 64-byte blocks up
+        // to 4 KB; larger ones from the heap), so a routine started again, as rounds and
+        // waits do, reuses the frame of one that ended instead of allocating.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -43,11 +43,21 @@ bool Physics::CheckSphere(const glm::vec3& center, float radius, std::uint32_t l
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;
-    PhysicsSubsystem* physics = PhysicsSubsystem::Current();
-    if (!physics) return colliders;
-    for (const OverlapHit& hit : physics->World().OverlapSphere(center, radius, layerMask, WithTriggers(triggers)))
-        if (Collider* collider = physics->ColliderOf(hit.userValue)) colliders.push_back(collider);
+    OverlapSphereNonAlloc(center, radius, colliders, layerMask, triggers);
     return colliders;
+}
+
+std::size_t Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::vector<Collider*>& results,
+                                           std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    results.clear();
+    PhysicsSubsystem* physics = PhysicsSubsystem::Current();
+    if (!physics) return 0;
+    // The world's hits before they are mapped to colliders; kept, as queries run every frame.
+    static thread_local std::vector<OverlapHit> hits;
+    physics->World().OverlapSphere(center, radius, layerMask, WithTriggers(triggers), hits);
+    for (const OverlapHit& hit : hits)
+        if (Collider* collider = physics->ColliderOf(hit.userValue)) results.push_back(collider);
+    return results.size();
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

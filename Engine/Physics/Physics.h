@@ -52,6 +52,11 @@ public:
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 std::uint32_t layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `results` (cleared first), whose storage is reused: no allocation once it
+    // has held as many colliders as a query finds. Returns how many were found.
+    static std::size_t OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::vector<Collider*>& results,
+                                             std::uint32_t layerMask = AllLayers,
+                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Bodies on layers a and b stop (or start again) colliding with each other.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -3,10 +3,13 @@
 // user's data folder. Reads see writes at once (the store keeps every value in memory); the
 // writes of one frame reach the file in one transaction at the end of the frame (Commit), so
 // a crash at any moment leaves each key at its old or its new value (SQLite in WAL mode).
-// A file that cannot be opened or is corrupt is moved aside with a warning and a fresh store
-// is used. A store that can be read but not written (a read-only folder) keeps its saved values
-// and runs on in memory; a commit that fails (a full disk) warns once and keeps the changes
-// pending for the next one. Main thread only.
+// A file that cannot be opened or is corrupt, or whose schema is not the one this store writes
+// (a file made by someone else: its triggers and views never run), is moved aside with a
+// warning and a fresh store is used; where it cannot be moved, the session runs in memory. A
+// store that can be read but not written (a read-only folder) keeps its saved values, those only
+// in its write-ahead log included, and runs on in memory. A commit that fails for a while (a
+// full disk) warns once and keeps the changes pending for the next one; one that fails for good
+// (the file refuses writes) warns once and the session goes on in memory. Main thread only.
 
 #include <filesystem>
 #include <map>
@@ -43,7 +46,10 @@ public:
 
 private:
     KeyValueStore() = default;
-    bool OpenFile(const std::filesystem::path& file, bool readOnly, bool immutable = false);
+    enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+    enum class OpenResult { Opened, Failed, Untrusted };  // Untrusted: see untrusted_
+    OpenResult OpenFile(const std::filesystem::path& file, OpenMode mode);
+    OpenResult OpenPrivateCopy(const std::filesystem::path& file);
     void Close();
 
     struct Database;
@@ -53,6 +59,7 @@ private:
     std::map<std::string, std::optional<std::string>> pending_;  // nullopt: delete
     bool clearPending_ = false;
     bool warned_ = false;
+    std::string untrusted_;  // why the file is not one this store wrote
 };
 
 // Static facade over the store the application opened.

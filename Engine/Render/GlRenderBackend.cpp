@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -26,21 +27,25 @@ namespace {
 // Texture units, fixed per role so a program's sampler uniforms are set once at link time.
 enum TextureUnit : GLint { kUnitMain = 0, kUnitLayer0 = 1, kUnitShadow = 5, kUnitImage = 6 };
 
+// One of the surface programs (lit standard, unlit, terrain), with what its uniforms hold.
 struct SurfaceProgram {
     GLuint id = 0;
-    GLint model, normalMatrix, viewProjection, surfaceKind, color, emission, layerColor, layerTiling;
+    GLint model, normalMatrix, viewProjection, color, emission, layerColor, layerTiling;
     GLint cameraPosition, ambient, directionalDirection, directionalColor;
     GLint pointCount, pointPositionRange, pointColor;
     GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix, shadowTexel;
     GLint fogMode, fogColor, fogParams;
     GLint boxTiling, alphaCutoff;
+    // In this frame: the item whose matrices the uniforms hold, and which of the frame's point
+    // lights they hold (bit i: light i).
+    const DrawItem* matricesOf = nullptr;
+    std::uint32_t pointMask = 0;
 
     void Locate() {
         auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
         model = at("uModel");
         normalMatrix = at("uNormalMatrix");
         viewProjection = at("uViewProjection");
-        surfaceKind = at("uSurfaceKind");
         color = at("uColor");
         emission = at("uEmission");
         layerColor = at("uLayerColor[0]");
@@ -125,7 +130,7 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 struct GlRenderBackend::Impl {
     GlRenderBackendSettings settings;
     GlDialect dialect = GlDialect::Desktop33;
-    SurfaceProgram surface;
+    std::array<SurfaceProgram, 3> surfaces;  // by SurfaceVariant
     ShadowProgram shadow;
     OutlineProgram outline;
     ImageProgram copy;
@@ -147,6 +152,7 @@ struct GlRenderBackend::Impl {
     GLuint finishedFramebuffer = 0, finishedColor = 0;
     int targetWidth = 0, targetHeight = 0;
     GLuint shadowFramebuffer = 0, shadowDepth = 0;
+    int shadowStorage = 0;  // texels per side the shadow map has storage for
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
     // The target the last image is scaled up from (one texel per block), 0 when it is not.
@@ -156,12 +162,11 @@ struct GlRenderBackend::Impl {
 
     glm::mat4 viewProjection{1.0f};
 
-    // The frame's point lights as uploaded in full, and which of them the surface uniforms
-    // hold now (bit i: light i); a draw gets only the lights whose range reaches its bounds.
+    // The frame's point lights as uploaded in full; a draw gets only the lights whose range
+    // reaches its bounds (SurfaceProgram::pointMask).
     std::array<glm::vec4, kMaxPointLights> pointPositionRange{};
     std::array<glm::vec3, kMaxPointLights> pointColor{};
     int pointCount = 0;
-    std::uint32_t uploadedPointMask = 0;
     // The scene pass's draws, nearest first (kept across frames, so steady frames allocate
     // nothing): opaque surfaces drawn front to back let the depth test reject hidden
     // fragments before they are shaded.
@@ -174,7 +179,8 @@ struct GlRenderBackend::Impl {
     std::vector<SceneDraw> sceneDraws;
 
     ~Impl() {
-        for (GLuint p : {surface.id, shadow.id, outline.id, copy.id, pixelate.id, fill.id}) glDeleteProgram(p);
+        for (const SurfaceProgram& s : surfaces) glDeleteProgram(s.id);
+        for (GLuint p : {shadow.id, outline.id, copy.id, pixelate.id, fill.id}) glDeleteProgram(p);
         glDeleteVertexArrays(1, &emptyVertexArray);
         glDeleteFramebuffers(1, &sceneFramebuffer);
         glDeleteTextures(1, &sceneColor);
@@ -187,16 +193,20 @@ struct GlRenderBackend::Impl {
 
     bool Build(std::string& error) {
         using namespace shaders;
-        surface.id = BuildProgram(dialect, k_Surface_vert, k_Surface_frag, "surface", error);
-        shadow.id =
-            surface.id ? BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error) : 0;
+        static constexpr const char* kVariantNames[] = {"surface (lit)", "surface (unlit)", "surface (terrain)"};
+        for (std::size_t variant = 0; variant < surfaces.size(); ++variant) {
+            const std::string body = "#define SURFACE_KIND " + std::to_string(variant) + "\n" + k_Surface_frag;
+            surfaces[variant].id = BuildProgram(dialect, k_Surface_vert, body.c_str(), kVariantNames[variant], error);
+            if (!surfaces[variant].id) return false;
+        }
+        shadow.id = BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error);
         outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
         copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
         pixelate.id = copy.id ? BuildProgram(dialect, k_FullScreen_vert, k_Pixelate_frag, "pixelate", error) : 0;
         fill.id = pixelate.id ? BuildProgram(dialect, k_FullScreen_vert, k_Fill_frag, "fill", error) : 0;
         if (!fill.id) return false;
         fill.color = glGetUniformLocation(fill.id, "uColor");
-        surface.Locate();
+        for (SurfaceProgram& s : surfaces) s.Locate();
         shadow.Locate();
         outline.Locate();
         copy.Locate();
@@ -212,12 +222,14 @@ struct GlRenderBackend::Impl {
 
     // --- render targets ---------------------------------------------------------------------
 
+    // The shadow map is made here with one texel, enough to check its framebuffer; it gets its
+    // full size when a shadowing light is first drawn (EnsureShadowStorage): a level that opens
+    // without one does not hold 4 MB of depth for it (llvmpipe writes every page it is given).
     bool CreateShadowTarget(std::string& error) {
-        const int size = settings.shadowMapSize;
         glGenTextures(1, &shadowDepth);
         glBindTexture(GL_TEXTURE_2D, shadowDepth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        shadowStorage = 1;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -281,17 +293,11 @@ struct GlRenderBackend::Impl {
     // --- per-frame state ----------------------------------------------------------------------
 
     void SetFrameUniforms(const RenderFrame& frame, const LightSelection& lights, const glm::mat4& shadowMatrix) {
-        glUseProgram(surface.id);
-        glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(frame.camera.position));
-        glUniform3fv(surface.ambient, 1, glm::value_ptr(frame.ambient));
+        glm::vec3 toDirectional(0, 1, 0), directionalColor(0.0f);
         if (lights.directional) {
             const glm::vec3 d = lights.directional->direction;
-            const glm::vec3 toLight = glm::length(d) > 1e-6f ? -glm::normalize(d) : glm::vec3(0, 1, 0);
-            glUniform3fv(surface.directionalDirection, 1, glm::value_ptr(toLight));
-            glUniform3fv(surface.directionalColor, 1, glm::value_ptr(Radiance(*lights.directional)));
-        } else {
-            glUniform3f(surface.directionalColor, 0.0f, 0.0f, 0.0f);
+            if (glm::length(d) > 1e-6f) toDirectional = -glm::normalize(d);
+            directionalColor = Radiance(*lights.directional);
         }
         pointPositionRange = {};
         pointColor = {};
@@ -301,7 +307,6 @@ struct GlRenderBackend::Impl {
             pointPositionRange[static_cast<std::size_t>(i)] = glm::vec4(l.position, std::max(l.range, 1e-3f));
             pointColor[static_cast<std::size_t>(i)] = Radiance(l);
         }
-        UploadPointLights(AllPointLights());
         std::array<glm::vec4, kMaxSpotLights> spotPositionRange{}, spotDirectionCos{};
         std::array<glm::vec3, kMaxSpotLights> spotColor{};
         for (int i = 0; i < lights.spotCount; ++i) {
@@ -311,26 +316,36 @@ struct GlRenderBackend::Impl {
             spotDirectionCos[static_cast<std::size_t>(i)] = glm::vec4(dir, std::cos(glm::radians(l.spotAngle * 0.5f)));
             spotColor[static_cast<std::size_t>(i)] = Radiance(l);
         }
-        glUniform1i(surface.spotCount, lights.spotCount);
-        glUniform4fv(surface.spotPositionRange, kMaxSpotLights, glm::value_ptr(spotPositionRange[0]));
-        glUniform4fv(surface.spotDirectionCos, kMaxSpotLights, glm::value_ptr(spotDirectionCos[0]));
-        glUniform3fv(surface.spotColor, kMaxSpotLights, glm::value_ptr(spotColor[0]));
-        glUniform1i(surface.shadowSpot, lights.shadowSpot);
-        glUniformMatrix4fv(surface.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
         const float texel = 1.0f / static_cast<float>(settings.shadowMapSize);
-        glUniform2f(surface.shadowTexel, texel, texel);
-        glUniform1i(surface.fogMode, static_cast<GLint>(frame.fog.mode));
-        glUniform3fv(surface.fogColor, 1, glm::value_ptr(frame.fog.color));
-        glUniform3f(surface.fogParams, frame.fog.density, frame.fog.start, frame.fog.end);
+        for (SurfaceProgram& surface : surfaces) {
+            glUseProgram(surface.id);
+            glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(frame.camera.position));
+            glUniform3fv(surface.ambient, 1, glm::value_ptr(frame.ambient));
+            glUniform3fv(surface.directionalDirection, 1, glm::value_ptr(toDirectional));
+            glUniform3fv(surface.directionalColor, 1, glm::value_ptr(directionalColor));
+            UploadPointLights(surface, AllPointLights());
+            glUniform1i(surface.spotCount, lights.spotCount);
+            glUniform4fv(surface.spotPositionRange, kMaxSpotLights, glm::value_ptr(spotPositionRange[0]));
+            glUniform4fv(surface.spotDirectionCos, kMaxSpotLights, glm::value_ptr(spotDirectionCos[0]));
+            glUniform3fv(surface.spotColor, kMaxSpotLights, glm::value_ptr(spotColor[0]));
+            glUniform1i(surface.shadowSpot, lights.shadowSpot);
+            glUniformMatrix4fv(surface.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+            glUniform2f(surface.shadowTexel, texel, texel);
+            glUniform1i(surface.fogMode, static_cast<GLint>(frame.fog.mode));
+            glUniform3fv(surface.fogColor, 1, glm::value_ptr(frame.fog.color));
+            glUniform3f(surface.fogParams, frame.fog.density, frame.fog.start, frame.fog.end);
+            surface.matricesOf = nullptr;
+        }
         glActiveTexture(GL_TEXTURE0 + kUnitShadow);
         glBindTexture(GL_TEXTURE_2D, shadowDepth);
     }
 
     std::uint32_t AllPointLights() const { return (std::uint32_t{1} << pointCount) - 1u; }
 
-    // The lights of `mask`, in frame order (so each pixel sums the same terms in the same
-    // order: a light out of range adds exactly nothing).
-    void UploadPointLights(std::uint32_t mask) {
+    // The lights of `mask` into the current program `surface`, in frame order (so each pixel
+    // sums the same terms in the same order: a light out of range adds exactly nothing).
+    void UploadPointLights(SurfaceProgram& surface, std::uint32_t mask) {
         std::array<glm::vec4, kMaxPointLights> positions{};
         std::array<glm::vec3, kMaxPointLights> colours{};
         int count = 0;
@@ -343,7 +358,7 @@ struct GlRenderBackend::Impl {
         glUniform1i(surface.pointCount, count);
         glUniform4fv(surface.pointPositionRange, kMaxPointLights, glm::value_ptr(positions[0]));
         glUniform3fv(surface.pointColor, kMaxPointLights, glm::value_ptr(colours[0]));
-        uploadedPointMask = mask;
+        surface.pointMask = mask;
     }
 
     // Point lights whose sphere of influence touches the box.
@@ -383,12 +398,16 @@ struct GlRenderBackend::Impl {
         glBindTexture(GL_TEXTURE_2D, cache.TextureFor(texture ? *texture : *Texture::White()));
     }
 
-    void SetMaterial(const Material& m) {
+    static std::size_t SurfaceVariant(ShaderKind kind) {
+        return kind == ShaderKind::Standard ? 0 : kind == ShaderKind::Unlit ? 1 : 2;
+    }
+
+    // The material's uniforms into `surface`, the current program made for its shader.
+    void SetMaterial(const SurfaceProgram& surface, const Material& m) {
         static constexpr std::string_view kLayerTextures[4] = {"_Layer0", "_Layer1", "_Layer2", "_Layer3"};
         static constexpr std::string_view kLayerColors[4] = {"_LayerColor0", "_LayerColor1", "_LayerColor2",
                                                              "_LayerColor3"};
         const ShaderKind kind = m.Shader();
-        glUniform1i(surface.surfaceKind, kind == ShaderKind::Standard ? 0 : kind == ShaderKind::Unlit ? 1 : 2);
         glUniform4fv(surface.color, 1, glm::value_ptr(m.Color()));
         const glm::vec3 emission =
             m.IsKeywordEnabled("_EMISSION") ? glm::vec3(m.GetColor("_EmissionColor")) : glm::vec3(0.0f);
@@ -423,7 +442,20 @@ struct GlRenderBackend::Impl {
 
     // --- passes ---------------------------------------------------------------------------------
 
+    void EnsureShadowStorage() {
+        const int size = settings.shadowMapSize;
+        if (shadowStorage == size) return;
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        shadowStorage = size;
+    }
+
     void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+        EnsureShadowStorage();
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
         glViewport(0, 0, settings.shadowMapSize, settings.shadowMapSize);
         glDepthMask(GL_TRUE);
@@ -467,7 +499,6 @@ struct GlRenderBackend::Impl {
         // Front faces wind counter-clockwise in world space (+z forward); the view's z mirror
         // makes them clockwise on screen.
         glFrontFace(GL_CW);
-        glUseProgram(surface.id);
         sceneDraws.clear();
         for (const DrawItem& item : frame.items) {
             if (DrawnSubMeshes(item) == 0) continue;
@@ -488,18 +519,27 @@ struct GlRenderBackend::Impl {
         std::sort(sceneDraws.begin(), sceneDraws.end(), [](const SceneDraw& a, const SceneDraw& b) {
             return a.depth < b.depth || (a.depth == b.depth && a.order < b.order);
         });
+        const SurfaceProgram* current = nullptr;
         for (const SceneDraw& draw : sceneDraws) {
             const DrawItem& item = *draw.item;
             const std::size_t n = DrawnSubMeshes(item);
-            if (draw.pointMask != uploadedPointMask) UploadPointLights(draw.pointMask);
-            glUniformMatrix4fv(surface.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix3fv(surface.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glBindVertexArray(cache.MeshFor(*item.mesh).vertexArray);
             for (std::size_t i = 0; i < n; ++i) {
                 const Material& material = item.materials[i];
                 if (!IsSurfaceShader(material.Shader())) continue;
-                SetMaterial(material);
+                SurfaceProgram& surface = surfaces[SurfaceVariant(material.Shader())];
+                if (&surface != current) {
+                    glUseProgram(surface.id);
+                    current = &surface;
+                }
+                if (surface.matricesOf != &item) {
+                    glUniformMatrix4fv(surface.model, 1, GL_FALSE, glm::value_ptr(item.model));
+                    glUniformMatrix3fv(surface.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+                    surface.matricesOf = &item;
+                }
+                if (surface.pointMask != draw.pointMask) UploadPointLights(surface, draw.pointMask);
+                SetMaterial(surface, material);
                 DrawSubMesh(item.mesh->Data().submeshes[i]);
                 ++stats.drawCalls;
             }

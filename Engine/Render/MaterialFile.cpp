@@ -74,7 +74,10 @@ Material ParseMaterialJson(const std::string& text, const std::string& source) {
                      "field \"mainTexture\": no texture \"" + value.get<std::string>() + "\" under Assets/Resources.");
             // "pointMipmapped": the texture (shared by every material that names it) is
             // sampled at its nearest texel and mipmap level.
-            if (root.value("mainTextureFilter", std::string()) == "pointMipmapped")
+            // (A filter of another kind gets its own error at its own field.)
+            const auto filter = root.find("mainTextureFilter");
+            if (filter != root.end() && filter->is_string() &&
+                filter->get_ref<const std::string&>() == "pointMipmapped")
                 texture->SetSampler({FilterMode::PointMipmapped, texture->Sampler().wrap});
             material.SetMainTexture(std::move(texture));
         } else if (key == "mainTextureFilter") {

@@ -72,7 +72,12 @@ void Terrain::Build() {
         const std::string index = std::to_string(l);
         material->SetColor("_LayerColor" + index, layer.color);
         if (!layer.texture.empty())
-            if (auto texture = Resources::Load<Texture>(layer.texture)) material->SetTexture("_Layer" + index, texture);
+            if (auto texture = Resources::Load<Texture>(layer.texture)) {
+                // Set on the texture itself, shared by whoever else loads it, as material files do.
+                if (layer.textureFilter == "pointMipmapped")
+                    texture->SetSampler({FilterMode::PointMipmapped, texture->Sampler().wrap});
+                material->SetTexture("_Layer" + index, texture);
+            }
     }
     material->SetFloat("_LayerTiling", data_.layerTiling);
     SetSharedMaterials({material});

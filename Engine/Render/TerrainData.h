@@ -25,6 +25,10 @@ struct TerrainLayer {
     std::string name;
     glm::vec4 color{1.0f};
     std::string texture;
+    // "pointMipmapped": the texture is sampled at its nearest texel and mipmap level (the
+    // cheapest sampling that does not shimmer; a terrain hidden under floors is still shaded).
+    // Empty: as the texture was loaded (trilinear).
+    std::string textureFilter;
 
     void VisitFields(FieldVisitor& v);
     friend bool operator==(const TerrainLayer& a, const TerrainLayer& b) { return a.name == b.name; }

@@ -16,6 +16,7 @@ void TerrainLayer::VisitFields(FieldVisitor& v) {
     v.Field("name", name);
     v.Field("color", color);
     v.Field("texture", texture);
+    v.Field("textureFilter", textureFilter);
 }
 
 void TerrainData::VisitFields(FieldVisitor& v) {
@@ -36,8 +37,7 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
     } catch (const nlohmann::json::exception& error) {
         throw DataFileError(source + ": not valid JSON: " + error.what());
     }
-    if (!root.is_object() || root.value("$type", std::string()) != "TerrainData")
-        throw DataFileError(source + ": expected a JSON object with \"$type\": \"TerrainData\".");
+    RequireJsonType(root, source, "TerrainData");
     TerrainData data;
     JsonReadContext context{source, false, {}};
     JsonFieldReader reader(root, context, "asset");
@@ -57,6 +57,11 @@ TerrainData ParseTerrainDataJson(const std::string& text, const std::string& sou
                             ": \"alphamaps\" must hold alphamapWidth x alphamapHeight x layers weights; found " +
                             std::to_string(data.alphamaps.size()) + ", expected " +
                             (weights ? std::to_string(*weights) : std::string("more than can be held")) + ".");
+    for (const TerrainLayer& layer : data.layers)
+        if (!layer.textureFilter.empty() && layer.textureFilter != "pointMipmapped")
+            throw DataFileError(source + ": layer \"" + layer.name +
+                                "\": \"textureFilter\" must be \"pointMipmapped\" or left out; found \"" +
+                                layer.textureFilter + "\".");
     // Zero, negative or not a number would collapse or flip every texel of the ground.
     if (!(data.layerTiling > 0.0f) || !std::isfinite(data.layerTiling))
         throw DataFileError(source + ": \"layerTiling\" must be a finite number above 0; found " +

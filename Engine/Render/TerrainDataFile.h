@@ -7,7 +7,8 @@
 //               {"name": "gravel"}],
 //    "alphamaps": [1, 0,  0, 1,  1, 0,  0.2, 0.8], "layerTiling": 10}
 //
-// "layerTiling" (repeats of the layer textures across the terrain) may be left out: 1.
+// "layerTiling" (repeats of the layer textures across the terrain) may be left out: 1. A layer's
+// "textureFilter" may be "pointMipmapped" (set on its texture as it is loaded) or left out.
 // with the layout TerrainData describes. Sizes that disagree are refused here, so a broken
 // terrain never reaches the collider or the footsteps.
 

@@ -19,6 +19,7 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Internal/FontAtlasTexture.h"
 #include "Engine/UI/Internal/FontCheck.h"
+#include "Engine/UI/Internal/FontRasterCheck.h"
 #include "Engine/UI/Internal/ImGuiGlRenderer.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ struct ImGuiBackend::Impl {
         std::vector<ImWchar> asked;                  // characters beyond the base ranges that texts asked for, sorted
         ImVector<ImWchar> ranges;  // the base ranges plus `asked`; the atlas reads them when it builds
         bool stale = false;        // `asked` grew: the atlas is rebuilt before the next frame
+        std::vector<std::pair<int, std::size_t>> cleanSizes;  // (size, length of `asked`) drawn by CheckFontRaster
     };
     struct PendingSize {
         std::size_t face;
@@ -101,7 +103,9 @@ struct ImGuiBackend::Impl {
 
     std::size_t FaceFor(const Font* font) {
         const Font& f = font ? *font : *Font::Default();
-        const std::string file = f.File().string();
+        // The path's own string (POSIX paths are narrow): every label asks, every frame, and a
+        // copy of a long path allocates.
+        const std::string& file = f.File().native();
         for (std::size_t i = 0; i < faces.size(); ++i)
             if (faces[i].file == file) return i;
         Face& face = faces.emplace_back();
@@ -130,11 +134,36 @@ struct ImGuiBackend::Impl {
         if (DrawnBuiltIn(face)) return io.Fonts->AddFontDefault(&config);
         if (face.bytes.empty()) face.bytes = ReadFontFile(face.file);
         if (face.bytes.empty()) return nullptr;
+        if (!DrawsCleanly(face, size, config)) return nullptr;
         // Marked as the atlas's own so that ImGui does not clone the file for every size (it
         // clones what it does not own); ReleaseFaceBytes takes it back before ImGui frees input.
         config.FontDataOwnedByAtlas = true;
         return io.Fonts->AddFontFromMemoryTTF(face.bytes.data(), static_cast<int>(face.bytes.size()),
                                               static_cast<float>(size), &config, face.ranges.Data);
+    }
+
+    // The atlas draws with stb_truetype, which asserts on edges whose arithmetic it cannot
+    // trust; each size is drawn once beforehand by CheckFontRaster (again when the face's
+    // characters grew), and a size it fails on is not handed to the atlas.
+    static bool DrawsCleanly(Face& face, int size, const ImFontConfig& config) {
+        const auto key = std::make_pair(size, face.asked.size());
+        if (std::find(face.cleanSizes.begin(), face.cleanSizes.end(), key) != face.cleanSizes.end()) return true;
+        FontRasterRequest request;
+        request.pixelHeight = config.SizePixels;
+        request.oversampleH = config.OversampleH;
+        request.oversampleV = config.OversampleV;
+        for (int i = 0; i + 1 < face.ranges.Size && face.ranges[i] != 0; i += 2)
+            for (std::uint32_t c = face.ranges[i]; c <= face.ranges[i + 1]; ++c) request.codepoints.push_back(c);
+        const FontCheckResult check = CheckFontBytes(face.bytes.data(), face.bytes.size());
+        const FontRasterResult raster =
+            CheckFontRaster(face.bytes.data(), face.bytes.size(), check.faceOffset, request);
+        if (!raster.clean) {
+            Log::Warning("Font '" + face.file + "' cannot be drawn at " + std::to_string(size) + " pixels (" +
+                         raster.reason + ").");
+            return false;
+        }
+        face.cleanSizes.push_back(key);
+        return true;
     }
 
     void Load(std::size_t faceIndex, int size) {
@@ -489,6 +518,10 @@ void ImGuiBackend::Draw(const UIDrawList& list) {
     ImGui::Render();
     impl_->inFrame = false;
     impl_->gl->RenderDrawData(ImGui::GetDrawData());
+    // A software rasteriser (llvmpipe) starts on queued drawing only at a flush; the window's
+    // swap may not be one (an offscreen surface's is not), and then the UI would be drawn only
+    // when the next frame waits for its scene, after that frame's update instead of beside it.
+    FlushGlCommands();
 }
 
 bool ImGuiBackend::HasGlyphs(const Font& font, std::string_view text) const {

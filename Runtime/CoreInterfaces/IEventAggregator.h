@@ -40,25 +40,21 @@ public:
     // 1.
     template <class TEvent>
     void Publish(const TEvent& eventToPublish) {
-        SubscriberTable::List* list;
         ListCacheEntry& cache = listCache<TEvent>;
+        // The owner first: a list of another aggregator may be gone.
         if (cache.owner == id_) [[likely]] {
-            list = cache.list;
-        } else {
-            list = subscribers.Find(TypeIdentity::Of<TEvent>());
-            if (list == nullptr) return;        // nobody ever subscribed: no effect
-            cache = ListCacheEntry{id_, list};  // only lists are kept, and lists stay
+            const SubscriberTable::List& list = *cache.list;
+            const std::uint64_t version = list.Version();
+            // The same version: the list has not changed since the cache read where its entries
+            // are and how many, so they are still that (reading them from the cache saves the
+            // walk the loads before its first call).
+            if (cache.version == version) [[likely]]
+                return PublishTo(list, cache.entries, cache.count, version, eventToPublish);
         }
-        const std::uint64_t version = list->Version();
-        // Every change of the list bumps its version, so while the version holds, the entries
-        // read here are still the list's: the walk checks it after each handler, before the
-        // next entry is read (a handler's subscribe may have moved them).
-        void* const* entries = list->Data();
-        const std::size_t count = list->Size();
-        for (std::size_t i = 0; i < count; ++i) {
-            static_cast<ISubscriber<TEvent>*>(entries[i])->OnEvent(eventToPublish);  // a copy each
-            if (list->Version() != version) ThrowCollectionModified();
-        }
+        SubscriberTable::List* list = subscribers.Find(TypeIdentity::Of<TEvent>());
+        if (list == nullptr) return;  // nobody ever subscribed: no effect
+        cache = ListCacheEntry{id_, list, list->Data(), list->Size(), list->Version()};  // lists stay
+        PublishTo(*list, cache.entries, cache.count, cache.version, eventToPublish);
     }
 
     // 2. `subscriber` must not be null (engine::ArgumentNullException).
@@ -88,17 +84,33 @@ public:
 protected:
     IEventAggregator() = default;
 
+    // Every change of the list bumps its version, so while the version holds, `entries` and
+    // `count` are still the list's: the walk checks it after each handler, before the next entry is read
+    // (a handler's subscribe may have moved them).
+    template <class TEvent>
+    static void PublishTo(const SubscriberTable::List& list, void* const* entries, std::size_t count,
+                          std::uint64_t version, const TEvent& eventToPublish) {
+        for (std::size_t i = 0; i < count; ++i) {
+            static_cast<ISubscriber<TEvent>*>(entries[i])->OnEvent(eventToPublish);  // a copy each
+            if (list.Version() != version) ThrowCollectionModified();
+        }
+    }
+
     // From an event type identity to its versioned list of subscribers.
     SubscriberTable subscribers;
 
 private:
-    // The last list found for TEvent, with the aggregator it belongs to: a publish of the same
-    // type on the same aggregator skips the table probe. Lists are never removed and ids are
+    // The last list found for TEvent, with the aggregator it belongs to and where its entries
+    // were at which version: a publish of the same type on the same aggregator, the list
+    // unchanged, skips the table probe. Lists are never removed and ids are
     // never reused, so a hit is always the right list; a miss probes once. Per thread, so
     // aggregators on different threads cannot see each other's lists.
     struct ListCacheEntry {
         std::uint64_t owner;  // 0: none (ids start at 1)
         SubscriberTable::List* list;
+        void* const* entries;   // list->Data() at `version`
+        std::size_t count;      // list->Size() at `version`
+        std::uint64_t version;  // list->Version() when `entries` and `count` were read
     };
     template <class TEvent>
     static inline thread_local ListCacheEntry listCache{};

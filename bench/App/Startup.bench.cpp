@@ -1,6 +1,7 @@
 // Process start to the end of the first frame, spawning the real executable with --frames 1:
 // headless (goals: under 50 ms for "Menu" and for "Gane"), windowed offscreen for "Gane"
-// (under 250 ms), and `grell --version` alone (under 10 ms).
+// (under 250 ms), and `grell --version` alone (under 10 ms). A game start includes the command
+// line's exec of grell-game, as a player's does.
 // GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
 // comparison in one run: --benchmark_repetitions with both in turn).
 // Figures and commands: bench/README.md.

@@ -67,6 +67,26 @@ TEST_F(StartupTest, HelpAndVersion) {
     EXPECT_EQ(version.output.rfind("grell ", 0), 0u) << version.output;
 }
 
+// `grell` answers the command line by itself and starts the game program beside it for the
+// rest: alone in a folder it still answers --version, --help and wrong arguments, and a run
+// fails with a reason instead of crashing or doing nothing.
+TEST_F(StartupTest, TheCommandLineAnswersAloneAndSaysWhenTheGameIsMissing) {
+    const std::filesystem::path alone = folder.Path() / "bin" / "grell";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(GRELL_EXECUTABLE, alone);
+    const auto run = [&](const std::string& arguments) { return RunProgram(alone.string(), arguments); };
+    const GrellRun version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, RunGrell("--version").output);
+    EXPECT_EQ(run("--help").output, RunGrell("--help").output);
+    const GrellRun bad = run("--frames nope");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--frames needs a positive whole number"), std::string::npos) << bad.output;
+    const GrellRun play = run("--headless --frames 1 " + DataDir());
+    EXPECT_EQ(play.status, 1);
+    EXPECT_NE(play.output.find("grell-game"), std::string::npos) << play.output;
+}
+
 TEST_F(StartupTest, LogFileGetsTheLines) {
     std::string file = (folder.Path() / "grell.log").string();
     GrellRun run = RunGrell("--headless --frames 2 --scene LoopProof --log-file '" + file + "' " + DataDir());

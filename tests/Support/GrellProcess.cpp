@@ -58,9 +58,9 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-GrellRun RunGrell(const std::string& arguments, const std::string& environment, const std::string& wrapper) {
-    const std::string command =
-        "env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments + " 2>&1";
+namespace {
+
+GrellRun RunCommand(const std::string& command) {
     GrellRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -69,6 +69,17 @@ GrellRun RunGrell(const std::string& arguments, const std::string& environment, 
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+GrellRun RunGrell(const std::string& arguments, const std::string& environment, const std::string& wrapper) {
+    return RunCommand("env " + environment + " " + wrapper + " " + Quoted(GRELL_EXECUTABLE) + " " + arguments +
+                      " 2>&1");
+}
+
+GrellRun RunProgram(const std::string& program, const std::string& arguments) {
+    return RunCommand(Quoted(program) + " " + arguments + " 2>&1");
 }
 
 }  // namespace grell::testing

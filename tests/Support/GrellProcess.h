@@ -46,6 +46,9 @@ private:
     posix_spawn_file_actions_t actions_{};
 };
 
+// Runs another program the same way (a copy of `grell` elsewhere, say).
+GrellRun RunProgram(const std::string& program, const std::string& arguments);
+
 // Single-quoted for the shell.
 std::string Quoted(const std::string& text);
 

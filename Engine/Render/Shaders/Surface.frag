@@ -1,5 +1,7 @@
-// Forward shading of Standard, Unlit and Terrain surfaces; uSurfaceKind picks the variant at
-// run time so one program serves all three (fewer program switches on mobile drivers).
+// Forward shading of Standard, Unlit and Terrain surfaces, one program each: the renderer
+// defines SURFACE_KIND (0 lit standard, 1 unlit, 2 terrain) before this text. A software
+// rasteriser runs both sides of a branch on a uniform, so one program for all three made every
+// fragment pay for all three (the terrain's four layer samples on every wall).
 const int kMaxPoints = 8;
 const int kMaxSpots = 2;
 
@@ -10,7 +12,7 @@ in vec4 vLayerWeights;
 in vec3 vBoxPosition;
 in vec3 vBoxNormal;
 
-uniform int uSurfaceKind;  // 0 lit standard, 1 unlit, 2 terrain
+const int kSurfaceKind = SURFACE_KIND;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec3 uEmission;
@@ -105,7 +107,7 @@ vec3 ApplyFog(vec3 colour, vec3 position, vec3 light) {
 
 void main() {
     vec4 albedo;
-    if (uSurfaceKind == 2) {
+    if (kSurfaceKind == 2) {
         vec2 uv = vUv * uLayerTiling;
         albedo = texture(uLayer0, uv) * uLayerColor[0] * vLayerWeights.x
                + texture(uLayer1, uv) * uLayerColor[1] * vLayerWeights.y
@@ -124,7 +126,7 @@ void main() {
     }
     vec3 colour;
     vec3 light = vec3(1.0);
-    if (uSurfaceKind == 1) {
+    if (kSurfaceKind == 1) {
         colour = albedo.rgb;
     } else {
         vec3 n = normalize(vNormal);

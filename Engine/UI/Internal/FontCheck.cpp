@@ -312,12 +312,13 @@ private:
     }
 
     // The box sizes the glyph's bitmap: it must be the right way round and not absurdly
-    // larger than the face's line height.
+    // larger than the face's line height (the rasteriser scales the line height, ascent to
+    // descent, to the pixel size, so this bounds each bitmap to 16 text lines).
     bool Box(std::uint64_t at) {
         const int xMin = bytes_.S16(at + 2), yMin = bytes_.S16(at + 4), xMax = bytes_.S16(at + 6),
                   yMax = bytes_.S16(at + 8);
         if (xMin > xMax || yMin > yMax) return Fail("a glyph box is inverted");
-        const int limit = 16 * std::max(emHeight_, static_cast<int>(unitsPerEm_));
+        const int limit = 16 * emHeight_;
         if (xMax - xMin > limit || yMax - yMin > limit) return Fail("a glyph box is far larger than the face");
         return true;
     }

@@ -3,6 +3,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "Engine/Render/Internal/GlApi.h"
+
 bool ImGui_ImplOpenGL3Es_Init(const char* glslVersion);
 void ImGui_ImplOpenGL3Es_Shutdown();
 void ImGui_ImplOpenGL3Es_NewFrame();
@@ -42,5 +44,7 @@ const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles) {
     return gles ? es : desktop;
 #endif
 }
+
+void FlushGlCommands() { glFlush(); }
 
 }  // namespace engine

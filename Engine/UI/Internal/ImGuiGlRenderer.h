@@ -19,4 +19,7 @@ struct ImGuiGlRenderer {
 
 const ImGuiGlRenderer& ImGuiGlRendererFor(bool gles);
 
+// Hands what was drawn so far to the driver (glFlush) without waiting for it.
+void FlushGlCommands();
+
 }  // namespace engine

@@ -1,8 +1,9 @@
 // How far the voice stands over everything else in the mix of "Gane", A-weighted, as heard
 // from the rendered stereo mix: at 8 m in the open (the Doll seen through the living room's
 // doorway from the hall) and at 8 m through one closed door (the voice put in the closet,
-// heard from the hall). The ambience is the level's drone over its whole loop, ducked as it
-// is while a voice plays. Also how a door's sound 1.8 m away compares with the open voice:
+// heard from the hall). The ambience is the level's drone over its whole loop with the rooms'
+// tones (each looping at its room's centre), ducked as it is while a voice plays; the creaks,
+// one-offs at random, are left out. Also how a door's sound 1.8 m away compares with the open voice:
 // its loudest 50 ms and how long it stays above the voice.
 //
 //   grell_mix_margins            the game as it is: HRTF, rooms, occlusion, ducking
@@ -97,9 +98,19 @@ public:
         voice.SetLoop(true);
         voice.Play();
         drone.Play();
+        std::vector<AudioSource*> tones;
+        for (const char* room :
+             {"RoomToneHall", "RoomToneLiving", "RoomToneKitchen", "RoomToneBedroom", "RoomToneStudy"})
+            if (GameObject* tone = engine_->FindGameObject(room))
+                if (AudioSource* source = tone->GetComponent<AudioSource>()) {
+                    source->SetLoop(true);
+                    source->Play();
+                    tones.push_back(source);
+                }
         Listen(2.0);  // the duck settles
         const double loop = drone.Clip() ? drone.Clip()->Length() : 8.0;
         const float level = LevelDbA(Listen(loop));
+        for (AudioSource* tone : tones) tone->Stop();
         drone.Stop();
         voice.Stop();
         voice.SetLoop(false);

@@ -4,7 +4,8 @@
 // The level runs in the game's own set-up (GameApp: window, input, audio, UI, the SDK and the
 // game's scripts), the way `grell --scene Gane` plays it; allocs/frame counts the heap
 // allocations of its frames.
-// Run pinned to two cores to match a phone-class budget: taskset -c 13,14 grell_engine_scene_bench
+// Run pinned to two cores to match a phone-class budget, one benchmark at a time:
+//   flock /tmp/grell-bench.lock taskset -c 11,12 grell_engine_scene_bench
 // Goal: the level at >= 60 fps and >= 0.6x the single lit box of the same run.
 // Figures and commands: bench/README.md.
 

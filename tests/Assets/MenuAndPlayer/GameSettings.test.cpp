@@ -1,5 +1,6 @@
 #include "Assets/Scripts/GameSettings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +80,39 @@ TEST_F(GameSettingsTest, EverySettingIsKeptAcrossARestart) {
     SettingsStore::Reload();  // as a new process would
     EXPECT_EQ(SettingsStore::Current(), changed);
     EXPECT_TRUE(log.Lines().empty()) << log.Texts().front();
+}
+
+// The store keeps what it read, but a configuration folder named anew is read at once, and so
+// is the environment's when none is named: the settings follow the folder they live in.
+TEST_F(GameSettingsTest, AnotherConfigurationFolderIsReadAtTheNextAsk) {
+    GameSettings first;
+    first.fieldOfView = 80.0f;
+    SettingsStore::Set(first);
+    ASSERT_FLOAT_EQ(SettingsStore::Current().fieldOfView, 80.0f);
+
+    engine::ApplicationConfig config = engine::Application::Config();
+    const engine::ApplicationConfig original = config;
+    config.configDir = data.Path() / "other-config";
+    WriteText(config.configDir / "settings.json", R"({"fieldOfView": 90})");
+    engine::Application::Configure(config);
+    EXPECT_FLOAT_EQ(SettingsStore::Current().fieldOfView, 90.0f);
+
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string xdgBefore = xdg ? xdg : "";
+    const fs::path xdgHome = data.Path() / "xdg";
+    WriteText(xdgHome / "grell" / "settings.json", R"({"fieldOfView": 100})");
+    config.configDir.clear();
+    engine::Application::Configure(config);
+    setenv("XDG_CONFIG_HOME", xdgHome.c_str(), 1);
+    const float fromEnvironment = SettingsStore::Current().fieldOfView;
+    if (xdg) {
+        setenv("XDG_CONFIG_HOME", xdgBefore.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    engine::Application::Configure(original);
+    EXPECT_FLOAT_EQ(fromEnvironment, 100.0f);
+    EXPECT_FLOAT_EQ(SettingsStore::Current().fieldOfView, 80.0f);
 }
 
 TEST_F(GameSettingsTest, AChangeCountsARevisionAndTheSameValuesWriteNothing) {

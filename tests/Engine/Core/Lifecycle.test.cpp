@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "tests/Engine/Core/Probe.h"
 #include "tests/Support/EngineFixture.h"
 
@@ -362,6 +365,56 @@ TEST_F(SceneLoadTest, ASceneThatFailsWhileBuildingWakesNoneOfWhatItBuilt) {
     EXPECT_EQ(engine_->FindGameObject("HalfRoot"), nullptr);
     EXPECT_NE(engine_->FindGameObject("Kept"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Assets/Scenes/Half.json: object /Second: bad field."));
+}
+
+// A script that uses its reference every frame without looking, as the game's scripts do.
+class FollowsTarget : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> target, spare;
+    std::vector<engine::Ref<engine::GameObject>> waypoints;
+    void VisitFields(engine::FieldVisitor& v) override {
+        v.Field("target", target);
+        v.Field("spare", spare);
+        v.Field("waypoints", waypoints);
+    }
+    bool inStart = false;
+
+protected:
+    void Start() override {
+        if (inStart) static_cast<void>(target->Name());
+    }
+    void Update() override { static_cast<void>(target->Name()); }
+};
+
+// The bare "referenced object is missing" says neither where nor which: the error names the
+// scene, the object's path, the component and its reference fields that are not set.
+TEST_F(LifecycleTest, AMissingReferenceIsNamedWithItsSceneObjectAndFields) {
+    engine::TypeRegistry::Instance().AddComponent<FollowsTarget>("FollowsTarget");
+    for (const bool inStart : {false, true}) {
+        engine_->SetSceneLoader([inStart](const std::string&) {
+            return [inStart](engine::Engine& e) {
+                auto* player = e.CreateGameObject("Player");
+                auto* eye = e.CreateGameObject("Eye");
+                eye->transform().SetParent(&player->transform());
+                auto* follows = eye->AddComponent<FollowsTarget>();
+                follows->inStart = inStart;
+                follows->spare = player;
+                follows->waypoints = {player, nullptr};
+            };
+        });
+        engine_->LoadSceneNow("Yard");
+        try {
+            Tick();
+            ADD_FAILURE() << "the missing reference went unnoticed";
+        } catch (const engine::NullReferenceException& error) {
+            const std::string what = error.what();
+            for (const char* part : {"scene \"Yard\"", "object \"/Player/Eye\"",
+                                     inStart ? "FollowsTarget.Start: " : "FollowsTarget.Update: ",
+                                     "The referenced object is missing", "\"target\"", "\"waypoints[1]\""})
+                EXPECT_NE(what.find(part), std::string::npos) << part << " in " << what;
+            EXPECT_EQ(what.find("\"spare\""), std::string::npos) << what;
+        }
+    }
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ TEST_F(ResourcesTest, MissingIsNullAndMalformedNamesTheFile) {
     EXPECT_THROW(engine::Resources::Load<Holder>("Kit/Loop"), engine::DataFileError);
 }
 
+// The error names the file the game asked for, not where a link leads (outside the folder or
+// to another file beside it).
+TEST_F(ResourcesTest, AFileReachedThroughALinkIsNamedByTheLink) {
+    const fs::path elsewhere = data.Path() / "Elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "Real.json") << R"({"$type": "BaseTemplate", "level": "high"})";
+    Write("Kit/Deep/Target.json", R"({"$type": "BaseTemplate", "level": [1]})");
+    fs::create_symlink(elsewhere / "Real.json", root / "Resources" / "Kit" / "Outside.json");
+    fs::create_symlink("Deep/Target.json", root / "Resources" / "Kit" / "Beside.json");
+    for (const char* asked : {"Kit/Outside", "Kit/Beside"}) {
+        try {
+            engine::Resources::Load<BaseTemplate>(asked);
+            ADD_FAILURE() << asked << ": expected an error";
+        } catch (const engine::DataFileError& error) {
+            const std::string what = error.what();
+            EXPECT_EQ(what.rfind("Assets/Resources/" + std::string(asked) + ".json: asset: field \"level\"", 0), 0u)
+                << what;
+            EXPECT_EQ(what.find("Real"), std::string::npos) << what;
+            EXPECT_EQ(what.find("Target"), std::string::npos) << what;
+        }
+    }
+}
+
 TEST_F(ResourcesTest, AFurtherFolderServesWhatTheGameLacksAndTheGameWins) {
     // A library's own data, added behind the game's resources.
     const fs::path library = data.Path() / "Library" / "Resources";

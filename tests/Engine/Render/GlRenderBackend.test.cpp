@@ -230,6 +230,54 @@ TEST_F(GlRenderBackendTest, FinishImageLaysAFillOverEachBlock) {
     }
 }
 
+// Lit, unlit and terrain surfaces are drawn by programs of their own. Boxes of the three kinds
+// drawn in turn in one frame each land where their own matrix puts them and shade their own
+// way: in the dark only the unlit one shows; under a light the lit one is grey, the unlit one
+// unchanged and the terrain one takes its first layer's colour.
+TEST_F(GlRenderBackendTest, LitUnlitAndTerrainSurfacesShadeTheirOwnWayInOneFrame) {
+    std::vector<Material> lit{Material(ShaderKind::Standard)}, unlit{Material(ShaderKind::Unlit)},
+        terrain{Material(ShaderKind::Terrain)};
+    lit[0].SetColor({0.8f, 0.8f, 0.8f, 1});
+    unlit[0].SetColor({0.9f, 0.1f, 0.1f, 1});
+    terrain[0].SetColor("_LayerColor0", {0.1f, 0.9f, 0.1f, 1});
+    RenderFrame frame = scene.frame;
+    frame.items.clear();
+    frame.lights.clear();
+    frame.ambient = glm::vec3(0.0f);
+    const glm::vec3 at[] = {{-1.4f, 0.4f, 0.5f}, {0.0f, 0.4f, 0.5f}, {1.4f, 0.4f, 0.5f}};
+    const std::vector<Material>* kinds[] = {&lit, &unlit, &terrain, &unlit, &lit};  // switching back and forth
+    const glm::vec3 far{0.0f, 0.4f, -30.0f};  // two more far behind: drawn last, after a switch back
+    for (int i = 0; i < 5; ++i) {
+        DrawItem item;
+        item.mesh = &scene.box;
+        item.materials = *kinds[i];
+        item.model = glm::translate(glm::mat4(1.0f), i < 3 ? at[i] : far + glm::vec3(static_cast<float>(i), 0, 0));
+        frame.items.push_back(item);
+    }
+    const auto colourAt = [&](const ImageData& image, const glm::vec3& world) {
+        const glm::ivec2 p = ToPixel(frame.camera, kWidth, kHeight, world);
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight);
+        return glm::ivec3(image.At(std::clamp(p.x, 0, kWidth - 1), std::clamp(p.y, 0, kHeight - 1)));
+    };
+    const ImageData dark = RenderAndCapture(frame, "kinds_dark.png");
+    EXPECT_LT(colourAt(dark, at[0]).g, 10) << "lit, no light";
+    EXPECT_GT(colourAt(dark, at[1]).r, 200) << "unlit";
+    EXPECT_LT(colourAt(dark, at[1]).g, 50) << "unlit";
+    EXPECT_LT(colourAt(dark, at[2]).g, 10) << "terrain, no light";
+
+    LightData sun;
+    sun.type = LightType::Directional;
+    sun.direction = glm::normalize(glm::vec3(0.3f, -1.0f, -0.6f));
+    frame.lights.push_back(sun);
+    const ImageData day = RenderAndCapture(frame, "kinds_lit.png");
+    const glm::ivec3 grey = colourAt(day, at[0]), red = colourAt(day, at[1]), green = colourAt(day, at[2]);
+    EXPECT_GT(grey.g, 60) << "lit";
+    EXPECT_LT(std::abs(grey.r - grey.g) + std::abs(grey.g - grey.b), 10) << "lit";
+    EXPECT_EQ(red, colourAt(dark, at[1])) << "unlit ignores the light";
+    EXPECT_GT(green.g, 60) << "terrain";
+    EXPECT_GT(green.g, 3 * std::max(green.r, green.b)) << "terrain";
+}
+
 // Items whose bounds are out of view are left out and change nothing in the picture; a point
 // light lights a surface whose bounds its range reaches even when the surface's centre is far
 // beyond that range (the floor is 8 m wide, the light reaches 1.2 m, near its edge).

@@ -243,6 +243,26 @@ TEST_F(RenderComponents, ATerrainDrawsItsLayersAtItsDataTiling) {
     EXPECT_EQ(terrain->SharedMaterials()[0]->GetFloat("_LayerTiling"), 1.0f);
 }
 
+// A layer's filter is set on its texture as the terrain loads it; without one it stays as loaded.
+TEST_F(RenderComponents, ATerrainLayerSetsItsTextureFilter) {
+    auto yard = std::make_shared<TerrainData>();
+    yard->heightmapResolution = 2;
+    yard->heights = {0, 0, 0, 0};
+    yard->size = {8, 1, 8};
+    yard->alphamapWidth = yard->alphamapHeight = 1;
+    yard->layers = {{"grass", glm::vec4(1.0f), "Textures/tiles"}, {"gravel", glm::vec4(1.0f), "Textures/carpet"}};
+    yard->layers[0].textureFilter = "pointMipmapped";
+    yard->alphamaps = {1, 0};
+    Resources::ClearCache();
+    auto* terrain = engine_->CreateGameObject("Yard")->AddComponent<Terrain>();
+    terrain->SetTerrainData(yard);
+    ASSERT_EQ(terrain->SharedMaterials().size(), 1u);
+    const Material& material = *terrain->SharedMaterials()[0];
+    ASSERT_TRUE(material.TexturePointer("_Layer0") && material.TexturePointer("_Layer1"));
+    EXPECT_EQ(material.TexturePointer("_Layer0")->Sampler().filter, FilterMode::PointMipmapped);
+    EXPECT_EQ(material.TexturePointer("_Layer1")->Sampler().filter, FilterMode::Trilinear);
+}
+
 TEST(MaterialFile, RefusesWhatItCannotUse) {
     struct Case {
         const char* json;

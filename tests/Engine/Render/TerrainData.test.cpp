@@ -135,6 +135,27 @@ TEST(TerrainDataFile, LayerTilingIsReadAndOlderFilesKeepOneTile) {
     EXPECT_EQ(ParseTerrainDataJson(TerrainText(R"(, "layerTiling": 20)"), "Yard.json").layerTiling, 20.0f);
 }
 
+TEST(TerrainDataFile, ALayerTextureFilterIsPointMipmappedOrLeftOut) {
+    const std::string layers = R"(, "layers": [{"name": "grass", "textureFilter": "pointMipmapped"}, {"name": "mud"}],
+        "alphamaps": [1, 0])";
+    std::string text = TerrainText("");
+    text.replace(text.find(R"(, "layers")"), std::string(R"(, "layers": [{"name": "grass"}], "alphamaps": [1])").size(),
+                 layers);
+    const TerrainData data = ParseTerrainDataJson(text, "Yard.json");
+    ASSERT_EQ(data.layers.size(), 2u);
+    EXPECT_EQ(data.layers[0].textureFilter, "pointMipmapped");
+    EXPECT_EQ(data.layers[1].textureFilter, "");
+
+    text.replace(text.find("pointMipmapped"), std::string("pointMipmapped").size(), "blurry");
+    try {
+        ParseTerrainDataJson(text, "Bad.json");
+        ADD_FAILURE() << "an unknown filter was accepted";
+    } catch (const DataFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("Bad.json: layer \"grass\": \"textureFilter\""), std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(TerrainDataFile, ALayerTilingThatCollapsesTheTilesIsRefusedByName) {
     for (const char* value : {"0", "-4", "1e39"}) {
         try {

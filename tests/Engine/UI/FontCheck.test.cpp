@@ -1,7 +1,9 @@
 // The font check before stb_truetype: whole system fonts pass, and damaged copies of DejaVu Sans
-// are refused with a reason, never read out of bounds (the ASan build runs these too).
+// are refused with a reason, never read out of bounds (the ASan build runs these too). The dry
+// run of the rasteriser draws the system fonts cleanly at every size the GUI uses.
 
 #include "Engine/UI/Internal/FontCheck.h"
+#include "Engine/UI/Internal/FontRasterCheck.h"
 
 #include <filesystem>
 #include <functional>
@@ -93,16 +95,95 @@ TEST_F(FontCheckTest, RandomDamageIsNeverReadOutOfBounds) {
         EXPECT_FALSE(Check(Bytes(font.begin(), font.begin() + static_cast<long>(size))).usable) << size;
 }
 
-// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through
-// (an outline rising above a glyph box that ends at the baseline).
+// Oversampled 2 x 1 as the atlas does, the characters of the game's Western languages, and
+// with `everyGlyph` every other glyph too (the fuzz target's settings at 24 pixels).
+engine::FontRasterResult DryRun(const Bytes& bytes, int faceOffset, float pixelHeight, bool everyGlyph = false) {
+    engine::FontRasterRequest request;
+    request.everyGlyph = everyGlyph;
+    request.pixelHeight = pixelHeight;
+    request.oversampleH = 2;
+    request.oversampleV = 1;
+    for (std::uint32_t c = 0x20; c < 0x530; ++c) request.codepoints.push_back(c);
+    std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size() + 1]);
+    std::copy(bytes.begin(), bytes.end(), exact.get());
+    return engine::CheckFontRaster(exact.get(), bytes.size(), faceOffset, request);
+}
+
+TEST_F(FontCheckTest, InstalledFontsDrawCleanlyAtEverySizeTheGuiUses) {
+    std::vector<std::string> files = {kDejaVuSans};
+    for (const char* other :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"})
+        if (std::filesystem::exists(other)) files.emplace_back(other);
+    for (const std::string& file : files) {
+        const Bytes bytes = ReadBytes(file);
+        const auto check = Check(bytes);
+        ASSERT_TRUE(check.usable) << file << ": " << check.reason;
+        for (float size : {4.f, 9.f, 13.f, 24.f, 37.f, 64.f, 128.f, 256.f}) {
+            const auto raster = DryRun(bytes, check.faceOffset, size);
+            EXPECT_TRUE(raster.clean) << file << " at " << size << ": " << raster.reason;
+        }
+    }
+}
+
+TEST(FontRasterCheck, RefusesWhatItCannotDraw) {
+    const Bytes font = ReadBytes(kDejaVuSans);
+    if (font.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    EXPECT_FALSE(DryRun(font, 0, 0.f).clean);                               // no size
+    EXPECT_FALSE(DryRun(font, 0, std::nanf("")).clean);                     // no size
+    EXPECT_FALSE(DryRun(font, static_cast<int>(font.size()), 24.f).clean);  // no face there
+    engine::FontRasterRequest request;
+    request.pixelHeight = 24.f;
+    request.oversampleH = 9;  // more than the rasteriser's filter takes
+    request.codepoints = {'A'};
+    EXPECT_FALSE(engine::CheckFontRaster(font.data(), font.size(), 0, request).clean);
+}
+
+// Fonts the fuzz target found stb_truetype failing on after an earlier check let them through:
+// an outline rising above a glyph box that ends at the baseline, and a steep edge far from the
+// origin whose crossings disagree by rounding (in glyphs 60 lines tall, which the box rule now
+// refuses; the dry run refuses the same edges at a sane line height, below).
 TEST(FontCheckRegressions, KeptFuzzInputsAreRefused) {
     const auto folder = std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font";
     std::size_t inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++inputs;
-        EXPECT_FALSE(Check(ReadBytes(entry.path().string())).usable) << entry.path();
+        const Bytes bytes = ReadBytes(entry.path().string());
+        const auto check = Check(bytes);
+        if (!check.usable) continue;
+        const auto raster = DryRun(bytes, check.faceOffset, 24.f, true);
+        EXPECT_FALSE(raster.clean) << entry.path() << " passes both checks";
     }
     EXPECT_GT(inputs, 0u);
+}
+
+// The steep-edge input with a line height the box rule accepts (its glyphs were 60 lines tall),
+// drawn at the same scale (1.5 pixels a unit): the outlines the rasteriser gets are the same,
+// so only the dry run can refuse it, by the assertion it counts on glyph 12.
+TEST(FontRasterCheck, CountsTheRasterisersOwnAssertions) {
+    Bytes bytes = ReadBytes(std::string(GRELL_SOURCE_DIR) +
+                            "/fuzz/regressions/font/steep-edge-crossings-disagree-by-rounding.ttf");
+    ASSERT_FALSE(bytes.empty());
+    const std::size_t hhea = TableOffset(bytes, "hhea");
+    ASSERT_NE(hhea, 0u);
+    PutU16(bytes, hhea + 4, 2300);  // ascent
+    PutU16(bytes, hhea + 6, 0);     // descent
+    const auto check = Check(bytes);
+    ASSERT_TRUE(check.usable) << check.reason;
+    engine::FontRasterRequest request;
+    request.pixelHeight = 3450.f;  // 1.5 pixels a unit, as 24 pixels were for a line of 16 units
+    request.oversampleH = 2;
+    request.everyGlyph = true;
+    request.maxPixels = std::uint64_t{1} << 30;
+    const auto raster = engine::CheckFontRaster(bytes.data(), bytes.size(), check.faceOffset, request);
+    EXPECT_FALSE(raster.clean);
+    EXPECT_EQ(raster.glyph, 12) << raster.reason;
+    EXPECT_NE(raster.reason.find("the rasteriser's own checks fail on glyph 12"), std::string::npos) << raster.reason;
+    // Within a small budget the same face is refused before anything is drawn.
+    request.maxPixels = std::uint64_t{1} << 20;
+    const auto budget = engine::CheckFontRaster(bytes.data(), bytes.size(), check.faceOffset, request);
+    EXPECT_FALSE(budget.clean);
+    EXPECT_NE(budget.reason.find("more room than an atlas holds"), std::string::npos) << budget.reason;
 }
 
 }  // namespace

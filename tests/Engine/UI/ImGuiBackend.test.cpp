@@ -260,6 +260,10 @@ TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedO
               {dejaVu.begin(), dejaVu.begin() + 12 + 16 * std::ptrdiff_t{grell::testing::U16At(dejaVu, 4)}});
         write("Tenth.ttf", {dejaVu.begin(), dejaVu.begin() + static_cast<long>(dejaVu.size() / 10)});
     }
+    // One whose glyphs are 60 text lines tall (one wider than any atlas, and one that trips the
+    // rasteriser's own assertion): the atlas used to take the face and drop that glyph unsaid.
+    files.push_back(std::filesystem::path(GRELL_SOURCE_DIR) / "fuzz" / "regressions" / "font" /
+                    "steep-edge-crossings-disagree-by-rounding.ttf");
     ImGuiBackend* imgui = InstallImGui();
     ASSERT_TRUE(imgui);
     auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();

@@ -275,6 +275,37 @@ TEST_F(AggregatorTest, ASubscribeThatMovesTheListDuringDeliveryStillStopsTheWalk
     EXPECT_EQ(journal.back(), "a:Ping(2)");
 }
 
+// Publishing remembers where a type's subscribers were: every change between two publishes
+// must reach the next one, whether it adds, removes, or moves the list to the heap.
+TEST_F(AggregatorTest, EveryChangeBetweenPublishesReachesTheNextPublish) {
+    hub.Subscribe<Ping>(&a);
+    hub.Publish(Ping{1});
+    hub.Subscribe<Ping>(&b);
+    hub.Publish(Ping{2});
+    hub.Unsubscribe<Ping>(&a);
+    hub.Publish(Ping{3});
+    EXPECT_EQ(journal, (Journal{"a:Ping(1)", "a:Ping(2)", "b:Ping(2)", "b:Ping(3)"}));
+
+    journal.clear();
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (std::size_t n = 0; n < CI::SubscriberTable::List::kLocal; ++n) {
+        probes.push_back(std::make_unique<Probe>("p" + std::to_string(n), journal));
+        hub.Subscribe<Ping>(probes.back().get());
+    }
+    hub.Publish(Ping{4});  // one more than the list keeps inline: on the heap now
+    EXPECT_EQ(journal.size(), CI::SubscriberTable::List::kLocal + 1);
+    EXPECT_EQ(journal.front(), "b:Ping(4)");
+    EXPECT_EQ(journal.back(), "p" + std::to_string(CI::SubscriberTable::List::kLocal - 1) + ":Ping(4)");
+
+    journal.clear();
+    hub.Unsubscribe<Ping>(&b);
+    for (const auto& probe : probes) hub.Unsubscribe<Ping>(probe.get());
+    hub.Publish(Ping{5});
+    hub.Subscribe<Ping>(&c);
+    hub.Publish(Ping{6});
+    EXPECT_EQ(journal, (Journal{"c:Ping(6)"}));
+}
+
 TEST_F(AggregatorTest, AggregatorsDoNotShareLists) {
     CM::EventAggregator other;
     hub.Subscribe<Ping>(&a);

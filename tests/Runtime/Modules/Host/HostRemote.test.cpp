@@ -36,8 +36,11 @@ namespace HM = dorvane::VantorGames::HostModules;
 class HostRemoteTest : public grell::testing::EngineFixture {
 protected:
     // Frames until `done` holds; downloads finish on their own thread in between.
+    // Up to 10 s: a loaded machine (or a sanitizer build) may take seconds to open libcurl and
+    // answer the first request, and a wait that ends early only makes the test flaky.
     bool TickUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -111,6 +114,8 @@ TEST_F(HostRemoteBundlesTest, ARequestWhileLoadingIsRefusedAndGetsNoAnswer) {
     bundles.ResolveBundle(
         "x", url, [&](const CI::AssetBundleRef&) { ++secondAnswers; }, [&] { ++secondAnswers; });
     bundles.ReleaseBundle("x", false);
+    // The first request of a process also opens libcurl: waited for, not a fixed time.
+    ASSERT_TRUE(TickUntil([&] { return firstAnswers > 0; }));
     Settle();
     EXPECT_EQ(firstAnswers, 1);
     EXPECT_EQ(secondAnswers, 0);
