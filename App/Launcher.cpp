@@ -41,18 +41,7 @@ fs::path FindGame(const char* argv0) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseOptions(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "grell: %s\n", parsed.error.c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (parsed.options.version) {
-        std::printf("grell %s\n", GRELL_VERSION);
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerWithoutTheGame(parsed, GRELL_VERSION)) return *status;
     const fs::path game = FindGame(argv[0]);
     if (game.empty()) {
         std::fprintf(stderr, "grell: the game (grell-game) is not installed next to this program.\n");

@@ -1,6 +1,7 @@
 #include "App/Options.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -33,6 +34,22 @@ bool ParseInsets(const std::string& text, SafeAreaInsets& out) {
 }
 
 }  // namespace
+
+std::optional<int> AnswerWithoutTheGame(const ParsedOptions& parsed, const char* version) {
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "grell: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("grell %s\n", version);
+        return 0;
+    }
+    return std::nullopt;
+}
 
 std::string UsageText() {
     return "Usage: grell [options]\n"

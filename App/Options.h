@@ -56,3 +56,7 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText();
+
+// What the command line answers without running the game: wrong arguments (printed to stderr,
+// status 2), --help or --version (printed to stdout, status 0). Empty when the game must run.
+std::optional<int> AnswerWithoutTheGame(const ParsedOptions& parsed, const char* version);

@@ -20,18 +20,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     ParsedOptions parsed = ParseOptions(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "grell: %s\n", parsed.error.c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (parsed.options.version) {
-        std::printf("grell %s\n", GRELL_VERSION);
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerWithoutTheGame(parsed, GRELL_VERSION)) return *status;
 #if defined(__GLIBC__)
     // Blocks of 256 KB and more (the font atlas's pixels, decoded images and sounds, GL's
     // staging copies) are mapped on their own and go back to the system when freed. glibc
