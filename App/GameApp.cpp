@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "App/GameWindow.h"
 #include "App/Leaving.h"
@@ -104,6 +105,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
 }
 
 void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
+
+void GameApp::OnFirstFramePresented(std::function<void()> callback) { firstFramePresented_ = std::move(callback); }
 
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
@@ -313,6 +316,7 @@ int GameApp::Run() {
                 screenshotFailed = true;
         }
         backends_->window->Present();
+        if (firstFramePresented_) std::exchange(firstFramePresented_, nullptr)();
         if (last) break;
         PaceFrame();
     }
