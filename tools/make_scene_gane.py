@@ -103,7 +103,8 @@ ALPHA = 32
 GROUND_TILE = 8.0  # metres of ground one texture tile covers
 
 
-def write_terrain():
+def terrain_heights():
+    """The height grid, row by row (z), as fractions of TERRAIN_SIZE[1]."""
     heights = []
     for z in range(TERRAIN_RES):
         for x in range(TERRAIN_RES):
@@ -113,6 +114,23 @@ def write_terrain():
             d = max(0.0, math.hypot(wx, wz - 8.0) - 18.0)
             h = min(1.0, d / 30.0) * (0.5 + 0.25 * math.sin(wx * 0.21) + 0.25 * math.cos(wz * 0.17))
             heights.append(round(h, 4))
+    return heights
+
+
+def ground_y(wx, wz, heights):
+    """The yard's surface height at (wx, wz), between the grid's samples (bilinear; the drawn
+    triangles differ from it by a few centimetres at most)."""
+    step = (TERRAIN_SIZE[0] / (TERRAIN_RES - 1), TERRAIN_SIZE[2] / (TERRAIN_RES - 1))
+    fx, fz = (wx - TERRAIN_POS[0]) / step[0], (wz - TERRAIN_POS[2]) / step[1]
+    x0, z0 = min(int(fx), TERRAIN_RES - 2), min(int(fz), TERRAIN_RES - 2)
+    tx, tz = fx - x0, fz - z0
+    at = lambda x, z: heights[z * TERRAIN_RES + x]
+    h = (at(x0, z0) * (1 - tx) + at(x0 + 1, z0) * tx) * (1 - tz) + (at(x0, z0 + 1) * (1 - tx) + at(x0 + 1, z0 + 1) * tx) * tz
+    return TERRAIN_POS[1] + h * TERRAIN_SIZE[1]
+
+
+def write_terrain():
+    heights = terrain_heights()
     alphamaps = []
     for z in range(ALPHA):
         for x in range(ALPHA):
@@ -375,6 +393,60 @@ def door_sliding(name, position, yaw, width):
          "openDoor": "Sounds/Props/door_open", "closeDoor": "Sounds/Props/door_close"},
         DOOR_LEAF,
     ], children=[obj("Panel", (0, 1.1, 0), scale=[0.06, 2.2, width], components=[mesh("Box", "Door")])])
+
+
+# ---------------------------------------------------------------------------------------------
+# The yard's fence
+
+# The yard ends at a wooden fence well inside the terrain (x0, x1, z0, z1): without it the
+# player walks out of the front door into the dark and off the terrain's edge, and falls for
+# ever. It stands where the ground is still nearly flat, beyond the outdoor view's camera.
+FENCE = (-16.0, 16.0, -14.0, 26.0)
+FENCE_POST_GAP = 2.5  # at most, metres between posts
+FENCE_H = 1.2  # top of the posts above the ground
+FENCE_SINK = 0.15  # posts reach this far into the ground, over the drawn triangles' small error
+FENCE_RAILS = (0.45, 0.95)  # rails' centres above the ground
+FENCE_T = 0.12  # posts' width and depth; rails are thinner
+
+
+def fence():
+    """The fence as one drawn mesh (posts and two rails per span, following the ground) and one
+    collider per side, a box around all that the side draws: the rails leave no gap to pass
+    and the player cannot jump (the scene's PlayerController has canJump off)."""
+    heights = terrain_heights()
+    x0, x1, z0, z1 = FENCE
+    sides = [("South", (x0, z0), (x1, z0)), ("East", (x1, z0), (x1, z1)),
+             ("North", (x1, z1), (x0, z1)), ("West", (x0, z1), (x0, z0))]
+    boxes, colliders = [], []
+    for side, (ax, az), (bx, bz) in sides:
+        length = math.hypot(bx - ax, bz - az)
+        spans = math.ceil(length / FENCE_POST_GAP)
+        along_x = az == bz
+        posts = [(ax + (bx - ax) * i / spans, az + (bz - az) * i / spans) for i in range(spans + 1)]
+        grounds = [ground_y(px, pz, heights) for px, pz in posts]
+        for i, ((px, pz), g) in enumerate(zip(posts, grounds)):
+            if i < spans:  # a side's last post is the next side's first
+                boxes.append((f"{side}Post{i}", (px, g + (FENCE_H - FENCE_SINK) / 2, pz),
+                              (FENCE_T, FENCE_H + FENCE_SINK, FENCE_T)))
+        span = length / spans
+        for i in range(spans):
+            (px, pz), (qx, qz) = posts[i], posts[i + 1]
+            g = (grounds[i] + grounds[i + 1]) / 2
+            for k, up in enumerate(FENCE_RAILS):
+                size = (span, 0.1, 0.05) if along_x else (0.05, 0.1, span)
+                boxes.append((f"{side}Rail{i}_{k}", ((px + qx) / 2, g + up, (pz + qz) / 2), size))
+        bottom, top = min(grounds) - FENCE_SINK, max(grounds) + FENCE_H
+        thick = FENCE_T
+        size = (length + thick, top - bottom, thick) if along_x else (thick, top - bottom, length + thick)
+        colliders.append(obj(f"Fence{side}", ((ax + bx) / 2, (bottom + top) / 2, (az + bz) / 2),
+                             scale=[round(v, 4) for v in size], components=[{"type": "BoxCollider"}]))
+    origin = (0.0, 0.0, 0.0)
+    path = os.path.join(RES, "Meshes", "YardFence.obj")
+    local = [(tuple(round(c, 4) for c in centre), tuple(round(v, 4) for v in size)) for _, centre, size in boxes]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(["# YardFence, written by tools/make_scene_gane.py"] + box_mesh_lines(local)) + "\n")
+    return obj("YardFence", origin, components=[{"type": "MeshRenderer", "mesh": "Meshes/YardFence",
+                                                 "materials": ["Materials/WoodDark"]}], children=colliders)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1059,6 +1131,8 @@ def scene():
                                                     "range": 8}])]),
         *canvas(),
         ad_manager(),
+        # Last, so that the bodies before it keep their order in the physics world.
+        fence(),
     ]}
 
 

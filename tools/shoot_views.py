@@ -89,9 +89,13 @@ def linked_assets(tmp):
 
 def shoot(grell, assets, scene, out, frames):
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+    # Fresh saves and settings: the pictures must not follow this machine's own settings (reduce
+    # flicker, for one, turns off the vignette and the grain). The stepped clock makes what moves
+    # (the hall's hanging mobile, the grain) the same in every run, however fast it draws.
     with tempfile.TemporaryDirectory() as data:
-        subprocess.run([grell, "--assets", assets, "--data-dir", data, "--scene", scene, "--frames", str(frames),
-                        "--screenshot", out], env=env, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([grell, "--assets", assets, "--data-dir", data, "--config-dir", os.path.join(data, "config"),
+                        "--stepped-clock", "--scene", scene, "--frames", str(frames), "--screenshot", out],
+                       env=env, check=True, stdout=subprocess.DEVNULL)
     print(out)
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -54,8 +55,18 @@ void Captions::Watch() {
     watching_ = true;
     if (GameManager* manager = gameManager.Get())
         for (const auto& door : manager->doors)
-            if (door && door->asource) watched_.push_back({door->asource, "Caption door"});
-    if (growlSource) watched_.push_back({growlSource, "Caption growl"});
+            if (door && door->asource) watched_.push_back({door->asource, "Caption door", door, door->open});
+    if (growlSource) watched_.push_back({growlSource, "Caption growl", {}, false});
+}
+
+void Captions::AddEffect(std::string text, float until) {
+    // The same sound again (a door swung twice) keeps its one line for longer.
+    for (Effect& e : effects_)
+        if (e.text == text) {
+            e.until = std::max(e.until, until);
+            return;
+        }
+    effects_.push_back({std::move(text), until});
 }
 
 void Captions::LateUpdate() {
@@ -70,18 +81,31 @@ void Captions::LateUpdate() {
         engine::AudioSource* source = w.source.Get();
         const bool playing = source && source->IsPlaying();
         const float time = playing ? source->Time() : 0.0f;
-        // Played again from the start: its position fell behind where a frame of playing takes it.
-        const float expected = w.time + engine::Time::DeltaTime();
-        const bool started = playing && (!w.playing || time < expected - engine::Time::DeltaTime() * 0.5f - 1e-4f);
+        bool started = false;
+        if (Door* door = w.door.Get()) {
+            // A door sounds each time it swings; its sound's position cannot tell a swing a
+            // frame after the last from a sound that plays on.
+            started = door->open != w.open && playing;
+            w.open = door->open;
+        } else {
+            // Played again from the start: its position went back. Only that counts: a sound
+            // device reports the position once per mixing period, so from one frame to the
+            // next it may stand still or lag behind the game's clock while the sound plays on.
+            started = playing && (!w.playing || time < w.time - kRestartSeconds);
+        }
         w.playing = playing;
         w.time = time;
-        if (started && settings.captions) effects_.push_back({Tr(w.term), now + kEffectSeconds});
+        if (started && settings.captions) AddEffect(Tr(w.term), now + kEffectSeconds);
     }
     std::erase_if(effects_, [now](const Effect& e) { return e.until <= now || e.text.empty(); });
     if (!settings.captions && !settings.voiceDirection) {
         effects_.clear();
         return;
     }
+    // Nothing is heard while the game is paused (the pause menu, an ad): no captions and no
+    // marker over what is shown then. Game time stops too, so an effect's caption comes back
+    // for the rest of its time when the game goes on.
+    if (engine::Time::TimeScale() <= 0.0f) return;
     if (settings.captions)
         for (const Effect& e : effects_) lines_.push_back(e.text);
 

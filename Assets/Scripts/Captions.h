@@ -4,7 +4,9 @@
 //   - the current voice's line, with its speaker ("Voice: Find me... I am here."), shown
 //     exactly while the voice's source plays it (the term "Caption <clip name>");
 //   - short captions of loud effects ("[door slams]" when a door's source starts, "[something
-//     growls]" for `growlSource`), each for kEffectSeconds of game time.
+//     growls]" for `growlSource`), each for kEffectSeconds of game time; the same effect again
+//     keeps its one line for longer instead of adding another.
+// While the game is paused (time scale 0: the pause menu, a full-screen ad) nothing is shown.
 // With "Show where the voice comes from" on, a marker at the edge of the screen points at the
 // playing voice: at the top when it is ahead, at the right when it is to the right, at the
 // bottom when it is behind, so the voice can be found without hearing it.
@@ -23,6 +25,7 @@ class AudioSource;
 class Transform;
 }  // namespace engine
 
+class Door;
 class GameManager;
 
 class Captions : public engine::Component {
@@ -34,6 +37,8 @@ public:
     void VisitFields(engine::FieldVisitor& visitor) override;
 
     static constexpr float kEffectSeconds = 2.0f;
+    // How far back a watched source's position must go to count as played again.
+    static constexpr float kRestartSeconds = 0.001f;
 
     // What the captions show this frame (the caption lines, oldest first) and where the
     // marker stands (screen pixels, origin top left); for tests and the GUI pass.
@@ -56,10 +61,13 @@ private:
     struct Watched {
         engine::Ref<engine::AudioSource> source;
         std::string term;
+        engine::Ref<Door> door;  // set for a door: each swing plays its sound
+        bool open = false;
         bool playing = false;
         float time = 0.0f;
     };
     void Watch();
+    void AddEffect(std::string text, float until);
 
     std::vector<Watched> watched_;
     bool watching_ = false;

@@ -15,6 +15,8 @@
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/LightSwitcher.h"
+#include "Assets/Scripts/PauseGame.h"
+#include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
@@ -106,6 +108,80 @@ TEST_F(AccessibilityTest, ADoorSlamGetsAShortCaptionAndNothingIsCaptionedWithCap
     EXPECT_EQ(captions->Lines().size(), 1u);
     RunFor(0.4);
     EXPECT_TRUE(captions->Lines().empty());
+}
+
+// A sound device tells a source's position once per mixing period, and on a busy machine it
+// lags the game's clock: from one frame to the next the position may stand still while the
+// sound plays on. One slam is one caption however the position is reported; a door swung again
+// while its sound still plays keeps that one line for longer.
+TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillAndWhenPlayedAgain) {
+    Use([](GameSettings& s) { s.captions = true; });
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick();
+    Door* door = manager->doors.front().Get();
+    engine::AudioSource* source = door->asource.Get();
+    ASSERT_NE(source, nullptr);
+    door->OpenDoor();
+    Tick();
+    ASSERT_TRUE(source->IsPlaying());
+    ASSERT_EQ(captions->Lines().size(), 1u);
+
+    // Half a second in which the device reports a new position only every third frame.
+    const engine::AudioVoiceId voice = source->Voice();
+    float reported = source->Time();
+    size_t mostLines = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        Tick();
+        if (frame % 3 != 0) audioBackend().SetTime(voice, reported);
+        reported = source->Time();
+        mostLines = std::max(mostLines, captions->Lines().size());
+    }
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_EQ(mostLines, 1u);
+
+    // Played again from the start while still sounding: still one line, lasting until the
+    // second slam's caption time is over.
+    door->OpenDoor();
+    Tick();
+    EXPECT_EQ(captions->Lines().size(), 1u);
+    RunFor(Captions::kEffectSeconds - 0.2);
+    ASSERT_EQ(captions->Lines().size(), 1u);
+    EXPECT_EQ(captions->Lines()[0], "[door slams]");
+    RunFor(0.4);
+    EXPECT_TRUE(captions->Lines().empty());
+}
+
+// Nothing is heard while the pause menu is open (nor under a full-screen ad, which pauses the
+// same way): the captions and the marker give way to it, and a slam's caption comes back for
+// the rest of its time when the game goes on.
+TEST_F(AccessibilityTest, CaptionsAndTheMarkerAreHiddenWhileThePauseMenuIsOpen) {
+    Use([](GameSettings& s) {
+        s.captions = true;
+        s.voiceDirection = true;
+    });
+    ASSERT_NE(LoadGane(), nullptr);
+    StartRound();
+    PauseGame* pause = manager->pauseGame.Get();
+    ASSERT_NE(pause, nullptr);
+    manager->doors.front()->OpenDoor();
+    Tick();
+    ASSERT_TRUE(captions->MarkerShown());
+    ASSERT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
+                captions->Lines().end());
+
+    pause->PauseGameControl();
+    ASSERT_TRUE(Find("PauseMenu")->ActiveSelf());
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Tick();
+        ASSERT_TRUE(captions->Lines().empty()) << "frame " << frame << ": " << captions->Lines().front();
+        ASSERT_FALSE(captions->MarkerShown()) << "frame " << frame;
+    }
+
+    pause->PauseGameControl();
+    Tick();
+    EXPECT_TRUE(captions->MarkerShown());
+    EXPECT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
+                captions->Lines().end());
 }
 
 TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {

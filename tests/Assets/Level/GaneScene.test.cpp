@@ -22,8 +22,9 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Render/Camera.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Bounds.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
@@ -369,6 +370,53 @@ TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
         });
         EXPECT_TRUE(hidden) << panel->Name() << " does not cover the prompt opaquely, drawn after it";
         panel->SetActive(false);
+    }
+}
+
+// Out of the front door lies the yard, dark and foggy. Wherever a player runs in it, something
+// stops them before the terrain ends: past its edge there is nothing to stand on, and a player
+// who ran off it fell for ever with the round still going.
+TEST_F(GaneSceneTest, ThePlayerCannotRunOutOfTheYardOffTheTerrain) {
+    struct Run {
+        const char* name;
+        glm::vec2 from;  // x, z
+        float yaw;       // degrees, 0 = north
+    };
+    const Run runs[] = {
+        {"south down the path", {0.0f, -2.0f}, 180.0f},  {"south-east", {0.0f, -2.0f}, 135.0f},
+        {"south-west", {0.0f, -2.0f}, -135.0f},          {"east past the kitchen", {12.0f, 8.0f}, 90.0f},
+        {"west past the study", {-12.0f, 8.0f}, -90.0f}, {"north behind the closet", {0.0f, 21.0f}, 0.0f},
+        {"north-east", {12.0f, 21.0f}, 45.0f},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        GameManager* manager = LoadGaneLevel();
+        ASSERT_NE(manager, nullptr);
+        manager->StartGame();
+        Tick(2);
+        engine::GameObject* body = engine_->FindGameObject("Player");
+        ASSERT_NE(body, nullptr);
+        body->transform().SetPosition(glm::vec3(run.from.x, 0.9f, run.from.y));
+        body->transform().SetEulerAngles(glm::vec3(0.0f, run.yaw, 0.0f));
+        body->GetComponent<engine::Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+        Tick(5);
+        scripted.KeyDown(engine::KeyCode::LeftShift);
+        scripted.KeyDown(engine::KeyCode::W);
+        float lowest = body->transform().Position().y;
+        for (int second = 0; second < 12; ++second) {
+            RunFor(1.0);
+            lowest = std::min(lowest, body->transform().Position().y);
+        }
+        scripted.KeyUp(engine::KeyCode::W);
+        scripted.KeyUp(engine::KeyCode::LeftShift);
+        const glm::vec3 at = body->transform().Position();
+        EXPECT_GT(lowest, 0.0f) << "fell, now at " << at.x << ", " << at.y << ", " << at.z;
+        // Still well inside the terrain (x -40..40, z -50..30) and stopped by something.
+        EXPECT_LT(std::abs(at.x), 35.0f);
+        EXPECT_GT(at.z, -45.0f);
+        EXPECT_LT(at.z, 25.0f + 4.0f);
+        const glm::vec3 start(run.from.x, at.y, run.from.y);
+        EXPECT_GT(glm::length(at - start), 3.0f) << "ran some way before being stopped";
     }
 }
 
