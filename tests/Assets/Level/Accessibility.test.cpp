@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Captions.h"
+#include "Assets/Scripts/ControlHint.h"
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/LightSwitcher.h"
+#include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioClip.h"
@@ -283,6 +285,70 @@ TEST_F(AccessibilityTest, ProgressShowsOnlyWithItsSettingAndTheFieldOfViewFollow
     manager->correctAnswers = 2;
     Tick();
     EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "Found 2/5");
+}
+
+// The corner's hints tell the keys that do what they say: after the player rebinds an action
+// in the settings, its hint names the key now bound, in the current language; the others, and
+// every hint with the default bindings, read as shipped.
+TEST_F(AccessibilityTest, TheCornerHintsNameTheKeysThePlayerBound) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick();
+    auto hint = [this](int i) { return Find("Hint" + std::to_string(i))->GetComponent<engine::Text>()->text(); };
+    const std::vector<std::string> shipped = {"WASD - move", "E - interact", "F - flashlight",
+                                              "Shift - run", "C - crouch",   "Esc - pause"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(hint(i), shipped[static_cast<size_t>(i)]);
+
+    Use([](GameSettings& s) {
+        s.bindings.SetKey(GameAction::Interact, engine::KeyCode::Q);
+        s.bindings.SetKey(GameAction::Run, engine::KeyCode::RightShift);
+        s.bindings.SetKey(GameAction::MoveForward, engine::KeyCode::I);
+        s.bindings.SetKey(GameAction::MoveLeft, engine::KeyCode::J);
+        s.bindings.SetKey(GameAction::MoveBack, engine::KeyCode::K);
+        s.bindings.SetKey(GameAction::MoveRight, engine::KeyCode::L);
+        s.bindings.SetKey(GameAction::Pause, engine::KeyCode::P);  // Escape still pauses
+    });
+    Tick();
+    EXPECT_EQ(hint(0), "IJKL - move");
+    EXPECT_EQ(hint(1), "Q - interact");
+    EXPECT_EQ(hint(2), "F - flashlight");
+    EXPECT_EQ(hint(3), "RightShift - run");
+    EXPECT_EQ(hint(5), "Esc - pause");
+
+    LocalizationService::Manager().SetCurrentLanguage("Russian");
+    Tick();
+    EXPECT_EQ(hint(1), "Q - взаимодействие");
+    EXPECT_EQ(hint(2), "F - фонарик");
+    LocalizationService::Manager().SetCurrentLanguage("English");
+
+    Use([](GameSettings& s) { s.bindings = GameBindings::Defaults(); });
+    Tick();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(hint(i), shipped[static_cast<size_t>(i)]);
+}
+
+TEST(ControlHintText, KeysReplaceTheTermsOwnOnlyWhenRebound) {
+    GameBindings bound = GameBindings::Defaults();
+    bound.SetKey(GameAction::Crouch, engine::KeyCode::None);
+    bound.SetKey(GameAction::MoveForward, engine::KeyCode::UpArrow);
+    struct Case {
+        const char* translated;
+        std::vector<GameAction> actions;
+        const GameBindings& bindings;
+        const char* expected;
+    };
+    const GameBindings defaults = GameBindings::Defaults();
+    const Case cases[] = {
+        {"C - crouch", {GameAction::Crouch}, defaults, "C - crouch"},
+        {"C - crouch", {GameAction::Crouch}, bound, "- - crouch"},                // unbound: no key to tell
+        {"C - ducken - tief", {GameAction::Crouch}, bound, "- - ducken - tief"},  // the first dash splits
+        {"Ducken", {GameAction::Crouch}, bound, "Ducken"},                        // no key part to replace
+        {"WASD - move",
+         {GameAction::MoveForward, GameAction::MoveLeft, GameAction::MoveBack, GameAction::MoveRight},
+         bound,
+         "UpArrow/A/S/D - move"},
+        {"F - flashlight", {GameAction::Flashlight}, bound, "F - flashlight"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlHint::Compose(c.translated, c.actions, c.bindings), c.expected) << c.translated;
 }
 
 // Every sound of the level plays through one of the four groups the volume settings set, all
