@@ -1,8 +1,10 @@
 #include "App/GameApp.h"
 
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "App/GameWindow.h"
 #include "App/Leaving.h"
@@ -32,6 +34,7 @@
 #include "Engine/Render/GlRenderBackend.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderSubsystem.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/UI/ImGuiBackend.h"
 #include "Engine/UI/NullUIBackend.h"
 #include "Engine/UI/UISubsystem.h"
@@ -63,6 +66,7 @@ GameApp::~GameApp() {
     if (backends_) backends_->ui.reset();
     if (prefs_) prefs_->Commit();
     engine::PlayerPrefs::Bind(nullptr);
+    engine::Texture::DecodeAhead(false);
     engine::Log::CloseFile();
 }
 
@@ -105,6 +109,8 @@ void GameApp::AddSubsystem(engine::EngineSubsystem* subsystem) {
 
 void GameApp::UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend) { backends_->audio = std::move(backend); }
 
+void GameApp::OnFirstFramePresented(std::function<void()> callback) { firstFramePresented_ = std::move(callback); }
+
 GameWindow& GameApp::window() { return *backends_->window; }
 engine::RenderBackend& GameApp::renderBackend() { return *backends_->renderer; }
 bool GameApp::HasDisplay() const { return backends_->display; }
@@ -134,8 +140,43 @@ void GameApp::FollowHeadphonesSetting() {
     }
 }
 
+namespace {
+
+// What the calling thread logs goes into `hold` while this lives.
+class HeldOnThisThread {
+public:
+    explicit HeldOnThisThread(engine::LogHold& hold) : hold_(hold) { hold_.Start(); }
+    ~HeldOnThisThread() { hold_.Stop(); }
+    HeldOnThisThread(const HeldOnThisThread&) = delete;
+    HeldOnThisThread& operator=(const HeldOnThisThread&) = delete;
+
+private:
+    engine::LogHold& hold_;
+};
+
+}  // namespace
+
 void GameApp::OpenBackends() {
     Backends& b = *backends_;
+    // The saved settings are read first (the device wants the headphones setting), their
+    // warnings held back to keep their place after the window's lines.
+    engine::LogHold settingsLog;
+    bool headphones = false;
+    {
+        HeldOnThisThread held(settingsLog);
+        headphones = HeadphonesWanted();
+    }
+    // OpenAL's device opens on a worker while the window and its GL context are made: both
+    // take tens of milliseconds, mostly loading their drivers. Its lines are held and written
+    // after the window's, as when the two came one after the other. If no window opens, the
+    // game runs on the null audio as before, and the device and its lines are dropped.
+    engine::LogHold audioLog;
+    std::future<std::unique_ptr<engine::OpenALAudioBackend>> openingAudio;
+    if (!options_.headless && !b.audio && !options_.autoplayByEar)
+        openingAudio = std::async(std::launch::async, [&audioLog, headphones] {
+            HeldOnThisThread held(audioLog);
+            return engine::OpenALAudioBackend::Open({}, headphones);
+        });
     if (!options_.headless) {
         std::string error;
         engine::WindowSettings settings;
@@ -161,7 +202,14 @@ void GameApp::OpenBackends() {
                                    : GameWindow::OpenNull();
         b.renderer = std::make_unique<engine::NullRenderBackend>();
     }
-    const bool headphones = HeadphonesWanted();
+    settingsLog.WriteHeld();
+    if (openingAudio.valid()) {
+        std::unique_ptr<engine::OpenALAudioBackend> opened = openingAudio.get();
+        if (b.display) {
+            audioLog.WriteHeld();
+            b.audio = std::move(opened);
+        }
+    }
     // The listening player hears the engine's own mix: a loopback device rendered in step with
     // the frame clock (simulated under --headless), with no sound card.
     if (options_.autoplayByEar && !b.audio) {
@@ -175,7 +223,7 @@ void GameApp::OpenBackends() {
         }
     }
     // The OpenAL backend falls back to a silent device by itself; null only if OpenAL is unusable.
-    if (!b.audio && b.display) b.audio = engine::OpenALAudioBackend::Open({}, headphones);
+    if (!b.audio && b.display && options_.autoplayByEar) b.audio = engine::OpenALAudioBackend::Open({}, headphones);
     appliedHeadphones_ = headphones;
     if (!b.audio) b.audio = std::make_unique<engine::NullAudioBackend>();
 }
@@ -221,6 +269,9 @@ void GameApp::Start() {
     engine::Random::InitState(seed);
 
     OpenBackends();
+    // A game that draws decodes its textures' files on a worker as they load, ahead of the
+    // first frame; headless never decodes them.
+    engine::Texture::DecodeAhead(backends_->display);
     ApplyScreenFacts();
     simulatedClock_ = !backends_->display || options_.steppedClock;
     const bool simulated = simulatedClock_;
@@ -313,6 +364,7 @@ int GameApp::Run() {
                 screenshotFailed = true;
         }
         backends_->window->Present();
+        if (firstFramePresented_) std::exchange(firstFramePresented_, nullptr)();
         if (last) break;
         PaceFrame();
     }

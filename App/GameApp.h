@@ -6,6 +6,7 @@
 // simulated clock as fast as it can.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     // Plays the game through `backend` instead of the device (or the null twin when headless),
     // e.g. a loopback device whose mix a test reads. Call before Start.
     void UseAudioBackend(std::unique_ptr<engine::AudioBackend> backend);
+    // Called once, on the main thread, right after Run presents the first frame.
+    void OnFirstFramePresented(std::function<void()> callback);
     // Valid after Start: the window (a null one when headless) and the renderer.
     GameWindow& window();
     engine::RenderBackend& renderBackend();
@@ -78,5 +81,6 @@ private:
     bool simulatedClock_ = false;
     bool appliedHeadphones_ = true;
     std::uint64_t settingsRevision_ = 0;
+    std::function<void()> firstFramePresented_;
     std::unique_ptr<SoakReport> soakReport_;  // GRELL_SOAK_REPORT=1 with --autoplay
 };

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "App/FirstFrameSignal.h"
 #include "App/GameApp.h"
 #include "App/Options.h"
 
@@ -29,8 +30,11 @@ int main(int argc, char** argv) {
     // memory in the level. Steady frames map nothing (a few maps in 200 frames, measured).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Taken before anything starts a process of its own, so that no child inherits it.
+    FirstFrameSignal firstFrame = FirstFrameSignal::TakeFromEnvironment();
     try {
         GameApp app(parsed.options, argv[0]);
+        if (firstFrame.Armed()) app.OnFirstFramePresented([&firstFrame] { firstFrame.Send(); });
         app.Start();
         return app.Run();
     } catch (const std::invalid_argument& error) {

@@ -54,20 +54,36 @@ std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, AudioSamp
     return clip;
 }
 
+AudioClip::Decoded AudioClip::DecodeToLength() const {
+    Decoded decoded = decode_ ? decode_() : Decoded{};
+    const std::size_t count = static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_);
+    if (format_ == AudioSampleFormat::Int16) {
+        decoded.floats.clear();
+        decoded.shorts.resize(count);
+    } else {
+        decoded.shorts.clear();
+        decoded.floats.resize(count);
+    }
+    return decoded;
+}
+
 void AudioClip::DecodeNow() const {
     std::call_once(decodeOnce_, [this] {
-        Decoded decoded = decode_ ? decode_() : Decoded{};
-        const std::size_t count = static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_);
-        if (format_ == AudioSampleFormat::Int16) {
-            shorts_ = std::move(decoded.shorts);
-            shorts_.resize(count);
-        } else {
-            floats_ = std::move(decoded.floats);
-            floats_.resize(count);
-        }
-        decode_ = nullptr;
+        Decoded decoded = DecodeToLength();
+        shorts_ = std::move(decoded.shorts);
+        floats_ = std::move(decoded.floats);
         pending_.store(false, std::memory_order_release);
     });
+}
+
+void AudioClip::ReadSamples(
+    const std::function<void(std::span<const float>, std::span<const std::int16_t>)>& read) const {
+    if (IsDecoded()) {
+        read(floats_, shorts_);
+        return;
+    }
+    const Decoded decoded = DecodeToLength();
+    read(decoded.floats, decoded.shorts);
 }
 
 float AudioClip::Length() const { return static_cast<float>(static_cast<double>(frames_) / frequency_); }

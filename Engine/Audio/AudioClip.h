@@ -58,12 +58,21 @@ public:
     // False for a deferred clip that has not been decoded yet.
     bool IsDecoded() const { return !pending_.load(std::memory_order_acquire); }
 
+    // For a reader that keeps its own copy (OpenAL's buffers): calls `read` once, on this
+    // thread, with the samples that FloatData() and Int16Data() would give (same length and
+    // format, the other span empty). A deferred clip not decoded yet is decoded for this call
+    // alone and the samples are freed when it returns, so the clip does not hold a second
+    // copy beside the reader's; it stays undecoded, and each such call decodes again.
+    void ReadSamples(const std::function<void(std::span<const float>, std::span<const std::int16_t>)>& read) const;
+
 private:
     AudioClip(std::string name, AudioSampleFormat format, int channels, int frequency, int frames);
     void EnsureDecoded() const {
         if (pending_.load(std::memory_order_acquire)) DecodeNow();
     }
     void DecodeNow() const;
+    // Runs the decoder and pads or cuts its samples to the clip's length.
+    Decoded DecodeToLength() const;
 
     std::string name_;
     AudioSampleFormat format_;
@@ -73,8 +82,9 @@ private:
     // Filled once by DecodeNow for a deferred clip, then never changed.
     mutable std::vector<float> floats_;
     mutable std::vector<std::int16_t> shorts_;
-    // Set until a deferred clip is decoded.
-    mutable std::function<Decoded()> decode_;
+    // A deferred clip's decoder; never changed once made (ReadSamples may call it from
+    // another thread while FloatData() decodes).
+    std::function<Decoded()> decode_;
     mutable std::once_flag decodeOnce_;
     mutable std::atomic<bool> pending_{false};
 };

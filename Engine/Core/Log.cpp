@@ -14,6 +14,9 @@ struct LogState {
     std::string filePath;
 };
 
+// The hold the calling thread writes into, if any.
+thread_local LogHold* tHold = nullptr;
+
 LogState& State() {
     static LogState state;
     return state;
@@ -39,6 +42,10 @@ std::string_view LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (LogHold* hold = tHold) {
+        hold->lines_.push_back({level, std::string(text)});
+        return;
+    }
     LogState& state = State();
     if (state.stderrEnabled) WriteLine(stderr, level, text);
     if (state.file) {
@@ -84,6 +91,22 @@ void Log::CloseFile() {
         std::fclose(State().file);
         State().file = nullptr;
     }
+}
+
+LogHold::~LogHold() {
+    if (tHold == this) tHold = nullptr;
+}
+
+void LogHold::Start() { tHold = this; }
+
+void LogHold::Stop() {
+    if (tHold == this) tHold = nullptr;
+}
+
+void LogHold::WriteHeld() {
+    std::vector<Line> lines = std::move(lines_);
+    lines_.clear();
+    for (const Line& line : lines) Log::Write(line.level, line.text);
 }
 
 LogCapture::LogCapture(bool silenceStderr) : restoreStderr_(silenceStderr && Log::StderrEnabled()) {

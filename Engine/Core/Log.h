@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: "[level] text" lines to stderr, to an optional log file, and to any
-// sinks a test or tool adds. Main thread only, like the rest of the engine.
+// sinks a test or tool adds. Main thread only, like the rest of the engine; work started on a
+// worker thread holds its lines in a LogHold for the main thread to write.
 
 #include <cstdio>
 #include <string>
@@ -36,6 +37,35 @@ public:
     // Opens (appends to) the log file; false with a warning when it cannot be opened.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
+};
+
+// Lines held back from the log: while a hold is started on a thread, what that thread writes
+// to Log goes into the hold instead, in order. The main thread writes them later, where they
+// belong among its own lines (after it has waited for the worker), or drops them when the
+// work turned out not to be wanted. One hold on one thread at a time.
+class LogHold {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogHold() = default;
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+    ~LogHold();  // stops it if it is still started on this thread
+
+    // Holds the calling thread's lines from now on, until Stop on the same thread.
+    void Start();
+    void Stop();
+    // Writes the held lines to the log in order and forgets them; after Stop.
+    void WriteHeld();
+    const std::vector<Line>& Lines() const { return lines_; }
+    void Discard() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<Line> lines_;
 };
 
 // Records every line written while it lives; for tests.

@@ -10,6 +10,7 @@
 #include <deque>
 #include <iterator>
 #include <span>
+#include <tuple>
 
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -25,14 +26,40 @@
 namespace engine {
 namespace {
 
-// Latin with its extensions (German, French, Spanish, Turkish), Greek, Cyrillic (Russian),
-// general punctuation and currency: the game's languages, without the cost of CJK glyphs.
-const ImWchar kWesternRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF,
-                                  0x2000, 0x206F, 0x20A0, 0x20CF, 0x2100, 0x214F, 0};
-// CJK faces add the kana and the CJK and full-width punctuation. Ideographs and Hangul come as
-// texts ask for them: a full set is thousands of glyphs at every size.
-const ImWchar kCjkRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x1E00, 0x1EFF, 0x2000, 0x206F, 0x20A0,
-                              0x20CF, 0x2100, 0x214F, 0x3000, 0x30FF, 0x31F0, 0x31FF, 0xFF00, 0xFFEF, 0};
+// Every face holds ASCII from the start. The game's other scripts come a block at a time,
+// when a text first asks for a character of the block: Latin with its extensions (German,
+// French, Spanish, Turkish), Greek, Cyrillic (Russian), general punctuation and currency, and
+// for CJK faces the kana and the CJK and full-width punctuation. A block is cheap to add (one
+// rebuild for a language) and costs nothing in a language that does not use it: every block
+// is in the atlas at every size, and the level's large titles made the whole Western set
+// 10 MB. Ideographs, Hangul and the rest come one character at a time.
+const ImWchar kBaseRanges[] = {0x0020, 0x007E, 0};
+struct GlyphBlock {
+    ImWchar first, last;
+    bool cjkOnly;
+};
+constexpr GlyphBlock kGlyphBlocks[] = {
+    {0x00A0, 0x00FF, false},  // Latin-1
+    {0x0100, 0x024F, false},  // Latin Extended-A and -B
+    {0x0370, 0x03FF, false},  // Greek
+    {0x0400, 0x052F, false},  // Cyrillic
+    {0x1E00, 0x1EFF, false},  // Latin Extended Additional
+    {0x2000, 0x206F, false},  // general punctuation
+    {0x20A0, 0x20CF, false},  // currency
+    {0x2100, 0x214F, false},  // letterlike symbols
+    {0x3000, 0x30FF, true},   // CJK punctuation, hiragana, katakana
+    {0x31F0, 0x31FF, true},   // katakana extensions
+    {0xFF00, 0xFFEF, true},   // full-width forms
+};
+constexpr std::size_t kGlyphBlockCount = std::size(kGlyphBlocks);
+static_assert(kGlyphBlockCount <= 32, "a face keeps its blocks as bits of 32");
+
+// The block a face takes `c` with, or kGlyphBlockCount when it takes `c` on its own.
+std::size_t BlockOf(ImWchar c, bool cjk) {
+    for (std::size_t i = 0; i < kGlyphBlockCount; ++i)
+        if (c >= kGlyphBlocks[i].first && c <= kGlyphBlocks[i].last && (cjk || !kGlyphBlocks[i].cjkOnly)) return i;
+    return kGlyphBlockCount;
+}
 
 // Every size is a full set of glyphs in the atlas; a window dragged through many sizes
 // would grow it without end, so past this many sizes a face draws scaled from the nearest.
@@ -61,10 +88,12 @@ struct ImGuiBackend::Impl {
         // (the atlas reads them at each build but does not own them).
         std::vector<unsigned char> bytes;
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
-        std::vector<ImWchar> asked;                  // characters beyond the base ranges that texts asked for, sorted
-        ImVector<ImWchar> ranges;  // the base ranges plus `asked`; the atlas reads them when it builds
+        std::uint32_t blocks = 0;                    // bit i: kGlyphBlocks[i] was asked for by a text
+        std::vector<ImWchar> asked;                  // characters in no block that texts asked for, sorted
+        ImVector<ImWchar> ranges;  // the base, the blocks and `asked`; the atlas reads them when it builds
         bool stale = false;        // `asked` grew: the atlas is rebuilt before the next frame
-        std::vector<std::pair<int, std::size_t>> cleanSizes;  // (size, length of `asked`) drawn by CheckFontRaster
+        // (size, `blocks`, length of `asked`) drawn by CheckFontRaster; both only ever grow
+        std::vector<std::tuple<int, std::uint32_t, std::size_t>> cleanSizes;
     };
     struct PendingSize {
         std::size_t face;
@@ -117,7 +146,12 @@ struct ImGuiBackend::Impl {
 
     static void BuildRanges(Face& face) {
         ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(face.cjk ? kCjkRanges : kWesternRanges);
+        builder.AddRanges(kBaseRanges);
+        for (std::size_t i = 0; i < kGlyphBlockCount; ++i)
+            if (face.blocks & (1u << i)) {
+                const ImWchar block[] = {kGlyphBlocks[i].first, kGlyphBlocks[i].last, 0};
+                builder.AddRanges(block);
+            }
         for (ImWchar c : face.asked) builder.AddChar(c);
         face.ranges.clear();
         builder.BuildRanges(&face.ranges);
@@ -146,7 +180,7 @@ struct ImGuiBackend::Impl {
     // trust; each size is drawn once beforehand by CheckFontRaster (again when the face's
     // characters grew), and a size it fails on is not handed to the atlas.
     static bool DrawsCleanly(Face& face, int size, const ImFontConfig& config) {
-        const auto key = std::make_pair(size, face.asked.size());
+        const auto key = std::make_tuple(size, face.blocks, face.asked.size());
         if (std::find(face.cleanSizes.begin(), face.cleanSizes.end(), key) != face.cleanSizes.end()) return true;
         FontRasterRequest request;
         request.pixelHeight = config.SizePixels;
@@ -242,15 +276,22 @@ struct ImGuiBackend::Impl {
         }
     }
 
-    // Asks for the characters of `text` that the face has not rasterised. True while some wait
-    // for the next atlas: the text is left out of this one frame rather than drawn with boxes.
-    // A character the font file lacks is asked for once and then drawn as the fallback glyph.
+    // Asks for the characters of `text` that the face has not rasterised, with the rest of
+    // their block. True while some wait for the next atlas: the text is left out of this one
+    // frame rather than drawn with boxes. A character the font file lacks is asked for once
+    // and then drawn as the fallback glyph.
     bool AwaitsGlyphs(Face& face, std::string_view text) {
         if (DrawnBuiltIn(face)) return false;  // the built-in font has what it has
         if (face.sizes.empty()) return true;   // its first size arrives with the next frame
         ForEachMissingGlyph(*face.sizes.front().second, text, [&face](unsigned int c) {
             if (c > IM_UNICODE_CODEPOINT_MAX) return;  // the atlas cannot hold it
             const auto glyph = static_cast<ImWchar>(c);
+            if (const std::size_t block = BlockOf(glyph, face.cjk); block < kGlyphBlockCount) {
+                if (face.blocks & (1u << block)) return;
+                face.blocks |= 1u << block;
+                face.stale = true;
+                return;
+            }
             const auto at = std::lower_bound(face.asked.begin(), face.asked.end(), glyph);
             if (at != face.asked.end() && *at == glyph) return;
             face.asked.insert(at, glyph);

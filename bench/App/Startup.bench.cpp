@@ -1,7 +1,10 @@
-// Process start to the end of the first frame, spawning the real executable with --frames 1:
+// Process start to the first frame presented, spawning the real executable with --frames 1:
 // headless (goals: under 50 ms for "Menu" and for "Gane"), windowed offscreen for "Gane"
-// (under 250 ms), and `grell --version` alone (under 10 ms). A game start includes the command
-// line's exec of grell-game, as a player's does.
+// (under 250 ms), and `grell --version` alone (under 10 ms, to the process's end). A game start
+// includes the command line's exec of grell-game, as a player's does.
+// The time of a game start is the moment the game says its first frame was presented (through
+// GRELL_FIRST_FRAME_FD); the counter whole_run_ms beside it is the whole process with its
+// shutdown, which the start-up goal does not count.
 // GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
 // comparison in one run: --benchmark_repetitions with both in turn).
 // Figures and commands: bench/README.md.
@@ -22,14 +25,26 @@ std::string Executable() {
     return other && *other ? other : GRELL_EXECUTABLE;
 }
 
-void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed) {
+enum class Until { FirstFrame, Exit };
+
+void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed, Until until) {
     grell::testing::SpawnedProgram program(std::move(args), grell::testing::ChildEnvironment(windowed));
+    double wholeRuns = 0.0;
     for (auto _ : state) {
-        if (!program.Run()) {
+        const grell::testing::SpawnedProgram::Timing timing = program.RunTimed();
+        if (!timing.exitedZero) {
             state.SkipWithError("grell failed or could not start");
             break;
         }
+        if (until == Until::FirstFrame && timing.firstFrame < 0.0) {
+            state.SkipWithError(
+                "grell never said its first frame was presented (a build without GRELL_FIRST_FRAME_FD?)");
+            break;
+        }
+        state.SetIterationTime(until == Until::FirstFrame ? timing.firstFrame : timing.exited);
+        wholeRuns += timing.exited;
     }
+    state.counters["whole_run_ms"] = benchmark::Counter(wholeRuns * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 std::vector<std::string> FirstFrame(const char* scene, bool headless) {
@@ -46,15 +61,17 @@ std::vector<std::string> FirstFrame(const char* scene, bool headless) {
 // 0: the loop-proof scene (the loop alone); 1: the default first scene ("Menu"); 2: "Gane".
 void HeadlessFirstFrame(benchmark::State& state) {
     static const char* const scenes[] = {"LoopProof", nullptr, "Gane"};
-    Spawn(state, FirstFrame(scenes[state.range(0)], true), false);
+    Spawn(state, FirstFrame(scenes[state.range(0)], true), false, Until::FirstFrame);
 }
-BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
-void WindowedFirstFrameGane(benchmark::State& state) { Spawn(state, FirstFrame("Gane", false), true); }
-BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(10);
+void WindowedFirstFrameGane(benchmark::State& state) {
+    Spawn(state, FirstFrame("Gane", false), true, Until::FirstFrame);
+}
+BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
-void Version(benchmark::State& state) { Spawn(state, {Executable(), "--version"}, false); }
-BENCHMARK(Version)->Unit(benchmark::kMillisecond)->Iterations(40);
+void Version(benchmark::State& state) { Spawn(state, {Executable(), "--version"}, false, Until::Exit); }
+BENCHMARK(Version)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 
 }  // namespace
 

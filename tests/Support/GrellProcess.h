@@ -40,10 +40,21 @@ public:
     // receives what the run used (ru_maxrss: its peak resident memory in KiB).
     bool Run(rusage* usage = nullptr);
 
+    // One run timed from the spawn, in seconds: to the first frame the game presented (it says
+    // so through the descriptor named by GRELL_FIRST_FRAME_FD) and to the process's end.
+    struct Timing {
+        bool exitedZero = false;
+        double firstFrame = -1.0;  // negative: it ended without saying (it failed before its
+                                   // first frame, never draws one, or is a build without the signal)
+        double exited = 0.0;
+    };
+    Timing RunTimed();
+
 private:
     std::vector<std::string> args_, environment_;
     std::vector<char*> argv_, envp_;
     posix_spawn_file_actions_t actions_{};
+    bool discardOutput_ = true;
 };
 
 // Runs another program the same way (a copy of `grell` elsewhere, say).

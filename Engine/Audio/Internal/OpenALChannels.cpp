@@ -251,15 +251,16 @@ ALuint OpenALChannels::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const bool stereo = clip->Channels() == 2;
-    if (clip->Format() == AudioSampleFormat::Int16) {
-        const auto data = clip->Int16Data();
-        alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
-                     static_cast<ALsizei>(data.size_bytes()), clip->Frequency());
-    } else {
-        const auto data = clip->FloatData();
-        alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, data.data(),
-                     static_cast<ALsizei>(data.size_bytes()), clip->Frequency());
-    }
+    // AL copies the samples into its buffer; a clip not decoded yet is decoded just for the
+    // copy, so its samples are not held twice (the level's clips, about 3 MB, once played).
+    clip->ReadSamples([&](std::span<const float> floats, std::span<const std::int16_t> shorts) {
+        if (clip->Format() == AudioSampleFormat::Int16)
+            alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, shorts.data(),
+                         static_cast<ALsizei>(shorts.size_bytes()), clip->Frequency());
+        else
+            alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, floats.data(),
+                         static_cast<ALsizei>(floats.size_bytes()), clip->Frequency());
+    });
     buffers_.emplace(clip.get(), BufferEntry{clip, buffer});
     return buffer;
 }

@@ -128,6 +128,8 @@ void GlResourceCache::Upload(const Texture& texture, GpuTexture& gpu) {
     const GLint wrap = s.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // The GPU copy is all that is drawn from now on; a file's pixels can be decoded again.
+    texture.ReleasePixels();
 }
 
 void GlResourceCache::Free(GpuMesh& gpu) {

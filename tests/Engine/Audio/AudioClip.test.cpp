@@ -168,6 +168,70 @@ TEST_F(ClipFiles, DecodesOnFirstUseAtTheHeadersLength) {
     }
 }
 
+// A reader that copies the samples (OpenAL) gets what FloatData() or Int16Data() would give,
+// padded or cut to the header's length, without the clip keeping them; once the clip is
+// decoded for itself, the reader gets the kept samples and nothing is decoded again.
+TEST(AudioClip, ReadSamplesDecodesForTheReaderAloneUntilTheClipIsDecoded) {
+    struct Case {
+        const char* name;
+        AudioSampleFormat format;
+        int decodedFrames;  // what the decoder returns, against the header's 4 stereo frames
+    };
+    for (const Case& c : {Case{"float, as long", AudioSampleFormat::Float32, 4},
+                          Case{"float, short: padded", AudioSampleFormat::Float32, 2},
+                          Case{"int16, long: cut", AudioSampleFormat::Int16, 6}}) {
+        SCOPED_TRACE(c.name);
+        int decodes = 0;
+        auto clip = AudioClip::Deferred("clip", c.format, 2, 8000, 4, [&] {
+            ++decodes;
+            AudioClip::Decoded d;
+            const bool shorts = c.format == AudioSampleFormat::Int16;
+            for (int i = 0; i < c.decodedFrames * 2; ++i) {
+                if (shorts)
+                    d.shorts.push_back(static_cast<std::int16_t>(i + 1));
+                else
+                    d.floats.push_back(static_cast<float>(i + 1) / 16.0f);
+            }
+            // A stray vector of the other format is not passed on.
+            if (shorts)
+                d.floats.assign(3, 7.0f);
+            else
+                d.shorts.assign(3, 7);
+            return d;
+        });
+        std::vector<float> expectedFloats;
+        std::vector<std::int16_t> expectedShorts;
+        for (int i = 0; i < 8; ++i) {
+            const bool decoded = i < c.decodedFrames * 2;
+            if (c.format == AudioSampleFormat::Float32)
+                expectedFloats.push_back(decoded ? static_cast<float>(i + 1) / 16.0f : 0.0f);
+            else
+                expectedShorts.push_back(decoded ? static_cast<std::int16_t>(i + 1) : std::int16_t{0});
+        }
+        const auto expectRead = [&] {
+            int calls = 0;
+            clip->ReadSamples([&](std::span<const float> floats, std::span<const std::int16_t> shorts) {
+                ++calls;
+                EXPECT_EQ(std::vector<float>(floats.begin(), floats.end()), expectedFloats);
+                EXPECT_EQ(std::vector<std::int16_t>(shorts.begin(), shorts.end()), expectedShorts);
+            });
+            EXPECT_EQ(calls, 1);
+        };
+
+        expectRead();
+        expectRead();
+        EXPECT_EQ(decodes, 2) << "decoded for each reader, kept by none";
+        EXPECT_FALSE(clip->IsDecoded());
+
+        // Decoded for itself: the same samples, read from the clip.
+        EXPECT_EQ(clip->FloatData().size(), expectedFloats.size());
+        EXPECT_EQ(clip->Int16Data().size(), expectedShorts.size());
+        EXPECT_EQ(decodes, 3);
+        expectRead();
+        EXPECT_EQ(decodes, 3);
+    }
+}
+
 // Ogg Vorbis clips take their format and length from the first and last pages instead of from
 // libsndfile's decoder: for every shipped clip and for files written here they agree with what
 // libsndfile reads. A file cut short, with a damaged last page or not Vorbis at all is left to

@@ -141,6 +141,44 @@ TEST_F(Heard, OneShotEndsAndFallsSilent) {
     EXPECT_EQ(Level(), 0.0f);
 }
 
+// A clip decoded on first play goes into OpenAL's buffer without a copy kept beside it; played
+// again (a voice and a one-shot, then after its voice is gone) it is still heard whole.
+TEST_F(Heard, AClipDecodedForOpenALPlaysEveryTimeWithoutKeepingItsSamples) {
+    const std::vector<float> samples = test::SineSamples(440.0f, 0.5f, 0.25f, kRate);
+    int decodes = 0;
+    auto clip = AudioClip::Deferred("deferred sine", AudioSampleFormat::Float32, 1, kRate,
+                                    static_cast<int>(samples.size()), [&] {
+                                        ++decodes;
+                                        return AudioClip::Decoded{samples, {}};
+                                    });
+    const float reference = [&] {
+        auto voice = backend->CreateVoice();
+        backend->PlayOneShot(voice, test::SineClip(0.5f));
+        const float level = Level();
+        backend->DestroyVoice(voice);
+        backend->Render(kRate / 2);
+        return level;
+    }();
+    ASSERT_GT(reference, 0.01f);
+
+    auto voice = backend->CreateVoice();
+    backend->SetClip(voice, clip);
+    backend->Play(voice);
+    EXPECT_NEAR(Level(), reference, reference * 0.05f);
+    backend->Stop(voice);
+    backend->PlayOneShot(voice, clip);
+    EXPECT_NEAR(Level(), reference, reference * 0.05f);
+    backend->DestroyVoice(voice);
+    backend->Render(kRate / 2);
+
+    auto again = backend->CreateVoice();
+    backend->SetClip(again, clip);
+    backend->Play(again);
+    EXPECT_NEAR(Level(), reference, reference * 0.05f);
+    EXPECT_EQ(decodes, 1) << "one decode for OpenAL's buffer, shared by every play";
+    EXPECT_FALSE(clip->IsDecoded()) << "the clip keeps no copy of what OpenAL holds";
+}
+
 TEST_F(Heard, MixerDecibels) {
     auto mixer = AudioMixer::Create("GameMixer");
     VoiceThroughMaster(*mixer);

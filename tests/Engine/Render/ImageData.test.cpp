@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,125 @@ TEST(Texture, AFileGoneOrDamagedByTheFirstDrawWarnsOnceAndDrawsWhite) {
         EXPECT_TRUE(texture->IsDecoded()) << c.what;
     }
     std::filesystem::remove(path);
+}
+
+// Decoding ahead: the files are decoded on the texture decoder's thread as they load.
+class TextureDecodedAhead : public ::testing::Test {
+protected:
+    TextureDecodedAhead() { Texture::DecodeAhead(true); }
+    ~TextureDecodedAhead() override {
+        Texture::DecodeAhead(false);
+        Texture::FinishDecodingAhead();
+        for (const auto& path : paths_) std::filesystem::remove(path);
+    }
+    std::string Png(const std::string& name, const ImageData& image) {
+        const auto path = (std::filesystem::temp_directory_path() / ("grell-ahead-" + name + ".png")).string();
+        EXPECT_TRUE(WritePng(image, path));
+        paths_.push_back(path);
+        return path;
+    }
+    static ImageData Pattern(int width, int height, std::uint8_t seed) {
+        ImageData image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.Set(x, y,
+                          {static_cast<std::uint8_t>(x * 7 + seed), static_cast<std::uint8_t>(y * 13 + seed),
+                           static_cast<std::uint8_t>(seed), 255});
+        return image;
+    }
+
+private:
+    std::vector<std::string> paths_;
+};
+
+// Which thread wrote each line, to show that a worker's failure is told on the main thread.
+class ThreadOfEachLine final : public LogSink {
+public:
+    ThreadOfEachLine() { Log::AddSink(this); }
+    ~ThreadOfEachLine() override { Log::RemoveSink(this); }
+    void Write(LogLevel, std::string_view) override { threads.push_back(std::this_thread::get_id()); }
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(TextureDecodedAhead, ThePixelsAreTheFilesWhetherTheDecoderOrTheFirstDrawComesFirst) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<ImageData> images;
+    for (int i = 0; i < 12; ++i) {
+        images.push_back(Pattern(17 + i, 9 + 2 * i, static_cast<std::uint8_t>(i * 19)));
+        textures.push_back(Texture::FromFile(Png(std::to_string(i), images.back())));
+    }
+    // The last ones are most likely still queued, so the draw decodes them itself.
+    for (std::size_t i = 12; i-- > 6;) EXPECT_EQ(textures[i]->Pixels().pixels, images[i].pixels) << i;
+    Texture::FinishDecodingAhead();
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(textures[i]->Pixels().pixels, images[i].pixels) << i;
+}
+
+TEST_F(TextureDecodedAhead, AFileDamagedBeforeItsDecodeWarnsOnceOnTheMainThreadAtTheFirstDraw) {
+    const std::string path = Png("damaged", ImageData(8, 6, {200, 10, 10, 255}));
+    std::string png;
+    {
+        std::ifstream in(path, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << png.substr(0, 33) + std::string(64, '\x5a');
+    ThreadOfEachLine threads;
+    LogCapture log;
+    const auto texture = Texture::FromFile(path);
+    Texture::FinishDecodingAhead();
+    EXPECT_TRUE(log.Lines().empty()) << "the decoder does not log";
+    const ImageData& pixels = texture->Pixels();
+    texture->Pixels();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text.rfind("Texture: cannot decode '" + path + "' when first drawn (", 0), 0u)
+        << log.Lines()[0].text;
+    ASSERT_EQ(threads.threads.size(), 1u);
+    EXPECT_EQ(threads.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(pixels.width, 1);
+    EXPECT_EQ(pixels.At(0, 0), (glm::u8vec4{255, 255, 255, 255}));
+    EXPECT_EQ(texture->Width(), 8);
+}
+
+TEST_F(TextureDecodedAhead, PixelsSetOrATextureDroppedBeforeTheDecodeLeaveNoTrace) {
+    const std::string path = Png("replaced", Pattern(64, 64, 3));
+    LogCapture log;
+    const auto replaced = Texture::FromFile(path);
+    replaced->SetPixels(ImageData(2, 2, {1, 2, 3, 4}));
+    for (int i = 0; i < 20; ++i) Texture::FromFile(path);  // dropped at once, decoded or passed by
+    Texture::FinishDecodingAhead();
+    std::filesystem::remove(path);
+    EXPECT_EQ(replaced->Width(), 2);
+    EXPECT_EQ(replaced->Pixels().At(1, 1), (glm::u8vec4{1, 2, 3, 4}));
+    replaced->ReleasePixels();  // given pixels are kept
+    EXPECT_EQ(replaced->Pixels().At(1, 1), (glm::u8vec4{1, 2, 3, 4}));
+    EXPECT_TRUE(log.Lines().empty()) << log.Texts().front();
+}
+
+// After the upload the renderer frees a file's pixels; asked for again, they come back from
+// the file. Pixels in memory, and the white of a file that failed, stay (no second warning).
+TEST(Texture, ReleasedPixelsOfAFileAreDecodedAgainWhenAskedFor) {
+    const ImageData image(5, 3, {40, 50, 60, 255});
+    const auto path = (std::filesystem::temp_directory_path() / "grell-texture-release.png").string();
+    ASSERT_TRUE(WritePng(image, path));
+    LogCapture log;
+    const auto fromFile = Texture::FromFile(path);
+    EXPECT_EQ(fromFile->Pixels().pixels, image.pixels);
+    fromFile->ReleasePixels();
+    EXPECT_FALSE(fromFile->IsDecoded());
+    EXPECT_EQ(fromFile->Pixels().pixels, image.pixels);
+    EXPECT_TRUE(fromFile->IsDecoded());
+
+    Texture inMemory(ImageData(2, 2, {7, 7, 7, 7}));
+    inMemory.ReleasePixels();
+    EXPECT_TRUE(inMemory.IsDecoded());
+    EXPECT_EQ(inMemory.Pixels().At(1, 0), (glm::u8vec4{7, 7, 7, 7}));
+
+    const auto failed = Texture::FromFile(path);
+    std::filesystem::remove(path);
+    failed->Pixels();
+    failed->ReleasePixels();
+    EXPECT_EQ(failed->Pixels().width, 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace

@@ -238,6 +238,54 @@ TEST_F(ImGuiBackendTest, RasterisesCjkCharactersWhenATextFirstNeedsThem) {
     EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "drawn with the fallback glyph";
 }
 
+// A face starts with ASCII; a text in another script brings that script's whole block into
+// the atlas with one rebuild, so the next text in the same language is drawn at once.
+struct BlockCase {
+    const char* name;
+    const char* text;     // its first word needs the block
+    const char* sibling;  // other characters of the same block, in no text before
+    friend void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class GlyphBlockTest : public ImGuiBackendTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(GlyphBlockTest, ATextBringsItsWholeBlockWithOneRebuild) {
+    const BlockCase& c = GetParam();
+    if (Font::Default()->File().empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    ImGuiBackend* imgui = InstallImGui();
+    ASSERT_TRUE(imgui);
+    auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
+    box->font = Font::Default();
+    box->text = "Find the voice";
+    Tick(3);
+    ASSERT_TRUE(imgui->HasGlyphs(*Font::Default(), "Find the voice"));
+    EXPECT_FALSE(imgui->HasGlyphs(*Font::Default(), c.text)) << "only ASCII before a text asks";
+    EXPECT_FALSE(imgui->HasGlyphs(*Font::Default(), c.sibling));
+    const std::size_t builds = imgui->AtlasBuilds();
+
+    box->text = c.text;
+    Tick(1);  // asks for the block; the text waits for it
+    Tick(2);
+    EXPECT_EQ(imgui->AtlasBuilds(), builds + 1);
+    EXPECT_TRUE(imgui->HasGlyphs(*Font::Default(), c.text));
+    EXPECT_TRUE(imgui->HasGlyphs(*Font::Default(), c.sibling)) << "the rest of the block came with it";
+    EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "the text is drawn";
+
+    // Another text of the block is drawn from this atlas.
+    box->text = c.sibling;
+    Tick(3);
+    EXPECT_EQ(imgui->AtlasBuilds(), builds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, GlyphBlockTest,
+    ::testing::Values(BlockCase{"German", "T\xC3\xBCr", "\xC3\xA9\xC3\xB1"},                      // Tür / éñ
+                      BlockCase{"Turkish", "\xC5\x9F\xC4\xB1k", "\xC4\x9F\xC5\x81"},              // şık / ğŁ
+                      BlockCase{"Greek", "\xCE\xA9\xCE\xBC", "\xCE\xB1\xCE\xB2"},                 // Ωμ / αβ
+                      BlockCase{"Russian", "\xD0\x9F\xD1\x80\xD0\xB8", "\xD0\x81\xD0\xB6"},       // При / Ёж
+                      BlockCase{"Punctuation", "Wait\xE2\x80\xA6", "\xE2\x80\x94\xE2\x80\x99"}),  // Wait… / —’
+    [](const ::testing::TestParamInfo<BlockCase>& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedOnce) {
     const auto corrupt = data.Path() / "Corrupt.ttf";
     {
