@@ -114,8 +114,9 @@ TEST_F(AccessibilityTest, ADoorSlamGetsAShortCaptionAndNothingIsCaptionedWithCap
 
 // A sound device tells a source's position once per mixing period, and on a busy machine it
 // lags the game's clock: from one frame to the next the position may stand still while the
-// sound plays on. One slam is one caption however the position is reported; a door swung again
-// while its sound still plays keeps that one line for longer.
+// sound plays on. One swing is one caption however the position is reported; the creak of a
+// door opening is told from the slam of one closing, and the same sound again keeps its one
+// line for longer.
 TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillAndWhenPlayedAgain) {
     Use([](GameSettings& s) { s.captions = true; });
     ASSERT_NE(LoadGane(), nullptr);
@@ -123,10 +124,12 @@ TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillA
     Door* door = manager->doors.front().Get();
     engine::AudioSource* source = door->asource.Get();
     ASSERT_NE(source, nullptr);
+    ASSERT_FALSE(door->open);
     door->OpenDoor();
     Tick();
     ASSERT_TRUE(source->IsPlaying());
-    ASSERT_EQ(captions->Lines().size(), 1u);
+    const std::vector<std::string> creak = {"[a door creaks open]"};
+    EXPECT_EQ(captions->Lines(), creak);
 
     // Half a second in which the device reports a new position only every third frame.
     const engine::AudioVoiceId voice = source->Voice();
@@ -141,14 +144,18 @@ TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillA
     ASSERT_TRUE(source->IsPlaying());
     EXPECT_EQ(mostLines, 1u);
 
-    // Played again from the start while still sounding: still one line, lasting until the
-    // second slam's caption time is over.
+    // Closed while the creak is still captioned: both, oldest first. Opened again half a second
+    // later: still two lines, the creak's lasting until the second creak's time is over.
     door->OpenDoor();
     Tick();
-    EXPECT_EQ(captions->Lines().size(), 1u);
+    const std::vector<std::string> both = {"[a door creaks open]", "[door slams]"};
+    EXPECT_EQ(captions->Lines(), both);
+    RunFor(0.5);
+    door->OpenDoor();
+    Tick();
+    EXPECT_EQ(captions->Lines(), both);
     RunFor(Captions::kEffectSeconds - 0.2);
-    ASSERT_EQ(captions->Lines().size(), 1u);
-    EXPECT_EQ(captions->Lines()[0], "[door slams]");
+    EXPECT_EQ(captions->Lines(), creak);
     RunFor(0.4);
     EXPECT_TRUE(captions->Lines().empty());
 }
@@ -165,11 +172,12 @@ TEST_F(AccessibilityTest, CaptionsAndTheMarkerAreHiddenWhileThePauseMenuIsOpen) 
     StartRound();
     PauseGame* pause = manager->pauseGame.Get();
     ASSERT_NE(pause, nullptr);
-    manager->doors.front()->OpenDoor();
+    Door* door = manager->doors.front().Get();
+    door->OpenDoor();
     Tick();
+    const std::string doorLine = door->open ? "[a door creaks open]" : "[door slams]";
     ASSERT_TRUE(captions->MarkerShown());
-    ASSERT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
-                captions->Lines().end());
+    ASSERT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), doorLine) != captions->Lines().end());
 
     pause->PauseGameControl();
     ASSERT_TRUE(Find("PauseMenu")->ActiveSelf());
@@ -182,8 +190,7 @@ TEST_F(AccessibilityTest, CaptionsAndTheMarkerAreHiddenWhileThePauseMenuIsOpen) 
     pause->PauseGameControl();
     Tick();
     EXPECT_TRUE(captions->MarkerShown());
-    EXPECT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
-                captions->Lines().end());
+    EXPECT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), doorLine) != captions->Lines().end());
 }
 
 TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
