@@ -65,10 +65,11 @@ void HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
+// 20 starts: one windowed start swings by tens of milliseconds with the machine's load.
 void WindowedFirstFrameGane(benchmark::State& state) {
     Spawn(state, FirstFrame("Gane", false), true, Until::FirstFrame);
 }
-BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void Version(benchmark::State& state) { Spawn(state, {Executable(), "--version"}, false, Until::Exit); }
 BENCHMARK(Version)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
