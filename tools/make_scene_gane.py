@@ -274,6 +274,11 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
                children=[top] + legs)
 
 
+def pixelate():
+    """The level's pixelation pass, on every game camera of the level."""
+    return {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4}
+
+
 # What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
 FURNITURE = {"type": "AudioOccluder", "material": "Furniture"}
 DOOR_LEAF = {"type": "AudioOccluder", "material": "Door"}
@@ -682,10 +687,15 @@ def canvas():
                    [call("/LevelLoader", "LoadLevel", "ExitGame")]),
         ], active=False)
 
+    # Each hint names the keys of its actions once the player rebinds them (ControlHint);
+    # Escape pauses whatever Pause is bound to, so its hint stays as it is.
+    hint_actions = [("WASD - move", ["MoveForward", "MoveLeft", "MoveBack", "MoveRight"]),
+                    ("E - interact", ["Interact"]), ("F - flashlight", ["Flashlight"]), ("Shift - run", ["Run"]),
+                    ("C - crouch", ["Crouch"]), ("Esc - pause", [])]
     hints = [ui(f"Hint{i}", rect((0, 1), (0, 1), (20, -20 - 40 * i), (520, 40), (0, 1)),
-                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)])
-             for i, term in enumerate(["WASD - move", "E - interact", "F - flashlight", "Shift - run",
-                                       "C - crouch", "Esc - pause"])]
+                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)] +
+                ([{"type": "ControlHint", "actions": acts}] if acts else []))
+             for i, (term, acts) in enumerate(hint_actions)]
 
     # SafeArea: the controls keep clear of a notch or rounded corners; backgrounds still fill.
     mobile = ui("MobileControls", full, [SAFE], [
@@ -1032,7 +1042,7 @@ def player():
         {"type": "PlayerRaycast", "playerCamera": cam_path, "raycastDistance": 3, "interactableLayer": ["Interactable"],
          "interactText": "/Canvas/InteractText", "flashlight": f"{cam_path}/HandFlashlight",
          "gameManager": "/GameManager", "useButton": "/Canvas/MobileControls/UseButton"},
-        {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4},
+        pixelate(),
     ], children=[hand])
     return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Ignore Raycast", components=[
         {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
@@ -1114,12 +1124,14 @@ def scene():
         house(),
         waypoints(),
         player(),
+        # The end views keep the level's pixelated look (and its cheap quarter-size scene target:
+        # a full-size one drawn only for the end view raised the played level's peak memory).
         obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music")]),
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music"), pixelate()]),
         obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music")], children=[
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music"), pixelate()], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         *canvas(),
