@@ -687,10 +687,15 @@ def canvas():
                    [call("/LevelLoader", "LoadLevel", "ExitGame")]),
         ], active=False)
 
+    # Each hint names the keys of its actions once the player rebinds them (ControlHint);
+    # Escape pauses whatever Pause is bound to, so its hint stays as it is.
+    hint_actions = [("WASD - move", ["MoveForward", "MoveLeft", "MoveBack", "MoveRight"]),
+                    ("E - interact", ["Interact"]), ("F - flashlight", ["Flashlight"]), ("Shift - run", ["Run"]),
+                    ("C - crouch", ["Crouch"]), ("Esc - pause", [])]
     hints = [ui(f"Hint{i}", rect((0, 1), (0, 1), (20, -20 - 40 * i), (520, 40), (0, 1)),
-                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)])
-             for i, term in enumerate(["WASD - move", "E - interact", "F - flashlight", "Shift - run",
-                                       "C - crouch", "Esc - pause"])]
+                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)] +
+                ([{"type": "ControlHint", "actions": acts}] if acts else []))
+             for i, (term, acts) in enumerate(hint_actions)]
 
     # SafeArea: the controls keep clear of a notch or rounded corners; backgrounds still fill.
     mobile = ui("MobileControls", full, [SAFE], [

@@ -29,6 +29,8 @@ std::string Tr(const std::string& term) {
     return {};
 }
 
+const std::string kDoorOpensTerm = "Caption door opens";
+
 std::string ClipTerm(const engine::AudioClip& clip) {
     const std::string& name = clip.Name();
     const auto slash = name.find_last_of('/');
@@ -82,11 +84,13 @@ void Captions::LateUpdate() {
         const bool playing = source && source->IsPlaying();
         const float time = playing ? source->Time() : 0.0f;
         bool started = false;
+        const std::string* term = &w.term;
         if (Door* door = w.door.Get()) {
             // A door sounds each time it swings; its sound's position cannot tell a swing a
-            // frame after the last from a sound that plays on.
+            // frame after the last from a sound that plays on. Opening creaks, closing slams.
             started = door->open != w.open && playing;
             w.open = door->open;
+            if (door->open) term = &kDoorOpensTerm;
         } else {
             // Played again from the start: its position went back. Only that counts: a sound
             // device reports the position once per mixing period, so from one frame to the
@@ -95,7 +99,7 @@ void Captions::LateUpdate() {
         }
         w.playing = playing;
         w.time = time;
-        if (started && settings.captions) AddEffect(Tr(w.term), now + kEffectSeconds);
+        if (started && settings.captions) AddEffect(Tr(*term), now + kEffectSeconds);
     }
     std::erase_if(effects_, [now](const Effect& e) { return e.until <= now || e.text.empty(); });
     if (!settings.captions && !settings.voiceDirection) {

@@ -3,9 +3,9 @@
 // the bottom of the screen when the player's "Captions" setting is on:
 //   - the current voice's line, with its speaker ("Voice: Find me... I am here."), shown
 //     exactly while the voice's source plays it (the term "Caption <clip name>");
-//   - short captions of loud effects ("[door slams]" when a door's source starts, "[something
-//     growls]" for `growlSource`), each for kEffectSeconds of game time; the same effect again
-//     keeps its one line for longer instead of adding another.
+//   - short captions of loud effects ("[a door creaks open]" and "[door slams]" as a door swings
+//     open or shut, "[something growls]" for `growlSource`), each for kEffectSeconds of game
+//     time; the same effect again keeps its one line for longer instead of adding another.
 // While the game is paused (time scale 0: the pause menu, a full-screen ad) nothing is shown.
 // With "Show where the voice comes from" on, a marker at the edge of the screen points at the
 // playing voice: at the top when it is ahead, at the right when it is to the right, at the
