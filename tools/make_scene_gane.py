@@ -278,6 +278,11 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
                children=[top] + legs)
 
 
+def pixelate():
+    """The level's pixelation pass, on every game camera of the level."""
+    return {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4}
+
+
 # What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
 FURNITURE = {"type": "AudioOccluder", "material": "Furniture"}
 DOOR_LEAF = {"type": "AudioOccluder", "material": "Door"}
@@ -1046,7 +1051,7 @@ def player():
         {"type": "PlayerRaycast", "playerCamera": cam_path, "raycastDistance": 3, "interactableLayer": ["Interactable"],
          "interactText": "/Canvas/InteractText", "flashlight": f"{cam_path}/HandFlashlight",
          "gameManager": "/GameManager", "useButton": "/Canvas/MobileControls/UseButton"},
-        {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4},
+        pixelate(),
     ], children=[hand])
     return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Ignore Raycast", components=[
         {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
@@ -1128,12 +1133,14 @@ def scene():
         house(),
         waypoints(),
         player(),
+        # The end views keep the level's pixelated look (and its cheap quarter-size scene target:
+        # a full-size one drawn only for the end view raised the played level's peak memory).
         obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music")]),
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music"), pixelate()]),
         obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music")], children=[
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music"), pixelate()], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         *canvas(),

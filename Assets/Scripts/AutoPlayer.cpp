@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <glm/geometric.hpp>
@@ -61,8 +62,10 @@ bool CallsOperation(engine::Button& button, const std::string& operation) {
     return false;
 }
 
-engine::Button* ShownButton(const std::string& operation) {
-    for (engine::Button* button : engine::Engine::Current().FindObjectsOfType<engine::Button>())
+// `buttons` is the caller's list to look through them with (kept, so looking allocates nothing).
+engine::Button* ShownButton(const std::string& operation, std::vector<engine::Button*>& buttons) {
+    engine::Engine::Current().FindObjectsOfType(buttons);
+    for (engine::Button* button : buttons)
         if (button->Interactable() && CallsOperation(*button, operation)) return button;
     return nullptr;
 }
@@ -107,7 +110,10 @@ const engine::RectTransform* StickRect(const CameraController* look) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer() = default;
+AutoPlayer::AutoPlayer() {
+    // Room for the longest stage, "walking to " and an object's name and more, from the start.
+    stage_.reserve(160);
+}
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::InstallAutoPlayer(int rounds, bool byEar) {
@@ -185,7 +191,7 @@ engine::Routine AutoPlayer::Play() {
 }
 
 engine::Routine AutoPlayer::PlayMenu() {
-    stage_ = "menu";
+    SetStage("menu");
     if (soundOff && AudioControl::StoredSoundOn(true)) co_await ClickButton("ToggleSound");
     co_await ClickButton("StartLoading");
     co_await ClickButton("LoadLevel1");
@@ -193,13 +199,13 @@ engine::Routine AutoPlayer::PlayMenu() {
 }
 
 engine::Routine AutoPlayer::PlayPrologue() {
-    stage_ = "prologue";
+    SetStage("prologue");
     co_await ClickButton("StartLevel");
     co_await WaitFor([] { return Scene() != "Prologue"; }, "leaving the prologue");
 }
 
 engine::Routine AutoPlayer::PlayLevel() {
-    stage_ = "level start";
+    SetStage("level start");
     co_await ClickButton("StartGame");
     if (finished_) co_return;
 
@@ -210,7 +216,13 @@ engine::Routine AutoPlayer::PlayLevel() {
         Fail("the level has no GameManager, PlayerRaycast or CameraController");
         co_return;
     }
-    lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
+    lastWaypoint_ = waypoints_.Nearest(raycast_->transform().Position());
+    waypoints_.Prepare(path_);
+    // The frames of the routines a voice runs, made now (never started: the object passed is
+    // not looked at) and handed back to the engine's pool of frames just before the first
+    // voice takes them, so that its frame allocates nothing for them.
+    engine::Routine voiceFrames[] = {SeekVoice(*manager, manager->gameObject()), WalkTo(glm::vec3(0.0f), 0.0f),
+                                     AimAt(glm::vec3(0.0f))};
     stickRest_.reset();
     if (const engine::RectTransform* stick = StickRect(look_.Get())) stickRest_ = stick->WorldBounds().center();
 
@@ -230,7 +242,7 @@ engine::Routine AutoPlayer::PlayLevel() {
     }
 
     while (!finished_) {
-        stage_ = "waiting for a voice";
+        SetStage("waiting for a voice");
         // Generous: the 30 s start delay, or the 5-10 s between voices, plus a 3 s lose delay.
         co_await WaitFor([&] { return roundOver() || voiceRunning(); }, "the next voice or the end of the round");
         if (finished_ || !manager) co_return;
@@ -249,6 +261,7 @@ engine::Routine AutoPlayer::PlayLevel() {
             break;
         }
         engine::Ref<engine::GameObject> voice = manager->CurrentVoiceObject();
+        for (engine::Routine& frame : voiceFrames) frame = engine::Routine();
         co_await SeekVoice(*manager, *voice);
     }
     if (finished_ || !manager) co_return;
@@ -260,11 +273,16 @@ engine::Routine AutoPlayer::PlayLevel() {
     if (won) ++roundsWon_;
     engine::Log::Info(won ? "Autoplay: round won." : "Autoplay: round lost.");
     if (roundsPlayed_ >= rounds) {
-        Finish(roundsWon_ == roundsPlayed_ ? 0 : 1,
-               "Autoplay: " + std::to_string(roundsWon_) + " of " + std::to_string(roundsPlayed_) + " round(s) won.");
+        // Into a buffer of its own: the round's last frame allocates nothing for it either.
+        char line[64];
+        const int length =
+            std::snprintf(line, sizeof line, "Autoplay: %d of %d round(s) won.", roundsWon_, roundsPlayed_);
+        Finish(
+            roundsWon_ == roundsPlayed_ ? 0 : 1,
+            std::string_view(line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1))));
         co_return;
     }
-    stage_ = "back to the menu";
+    SetStage("back to the menu");
     roundStarted_ = Now();
     co_await ClickButton("ExitGame");
     co_await WaitFor([] { return Scene() == "Menu"; }, "the menu after the round");
@@ -277,22 +295,23 @@ engine::Routine AutoPlayer::SeekVoice(GameManager& manager, engine::GameObject& 
     const int wrong = manager.wrongAnswers;
     auto stillSought = [&] { return voice && round && round->isGameActive && round->correctAnswers == answered; };
 
-    stage_ = "walking to " + voice->Name();
-    if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(raycast_->transform().Position());
-    std::vector<AutoPlayWaypoint*> path;
-    if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *voice);
-    if (path.empty()) {
+    SetStage("walking to ", voice->Name());
+    if (!lastWaypoint_) lastWaypoint_ = waypoints_.Nearest(raycast_->transform().Position());
+    path_.clear();
+    if (lastWaypoint_) waypoints_.PathTo(*lastWaypoint_, *voice, path_);
+    if (path_.empty()) {
         Fail("no waypoint path to " + voice->Path());
         co_return;
     }
-    for (AutoPlayWaypoint* point : path) {
-        engine::Ref<AutoPlayWaypoint> waypoint(point);
-        co_await WalkTo(point->transform().Position(), 0.35f);
+    // By index: nothing else searches while this walk goes on, but the list is the player's.
+    for (std::size_t step = 0; step < path_.size(); ++step) {
+        engine::Ref<AutoPlayWaypoint> waypoint(path_[step]);
+        co_await WalkTo(waypoint->transform().Position(), 0.35f);
         if (finished_ || !stillSought()) co_return;
         lastWaypoint_ = waypoint;
     }
 
-    stage_ = "answering " + voice->Name();
+    SetStage("answering ", voice->Name());
     stepStarted_ = Now();
     while (stillSought() && !finished_) {
         if (Now() - stepStarted_ > 20.0) {
@@ -597,13 +616,13 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         if (bearings_.empty() && heardNothing && !postTried && post &&
             HorizontalDistance(here, post->transform().Position()) > 1.0f) {
             postTried = true;
-            stage_ = "walking to listen in the middle of the house";
-            if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(here);
-            std::vector<AutoPlayWaypoint*> path;
-            if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *post->voice);
-            for (AutoPlayWaypoint* point : path) {
-                engine::Ref<AutoPlayWaypoint> waypoint(point);
-                co_await WalkTo(point->transform().Position(), 0.35f);
+            SetStage("walking to listen in the middle of the house");
+            if (!lastWaypoint_) lastWaypoint_ = waypoints_.Nearest(here);
+            path_.clear();
+            if (lastWaypoint_) waypoints_.PathTo(*lastWaypoint_, *post->voice, path_);
+            for (std::size_t step = 0; step < path_.size(); ++step) {
+                engine::Ref<AutoPlayWaypoint> waypoint(path_[step]);
+                co_await WalkTo(waypoint->transform().Position(), 0.35f);
                 if (finished_ || !timerShown() || over()) break;
                 lastWaypoint_ = waypoint;
             }
@@ -616,7 +635,10 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         const bool atTarget = (!bearings_.empty() || listenedAtPost) && lastWaypoint_.Get() == target &&
                               HorizontalDistance(here, target->transform().Position()) < 0.6f;
 
-        stage_ = "listening" + std::string(atTarget ? " at " + target->voice->Name() : "");
+        if (atTarget)
+            SetStage("listening at ", target->voice->Name());
+        else
+            SetStage("listening");
         ReleaseMovement();
         bool bearingTaken = false, answered = false, wrong = false, elsewhere = false;
         auto countFailedAim = [&](int limit) {
@@ -791,15 +813,15 @@ engine::Routine AutoPlayer::SeekVoiceByEar(GameManager& manager) {
         // One object fits what was heard far better than any other: go there without stopping
         // to listen on the way.
         if (!bearings_.empty() && secondBest > best + kSureMisfit) walkUntil_ = 1e300;
-        stage_ = "walking towards " + next->voice->Name() + " by ear";
+        SetStage("walking towards ", next->voice->Name(), " by ear");
         engine::Log::Info("Autoplay: by ear, " + stage_ + ".");
-        if (!lastWaypoint_) lastWaypoint_ = AutoPlayWaypoint::Nearest(now);
-        std::vector<AutoPlayWaypoint*> path;
-        if (lastWaypoint_) path = AutoPlayWaypoint::PathTo(*lastWaypoint_, *next->voice);
-        for (AutoPlayWaypoint* point : path) {
+        if (!lastWaypoint_) lastWaypoint_ = waypoints_.Nearest(now);
+        path_.clear();
+        if (lastWaypoint_) waypoints_.PathTo(*lastWaypoint_, *next->voice, path_);
+        for (std::size_t step = 0; step < path_.size(); ++step) {
             if (Now() > walkUntil_) break;
-            engine::Ref<AutoPlayWaypoint> waypoint(point);
-            co_await WalkTo(point->transform().Position(), 0.35f);
+            engine::Ref<AutoPlayWaypoint> waypoint(path_[step]);
+            co_await WalkTo(waypoint->transform().Position(), 0.35f);
             if (finished_ || !timerShown() || over()) break;
             lastWaypoint_ = waypoint;
         }
@@ -885,11 +907,13 @@ engine::Routine AutoPlayer::AimAt(glm::vec3 point) {
     }
 }
 
-engine::Routine AutoPlayer::WaitFor(std::function<bool()> condition, std::string what) {
+template <class Condition>
+engine::Routine AutoPlayer::WaitFor(Condition condition, std::string_view what, std::string_view detail) {
     const double started = Now();
     while (!finished_ && !condition()) {
         if (Now() - started > stepTimeLimit) {
-            Fail("waited more than " + std::to_string(static_cast<int>(stepTimeLimit)) + " s for " + what);
+            Fail("waited more than " + std::to_string(static_cast<int>(stepTimeLimit)) + " s for " + std::string(what) +
+                 std::string(detail));
             co_return;
         }
         co_await engine::NextFrame{};
@@ -897,13 +921,13 @@ engine::Routine AutoPlayer::WaitFor(std::function<bool()> condition, std::string
 }
 
 engine::Routine AutoPlayer::ClickButton(std::string operation) {
-    co_await WaitFor([&] { return ShownButton(operation) != nullptr; }, "a button calling " + operation);
+    co_await WaitFor([&] { return ShownButton(operation, buttons_) != nullptr; }, "a button calling ", operation);
     if (finished_) co_return;
     // A full-screen ad turns the event systems off while it shows: wait for it, as a player
     // must, on every device (a click would not reach the button either).
-    co_await WaitFor(ScreenTakesTaps, "the screen to take taps for a button calling " + operation);
+    co_await WaitFor(ScreenTakesTaps, "the screen to take taps for a button calling ", operation);
     if (finished_) co_return;
-    engine::Ref<engine::Button> button = ShownButton(operation);
+    engine::Ref<engine::Button> button = ShownButton(operation, buttons_);
     if (!button) {
         // Hidden while the screen was covered: look for it again.
         co_await ClickButton(operation);
@@ -1061,7 +1085,11 @@ void AutoPlayer::Turn(float yawDegrees, float pitchDegrees) {
                     std::clamp(pixels.y, -kMaxSwipePerFrame, kMaxSwipePerFrame)));
 }
 
-void AutoPlayer::Finish(int exitCode, const std::string& line) {
+void AutoPlayer::SetStage(std::string_view what, std::string_view name, std::string_view rest) {
+    stage_.assign(what).append(name).append(rest);
+}
+
+void AutoPlayer::Finish(int exitCode, std::string_view line) {
     if (finished_) return;
     finished_ = true;
     ReleaseMovement();

@@ -29,15 +29,16 @@
 // wrong answer rules that object out for this voice and the search goes on.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/ListeningEar.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
@@ -51,7 +52,6 @@ class GameObject;
 class ScriptedInput;
 }  // namespace engine
 
-class AutoPlayWaypoint;
 class CameraController;
 class GameManager;
 class PlayerRaycast;
@@ -107,8 +107,11 @@ private:
     engine::Routine ScanForPrompt(float centreYaw, bool& found);
     engine::Routine WalkTo(glm::vec3 point, float within);
     engine::Routine AimAt(glm::vec3 point);
-    // Waits until `condition` holds; fails the run when `what` takes longer than stepTimeLimit.
-    engine::Routine WaitFor(std::function<bool()> condition, std::string what);
+    // Waits until `condition` holds; fails the run when `what` (followed by `detail`) takes
+    // longer than stepTimeLimit. Both texts must outlive the wait (literals, or strings of the
+    // calling routine).
+    template <class Condition>
+    engine::Routine WaitFor(Condition condition, std::string_view what, std::string_view detail = {});
     // Clicks the shown button whose onClick calls `operation` (waiting until one is shown).
     engine::Routine ClickButton(std::string operation);
 
@@ -129,7 +132,10 @@ private:
     void LiftLookFinger();
     void ReleaseTouches();
     std::int64_t NewFinger() { return nextFinger_++; }
-    void Finish(int exitCode, const std::string& line);
+    void Finish(int exitCode, std::string_view line);
+    // Names what the player does now, for the failure messages: `what`, then `name` and `rest`.
+    // One buffer kept for it, so a stage allocates only when longer than every stage before.
+    void SetStage(std::string_view what, std::string_view name = {}, std::string_view rest = {});
     void Fail(const std::string& reason);
 
     std::string stage_ = "starting";
@@ -151,6 +157,12 @@ private:
     // there every time, so a stick that does not come back after a use is missed, as by a player.
     std::optional<glm::vec2> stickRest_;
     engine::Ref<AutoPlayWaypoint> lastWaypoint_;
+    // The way to the next voice, and what finds it: both kept so that a new voice allocates
+    // nothing once the level's graph has been searched.
+    AutoPlayWaypoint::Search waypoints_;
+    std::vector<AutoPlayWaypoint*> path_;
+    // The buttons of the scene, looked through while a step waits for one to show.
+    std::vector<engine::Button*> buttons_;
     // By ear: what it hears, and where it heard the voice from (eye, horizontal unit direction).
     std::unique_ptr<ListeningEar> ear_;
     struct Bearing {

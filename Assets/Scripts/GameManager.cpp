@@ -97,8 +97,14 @@ engine::Routine GameManager::StartGameWithDelay(float delay) {
     const bool mobile = VantorSDK::Device()->IsMobile();
     engine::Cursor::SetLockState(mobile ? engine::CursorLockMode::None : engine::CursorLockMode::Locked);
     correctAnswers = 0;
-
-    co_await engine::WaitForSeconds(delay);
+    {
+        // The frames of the routines the round starts, made before the wait (never started)
+        // and handed back to the engine's pool of frames just before the round takes them:
+        // the round's first frame allocates nothing for them.
+        engine::Routine roundFrames[] = {AudioLoopRoutine(), VoiceTimerRoutine(), LightSwitcherRoutine(),
+                                         DoorRoutine()};
+        co_await engine::WaitForSeconds(delay);
+    }
 
     isGameActive = true;
     ShowWrongCount();

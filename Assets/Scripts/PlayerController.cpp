@@ -93,6 +93,7 @@ void PlayerController::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void PlayerController::Awake() {
+    groundHits_.reserve(8);  // the footsteps' ground check runs every step: it must not grow then
     isMobile = VantorSDK::Device()->IsMobile();
     touchControlsShown_ = UsesTouch();
     if (touchControlsShown_)

@@ -92,6 +92,11 @@ Engine::Engine(EngineOptions options) : clock_(std::move(options.clock)) {
     previous_ = currentEngine;
     currentEngine = this;
     Time::Bind(&time_);
+    // Room for the routines a scene runs at once, and records for them: starting one while a
+    // game plays then allocates nothing here.
+    routines_.reserve(kRoutineRoom);
+    spareRoutines_.reserve(kRoutineRoom);
+    for (int i = 0; i < kSpareRoutineRecords; ++i) spareRoutines_.push_back(std::make_unique<RoutineRecord>());
 }
 
 Engine::~Engine() {
@@ -283,7 +288,9 @@ void Engine::Tick() {
 
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> starting;
+    // The list is swapped out (a Start may queue more) and its storage kept for the next time.
+    std::vector<Component*> starting = std::move(startingSpare_);
+    starting.clear();
     starting.swap(pendingStart_);
     for (Component* c : starting) {
         // Entries of components destroyed since they were queued are null.
@@ -295,6 +302,8 @@ void Engine::RunStarts() {
             RethrowWithPlace(*c, activeScene_, "Start", error);
         }
     }
+    starting.clear();
+    startingSpare_ = std::move(starting);
 }
 
 void Engine::RunFixedSteps() {

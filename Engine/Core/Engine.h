@@ -87,11 +87,18 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
+        FindObjectsOfType(found, includeInactive);
+        return found;
+    }
+    // The same into `found` (emptied first): a caller that keeps the list allocates only when
+    // it must grow.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
         for (Component* c : components_)
             if (c && !c->destroyed_)
                 if (auto* typed = dynamic_cast<T*>(c); typed && (includeInactive || c->IsActiveAndEnabled()))
                     found.push_back(typed);
-        return found;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -179,6 +186,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component, creation order
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startingSpare_;  // RunStarts' list between calls, kept for its storage
     std::array<std::vector<Component*>, kPhaseCount> phaseLists_;
     bool listsDirty_ = false;
     std::vector<GameObject*> destroyQueue_;
@@ -190,6 +198,8 @@ private:
 
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::vector<std::unique_ptr<RoutineRecord>> spareRoutines_;  // ended, reused by the next start
+    static constexpr std::size_t kRoutineRoom = 64;
+    static constexpr int kSpareRoutineRecords = 16;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<DelayedCall> delayedCalls_;
     std::uint64_t nextDelayedOrder_ = 0;

@@ -89,6 +89,13 @@ public:
         CollectInChildren<T>(found, includeInactive);
         return found;
     }
+    // The same into `found` (emptied first): a caller that keeps the list allocates only when
+    // it must grow.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) {
+        found.clear();
+        CollectInChildren<T>(found, includeInactive);
+    }
     // This object first, then its ancestors.
     template <class T>
     T* GetComponentInParent() {

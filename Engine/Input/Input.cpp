@@ -48,6 +48,8 @@ InputState::InputState() {
     current = this;
     queued_.reserve(64);
     processing_.reserve(64);
+    // BeginFrame swaps it with processing_ every frame: both need the room.
+    deferred_.reserve(64);
     touches_.reserve(10);
 }
 

@@ -15,15 +15,15 @@ void OutlineHighlight::VisitFields(engine::FieldVisitor& visitor) {
 
 void OutlineHighlight::Refresh() {
     // Inactive children too: a child switched on later must not appear without its outline.
-    for (engine::Renderer* renderer : gameObject().GetComponentsInChildren<engine::Renderer>(true))
-        renderer->SetOutline(outlineColor, outlineWidth);
+    gameObject().GetComponentsInChildren(renderers_, true);
+    for (engine::Renderer* renderer : renderers_) renderer->SetOutline(outlineColor, outlineWidth);
     appliedColor_ = outlineColor;
     appliedWidth_ = outlineWidth;
 }
 
 void OutlineHighlight::Clear() {
-    for (engine::Renderer* renderer : gameObject().GetComponentsInChildren<engine::Renderer>(true))
-        renderer->SetOutline(std::nullopt, 0.0f);
+    gameObject().GetComponentsInChildren(renderers_, true);
+    for (engine::Renderer* renderer : renderers_) renderer->SetOutline(std::nullopt, 0.0f);
     appliedWidth_ = -1.0f;
 }
 

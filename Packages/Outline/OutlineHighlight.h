@@ -4,9 +4,15 @@
 // `outlineColor`, `outlineWidth` pixels wide; disabling it takes the outline away again.
 // Field changes made while enabled show from the next frame.
 
+#include <vector>
+
 #include <glm/vec4.hpp>
 
 #include "Engine/Core/Component.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace outline {
 
@@ -28,6 +34,9 @@ protected:
 private:
     void Clear();
 
+    // The renderers found by the last Refresh or Clear: kept, so that switching the outline
+    // off (when a voice is answered) finds them again without allocating.
+    std::vector<engine::Renderer*> renderers_;
     glm::vec4 appliedColor_{0.0f};
     float appliedWidth_ = -1.0f;
 };

@@ -14,6 +14,7 @@
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
+#include "Assets/Scripts/PixelizeEffect.h"
 #include "Assets/Scripts/PlayerRaycast.h"
 #include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Core/Application.h"
@@ -24,6 +25,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Bounds.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
@@ -319,6 +321,30 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 // The round's prompt keeps its last text when a panel comes up (the player is gone on a win;
 // the look ray runs on behind the pause menu): each panel must be drawn after it, opaque over
 // it, so that nothing of it shows through.
+// The level is pixelated to its end: the win and lose views too, not only the player's view
+// (an end view drawn sharp also drew the scene at the full size, for its last seconds only).
+TEST_F(GaneSceneTest, EveryCameraOfTheLevelPixelatesLikeThePlayersView) {
+    GameManager* manager = LoadGaneLevel();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->cameraWin);
+    auto* player = engine_->FindGameObject("Player");
+    ASSERT_NE(player, nullptr);
+    auto* playerEffect = player->GetComponentInChildren<PixelizeEffect>();
+    ASSERT_NE(playerEffect, nullptr);
+    const std::vector<engine::Camera*> cameras = engine_->FindObjectsOfType<engine::Camera>(true);
+    EXPECT_GE(cameras.size(), 3u) << "the player's, the win and the lose view";
+    bool winSeen = false;
+    for (engine::Camera* camera : cameras) {
+        const std::string name = camera->gameObject().Name();
+        winSeen = winSeen || &camera->gameObject() == manager->cameraWin.Get();
+        auto* effect = camera->GetComponent<PixelizeEffect>();
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_TRUE(effect->pixelizeMaterial) << name;
+        EXPECT_EQ(effect->pixelSize, playerEffect->pixelSize) << name;
+    }
+    EXPECT_TRUE(winSeen);
+}
+
 TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
     engine::Screen::SetSize(1280, 720);
     GameManager* manager = LoadGaneLevel();
