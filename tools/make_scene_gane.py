@@ -34,6 +34,10 @@ WALL_T = 0.2
 DOOR_H = 2.2  # doorway height; a lintel closes the wall above it
 WINDOW_SILL, WINDOW_TOP = 0.9, 2.1  # window openings in the outer walls
 EYE_Y = 0.72  # body origin above the floor
+ALCOVE_Z, ALCOVE_EAST = 13.0, -8.6  # the study's alcove: its south wall's z, its east wall's x
+ALCOVE_DOORWAY = (-9.9, -8.7)  # x from, to in the south wall
+ALCOVE_DOOR_W = 1.4  # the sliding door, a little wider than its doorway
+ALCOVE_POCKET_END = -7.2  # the south wall runs on to here, behind the open door
 
 # ---------------------------------------------------------------------------------------------
 # Materials and terrain
@@ -272,6 +276,11 @@ def table(name, x, z, w=1.4, d=0.8, h=0.75):
     return obj(name, (x, 0, z), components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]},
                                             FURNITURE],
                children=[top] + legs)
+
+
+def pixelate():
+    """The level's pixelation pass, on every game camera of the level."""
+    return {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4}
 
 
 # What the ear hears through a collider (AudioOccluder): walls need none, they are the default.
@@ -682,10 +691,15 @@ def canvas():
                    [call("/LevelLoader", "LoadLevel", "ExitGame")]),
         ], active=False)
 
+    # Each hint names the keys of its actions once the player rebinds them (ControlHint);
+    # Escape pauses whatever Pause is bound to, so its hint stays as it is.
+    hint_actions = [("WASD - move", ["MoveForward", "MoveLeft", "MoveBack", "MoveRight"]),
+                    ("E - interact", ["Interact"]), ("F - flashlight", ["Flashlight"]), ("Shift - run", ["Run"]),
+                    ("C - crouch", ["Crouch"]), ("Esc - pause", [])]
     hints = [ui(f"Hint{i}", rect((0, 1), (0, 1), (20, -20 - 40 * i), (520, 40), (0, 1)),
-                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)])
-             for i, term in enumerate(["WASD - move", "E - interact", "F - flashlight", "Shift - run",
-                                       "C - crouch", "Esc - pause"])]
+                [text("", 30, (0.85, 0.85, 0.8, 0.8), "MiddleLeft"), localized(term)] +
+                ([{"type": "ControlHint", "actions": acts}] if acts else []))
+             for i, (term, acts) in enumerate(hint_actions)]
 
     # SafeArea: the controls keep clear of a notch or rounded corners; backgrounds still fill.
     mobile = ui("MobileControls", full, [SAFE], [
@@ -778,9 +792,11 @@ def house():
     parts += wall_x("WallHallE", 2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_x("WallHallW", -2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_z("WallMidE", 8, 2, 10) + wall_z("WallMidW", 8, -10, -2)
-    # The study's storage alcove along its west wall, behind a sliding door.
-    parts += wall_z("WallAlcoveS", 13.0, -10, -8.6)
-    parts += wall_x("WallAlcoveE", -8.6, 13.0, 13.2)
+    # The study's storage alcove in its north-west corner, behind a sliding door: a doorway in
+    # the alcove's south wall, which runs on into the study as the pocket the door slides along
+    # when it opens; the east wall closes the alcove up to the north wall.
+    parts += wall_z("WallAlcoveS", ALCOVE_Z, -10, ALCOVE_POCKET_END, gaps=[ALCOVE_DOORWAY])
+    parts += wall_x("WallAlcoveE", ALCOVE_EAST, ALCOVE_Z, 16.0)
 
     furniture = [
         table("LivingTable", 8.0, 4.0),
@@ -863,7 +879,10 @@ def house():
     doors = [
         door_hinged("FrontDoor", (-1, 0, 0), 2.0, 0, 90),
         door_hinged("ClosetDoor", (-1, 0, 16), 2.0, 0, -90),
-        door_sliding("AlcoveDoor", (-9.3, 0, 13.0), 90, 1.4),
+        # Just in front of the alcove's wall on the study's side, covering the doorway and its
+        # jambs; it opens along the pocket wall.
+        door_sliding("AlcoveDoor", ((ALCOVE_DOORWAY[0] + ALCOVE_DOORWAY[1]) / 2, 0, ALCOVE_Z - WALL_T / 2 - 0.05), 90,
+                     ALCOVE_DOOR_W),
     ]
 
     # The flashlight lies on a low shelf ahead and to the left of the spawn, in view from the
@@ -1032,7 +1051,7 @@ def player():
         {"type": "PlayerRaycast", "playerCamera": cam_path, "raycastDistance": 3, "interactableLayer": ["Interactable"],
          "interactText": "/Canvas/InteractText", "flashlight": f"{cam_path}/HandFlashlight",
          "gameManager": "/GameManager", "useButton": "/Canvas/MobileControls/UseButton"},
-        {"type": "PixelizeEffect", "pixelizeMaterial": "Materials/Pixelate", "pixelSize": 4},
+        pixelate(),
     ], children=[hand])
     return obj("Player", (0, EYE_Y, 1.5), scale=[1, 2, 1], tag="Player", layer="Ignore Raycast", components=[
         {"type": "Rigidbody", "mass": 70, "freezeRotation": True},
@@ -1114,12 +1133,14 @@ def scene():
         house(),
         waypoints(),
         player(),
+        # The end views keep the level's pixelated look (and its cheap quarter-size scene target:
+        # a full-size one drawn only for the end view raised the played level's peak memory).
         obj("WinCamera", (0, 6, -12), rotation=[15, 0, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.02, 0.03, 0.05, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music")]),
+            sound("Sounds/UI/win_sting", spatial=0.0, play=True, group="Music"), pixelate()]),
         obj("LoseCutscene", (0, 1.6, 13.5), rotation=[0, 180, 0], active=False, components=[
             {"type": "Camera", "depth": 5, "clearColor": [0.05, 0.0, 0.0, 1]}, {"type": "AudioListener"},
-            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music")], children=[
+            sound("Sounds/UI/lose_sting", spatial=0.0, play=True, group="Music"), pixelate()], children=[
             obj("RedLight", (0, 0.5, 1), components=[{"type": "Light", "color": [1, 0.05, 0.02, 1], "intensity": 2,
                                                     "range": 8}])]),
         *canvas(),

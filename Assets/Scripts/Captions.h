@@ -3,9 +3,9 @@
 // the bottom of the screen when the player's "Captions" setting is on:
 //   - the current voice's line, with its speaker ("Voice: Find me... I am here."), shown
 //     exactly while the voice's source plays it (the term "Caption <clip name>");
-//   - short captions of loud effects ("[door slams]" when a door's source starts, "[something
-//     growls]" for `growlSource`), each for kEffectSeconds of game time; the same effect again
-//     keeps its one line for longer instead of adding another.
+//   - short captions of loud effects ("[a door creaks open]" and "[door slams]" as a door swings
+//     open or shut, "[something growls]" for `growlSource`), each for kEffectSeconds of game
+//     time; the same effect again keeps its one line for longer instead of adding another.
 // While the game is paused (time scale 0: the pause menu, a full-screen ad) nothing is shown.
 // With "Show where the voice comes from" on, a marker at the edge of the screen points at the
 // playing voice: at the top when it is ahead, at the right when it is to the right, at the
@@ -19,6 +19,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/UI/Rect.h"
 
 namespace engine {
 class AudioSource;
@@ -46,8 +47,12 @@ public:
     bool MarkerShown() const { return markerShown_; }
     glm::vec2 MarkerPosition() const { return marker_; }
     // The marker's bearing for a voice at `bearingDegrees` (0 ahead, 90 right, 180 behind) on a
-    // screen of that size.
+    // screen of that size: its centre, clear of the timer at the top and of the caption lines.
     static glm::vec2 MarkerFor(float bearingDegrees, float width, float height);
+    // The marker's side, and the box of caption line `index` of `count` (oldest first, the last
+    // lowest), in screen pixels.
+    static float MarkerSide(float width, float height);
+    static engine::Rect LineBox(std::size_t index, std::size_t count, float width, float height);
 
 protected:
     void LateUpdate() override;

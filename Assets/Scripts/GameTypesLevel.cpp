@@ -1,6 +1,7 @@
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/AutoPlayer.h"
 #include "Assets/Scripts/Captions.h"
+#include "Assets/Scripts/ControlHint.h"
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameRegistration.h"
@@ -46,5 +47,6 @@ void RegisterLevelTypes() {
     registry.AddComponent<AutoPlayWaypoint>("AutoPlayWaypoint");
     registry.AddComponent<Captions>("Captions");
     registry.AddComponent<ProgressCounter>("ProgressCounter");
+    registry.AddComponent<ControlHint>("ControlHint");
     registry.AddComponent<AutoPlayer>("AutoPlayer");
 }

@@ -19,14 +19,19 @@ void PauseGame::Update() {
 
 void PauseGame::PauseGameControl() {
     if (pauseMenu->ActiveSelf()) {
+        // On a desktop the cursor goes back to how the pause found it: locked to the view while
+        // the player walks, but free while a panel waits for a click (the level's start panel;
+        // locking it there left its Start button out of reach for good).
         const bool mobile = VantorSDK::Device()->IsMobile();
-        engine::Cursor::SetVisible(mobile);
-        engine::Cursor::SetLockState(mobile ? engine::CursorLockMode::None : engine::CursorLockMode::Locked);
+        engine::Cursor::SetVisible(mobile || cursorVisibleBefore_);
+        engine::Cursor::SetLockState(mobile ? engine::CursorLockMode::None : cursorLockBefore_);
         pauseMenu->SetActive(false);
         VantorSDK::Time()->SetScale(1.0f);
         return;
     }
     if (VantorSDK::Time()->Scale() == 0.0f) return;
+    cursorVisibleBefore_ = engine::Cursor::Visible();
+    cursorLockBefore_ = engine::Cursor::LockState();
     engine::Cursor::SetVisible(true);
     engine::Cursor::SetLockState(engine::CursorLockMode::None);
     pauseMenu->SetActive(true);

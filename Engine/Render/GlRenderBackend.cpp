@@ -130,7 +130,13 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 struct GlRenderBackend::Impl {
     GlRenderBackendSettings settings;
     GlDialect dialect = GlDialect::Desktop33;
-    std::array<SurfaceProgram, 3> surfaces;  // by SurfaceVariant
+    // By SurfaceIndex: each kind (lit standard, unlit, terrain) with the frame's spot lights
+    // (none; spots; spots, one with the shadow map). A software rasteriser runs code under a
+    // uniform condition for every fragment even when it is off, so a frame without the
+    // flashlight would pay for its cone and four shadow-map samples on every fragment. The
+    // programs without spots are made up front; the others when a frame first needs them.
+    std::array<SurfaceProgram, 9> surfaces;
+    int spotVariant = 0;  // this frame's: 0 no spot light, 1 spot lights, 2 one with the shadow map
     ShadowProgram shadow;
     OutlineProgram outline;
     ImageProgram copy;
@@ -153,6 +159,43 @@ struct GlRenderBackend::Impl {
     int targetWidth = 0, targetHeight = 0;
     GLuint shadowFramebuffer = 0, shadowDepth = 0;
     int shadowStorage = 0;  // texels per side the shadow map has storage for
+    // Redrawing every caster into the shadow map each frame costs as much as the rest of the
+    // frame. A caster is kept as what the map was drawn from: its mesh, the mesh's version,
+    // the submeshes drawn and its matrix. When the light and all casters are as the map was
+    // drawn, the map is kept. When only some casters moved since the last frame (a swinging
+    // lamp), the ones that stood still are drawn once into a second map, the still map, which
+    // each frame is copied into the shadow map before the moving ones are drawn over it: a
+    // depth map is the nearest depth of all its casters, whatever order they come in.
+    // Lists are compared in full, not by a hash, so no change can be missed.
+    struct ShadowCaster {
+        std::uint64_t mesh;
+        std::uint32_t version;
+        std::uint64_t submeshes;  // bit i: submesh i drawn; all set for meshes of more than 64
+        glm::mat4 model;
+        bool operator==(const ShadowCaster&) const = default;
+    };
+    struct ShadowMapContent {
+        std::vector<ShadowCaster> casters;
+        glm::mat4 light{0.0f};
+        bool holds = false;  // casters and light describe what the map holds
+        bool Is(const std::vector<ShadowCaster>& list, const glm::mat4& from) const {
+            return holds && light == from && casters == list;
+        }
+        void Set(const std::vector<ShadowCaster>& list, const glm::mat4& from) {
+            casters = list;  // capacity is kept: steady frames allocate nothing
+            light = from;
+            // A mesh of more than 64 submeshes cannot be told apart by its bits.
+            holds = std::none_of(list.begin(), list.end(),
+                                 [](const ShadowCaster& c) { return c.submeshes == ~std::uint64_t{0}; });
+        }
+    };
+    ShadowMapContent shadowContent, stillContent;
+    GLuint stillFramebuffer = 0, stillDepth = 0;  // made when casters first move
+    // This frame's casters (and the last frame's, to see which moved), the ones that stood
+    // still, and the draw items of both kinds.
+    std::vector<ShadowCaster> frameCasters, lastFrameCasters, stillCasters;
+    glm::mat4 lastShadowLight{0.0f};
+    std::vector<const DrawItem*> casterItems, movingItems, stillItems;
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
     // The target the last image is scaled up from (one texel per block), 0 when it is not.
@@ -189,16 +232,14 @@ struct GlRenderBackend::Impl {
         glDeleteTextures(1, &finishedColor);
         glDeleteFramebuffers(1, &shadowFramebuffer);
         glDeleteTextures(1, &shadowDepth);
+        glDeleteFramebuffers(1, &stillFramebuffer);
+        glDeleteTextures(1, &stillDepth);
     }
 
     bool Build(std::string& error) {
         using namespace shaders;
-        static constexpr const char* kVariantNames[] = {"surface (lit)", "surface (unlit)", "surface (terrain)"};
-        for (std::size_t variant = 0; variant < surfaces.size(); ++variant) {
-            const std::string body = "#define SURFACE_KIND " + std::to_string(variant) + "\n" + k_Surface_frag;
-            surfaces[variant].id = BuildProgram(dialect, k_Surface_vert, body.c_str(), kVariantNames[variant], error);
-            if (!surfaces[variant].id) return false;
-        }
+        for (std::size_t kind = 0; kind < 3; ++kind)
+            if (!BuildSurface(kind, 0, error)) return false;
         shadow.id = BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error);
         outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
         copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
@@ -206,7 +247,6 @@ struct GlRenderBackend::Impl {
         fill.id = pixelate.id ? BuildProgram(dialect, k_FullScreen_vert, k_Fill_frag, "fill", error) : 0;
         if (!fill.id) return false;
         fill.color = glGetUniformLocation(fill.id, "uColor");
-        for (SurfaceProgram& s : surfaces) s.Locate();
         shadow.Locate();
         outline.Locate();
         copy.Locate();
@@ -220,31 +260,78 @@ struct GlRenderBackend::Impl {
         return CreateShadowTarget(error);
     }
 
+    static std::size_t SurfaceIndex(std::size_t kind, int spots) {
+        return kind * 3 + (kind == 1 ? 0 : static_cast<std::size_t>(spots));  // unlit takes no light
+    }
+
+    bool BuildSurface(std::size_t kind, int spots, std::string& error) {
+        static constexpr const char* kKindNames[] = {"surface (lit", "surface (unlit", "surface (terrain"};
+        static constexpr const char* kSpotNames[] = {")", ", spot lights)", ", spot lights, shadow)"};
+        SurfaceProgram& surface = surfaces[SurfaceIndex(kind, spots)];
+        if (surface.id) return true;
+        const std::string body = "#define SURFACE_KIND " + std::to_string(kind) + "\n#define SPOT_LIGHTS " +
+                                 std::to_string(spots > 0 ? 1 : 0) + "\n#define SHADOW_MAP " +
+                                 std::to_string(spots > 1 ? 1 : 0) + "\n" + shaders::k_Surface_frag;
+        surface.id = BuildProgram(dialect, shaders::k_Surface_vert, body.c_str(),
+                                  std::string(kKindNames[kind]) + kSpotNames[spots], error);
+        if (surface.id) surface.Locate();
+        return surface.id != 0;
+    }
+
+    // The surface programs this frame's spot lights need, made if they are not yet. One that
+    // does not build (it did with the same text for another set of lights) is reported once
+    // and the frame drawn without its spot lights.
+    void EnsureSpotVariant(int spots) {
+        spotVariant = spots;
+        for (std::size_t kind : {std::size_t{0}, std::size_t{2}}) {
+            if (surfaces[SurfaceIndex(kind, spots)].id || failedSpotVariants[static_cast<std::size_t>(spots)]) continue;
+            std::string error;
+            if (!BuildSurface(kind, spots, error)) {
+                Log::Error("A surface program failed to build; spot lights are left out: " + error);
+                failedSpotVariants[static_cast<std::size_t>(spots)] = true;
+            }
+        }
+        for (std::size_t kind : {std::size_t{0}, std::size_t{2}})
+            if (!surfaces[SurfaceIndex(kind, spots)].id) spotVariant = 0;
+    }
+    std::array<bool, 3> failedSpotVariants{};
+
+    SurfaceProgram& SurfaceFor(ShaderKind kind) { return surfaces[SurfaceIndex(SurfaceVariant(kind), spotVariant)]; }
+
     // --- render targets ---------------------------------------------------------------------
 
     // The shadow map is made here with one texel, enough to check its framebuffer; it gets its
     // full size when a shadowing light is first drawn (EnsureShadowStorage): a level that opens
     // without one does not hold 4 MB of depth for it (llvmpipe writes every page it is given).
     bool CreateShadowTarget(std::string& error) {
-        glGenTextures(1, &shadowDepth);
-        glBindTexture(GL_TEXTURE_2D, shadowDepth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        if (!CreateDepthTarget(shadowFramebuffer, shadowDepth, 1)) {
+            error = "shadow map framebuffer is incomplete";
+            return false;
+        }
         shadowStorage = 1;
+        return true;
+    }
+
+    // A depth texture of `size` texels per side with its framebuffer, sampled with comparison.
+    static bool CreateDepthTarget(GLuint& framebuffer, GLuint& depth, int size) {
+        glGenTextures(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
         const GLenum none = GL_NONE;
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!ok) error = "shadow map framebuffer is incomplete";
         return ok;
     }
 
@@ -318,6 +405,7 @@ struct GlRenderBackend::Impl {
         }
         const float texel = 1.0f / static_cast<float>(settings.shadowMapSize);
         for (SurfaceProgram& surface : surfaces) {
+            if (!surface.id) continue;
             glUseProgram(surface.id);
             glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
             glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(frame.camera.position));
@@ -452,14 +540,56 @@ struct GlRenderBackend::Impl {
                      nullptr);
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
         shadowStorage = size;
+        shadowContent.holds = false;
     }
 
-    void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
-        EnsureShadowStorage();
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    // The still map, at the shadow map's size; false when it cannot be had (then every caster
+    // is drawn into the shadow map).
+    bool EnsureStillTarget() {
+        if (stillFramebuffer) return true;
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        const bool ok = CreateDepthTarget(stillFramebuffer, stillDepth, settings.shadowMapSize);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        if (!ok) {
+            Log::Error("The still shadow map's framebuffer is incomplete; every caster is drawn each frame.");
+            glDeleteFramebuffers(1, &stillFramebuffer);
+            glDeleteTextures(1, &stillDepth);
+            stillFramebuffer = stillDepth = 0;
+        }
+        stillContent.holds = false;
+        return ok;
+    }
+
+    // The casters `frame` draws into the shadow map seen from `lightViewProjection`, into
+    // frameCasters and casterItems.
+    void CollectShadowCasters(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+        frameCasters.clear();
+        casterItems.clear();
+        for (const DrawItem& item : frame.items) {
+            if (!item.castsShadows) continue;
+            const std::size_t n = DrawnSubMeshes(item);
+            if (n == 0) continue;
+            // Outside the light's view volume a caster leaves no depth in the map.
+            if (const Bounds& local = item.mesh->LocalBounds();
+                !local.empty && OutsideView(lightViewProjection, local.Transformed(item.model)))
+                continue;
+            std::uint64_t drawn = 0;
+            for (std::size_t i = 0; i < std::min<std::size_t>(n, 64); ++i)
+                if (IsSurfaceShader(item.materials[i].Shader())) drawn |= std::uint64_t{1} << i;
+            if (n > 64) drawn = ~std::uint64_t{0};
+            if (!drawn) continue;
+            frameCasters.push_back({item.mesh->Id(), item.mesh->Version(), drawn, item.model});
+            casterItems.push_back(&item);
+        }
+    }
+
+    // Starts drawing depth into `framebuffer`, cleared first when `clear`.
+    void BeginShadowDraw(GLuint framebuffer, bool clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, settings.shadowMapSize, settings.shadowMapSize);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        if (clear) glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         // Slope-scaled offset keeps lit surfaces from shadowing themselves (acne); culling
@@ -468,20 +598,82 @@ struct GlRenderBackend::Impl {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(2.0f, 4.0f);
         glUseProgram(shadow.id);
-        for (const DrawItem& item : frame.items) {
-            if (!item.castsShadows) continue;
-            const std::size_t n = DrawnSubMeshes(item);
-            if (n == 0) continue;
+    }
+
+    void DrawCasters(const std::vector<const DrawItem*>& items, const glm::mat4& lightViewProjection) {
+        for (const DrawItem* caster : items) {
+            const DrawItem& item = *caster;
             const glm::mat4 mvp = lightViewProjection * item.model;
             glUniformMatrix4fv(shadow.lightModelViewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
             glBindVertexArray(cache.MeshFor(*item.mesh).vertexArray);
+            const std::size_t n = DrawnSubMeshes(item);
             for (std::size_t i = 0; i < n; ++i) {
                 if (!IsSurfaceShader(item.materials[i].Shader())) continue;
                 DrawSubMesh(item.mesh->Data().submeshes[i]);
                 ++stats.shadowDrawCalls;
             }
         }
+    }
+
+    // Splits this frame's casters by whether they stand as they stood in the last frame (all
+    // moved when the light did or the list changed).
+    void SplitStillAndMoving(const glm::mat4& lightViewProjection) {
+        stillCasters.clear();
+        stillItems.clear();
+        movingItems.clear();
+        bool comparable = lightViewProjection == lastShadowLight && frameCasters.size() == lastFrameCasters.size();
+        for (std::size_t i = 0; comparable && i < frameCasters.size(); ++i)
+            comparable = frameCasters[i].mesh == lastFrameCasters[i].mesh;
+        for (std::size_t i = 0; i < frameCasters.size(); ++i)
+            if (comparable && frameCasters[i] == lastFrameCasters[i]) {
+                stillCasters.push_back(frameCasters[i]);
+                stillItems.push_back(casterItems[i]);
+            } else {
+                movingItems.push_back(casterItems[i]);
+            }
+    }
+
+    void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+        EnsureShadowStorage();
+        CollectShadowCasters(frame, lightViewProjection);
+        SplitStillAndMoving(lightViewProjection);
+        std::swap(lastFrameCasters, frameCasters);  // frameCasters is not needed past here
+        lastShadowLight = lightViewProjection;
+        const std::vector<ShadowCaster>& casters = lastFrameCasters;
+        if (shadowContent.Is(casters, lightViewProjection)) return;
+        const bool split = !movingItems.empty() && !stillItems.empty() && EnsureStillTarget();
+        if (!split && stillContent.Is(casters, lightViewProjection)) {
+            CopyStillMap();
+            shadowContent.Set(casters, lightViewProjection);
+            return;
+        }
+        if (!split) {
+            BeginShadowDraw(shadowFramebuffer, true);
+            DrawCasters(casterItems, lightViewProjection);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            shadowContent.Set(casters, lightViewProjection);
+            return;
+        }
+        if (!stillContent.Is(stillCasters, lightViewProjection)) {
+            BeginShadowDraw(stillFramebuffer, true);
+            DrawCasters(stillItems, lightViewProjection);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            stillContent.Set(stillCasters, lightViewProjection);
+        }
+        CopyStillMap();
+        BeginShadowDraw(shadowFramebuffer, false);
+        DrawCasters(movingItems, lightViewProjection);
         glDisable(GL_POLYGON_OFFSET_FILL);
+        shadowContent.holds = false;  // the moving casters will have moved again
+    }
+
+    // The still map into the shadow map: same size and format, so the driver copies it.
+    void CopyStillMap() {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFramebuffer);
+        const GLint size = settings.shadowMapSize;
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     void ScenePass(const RenderFrame& frame) {
@@ -528,7 +720,7 @@ struct GlRenderBackend::Impl {
             for (std::size_t i = 0; i < n; ++i) {
                 const Material& material = item.materials[i];
                 if (!IsSurfaceShader(material.Shader())) continue;
-                SurfaceProgram& surface = surfaces[SurfaceVariant(material.Shader())];
+                SurfaceProgram& surface = SurfaceFor(material.Shader());
                 if (&surface != current) {
                     glUseProgram(surface.id);
                     current = &surface;
@@ -711,6 +903,7 @@ struct GlRenderBackend::Impl {
         EnsureSceneTarget((frame.width + sceneScale - 1) / sceneScale, (frame.height + sceneScale - 1) / sceneScale);
 
         const LightSelection lights = SelectLights(frame.lights, QualitySettings::ShadowsEnabled());
+        EnsureSpotVariant(lights.spotCount == 0 ? 0 : lights.shadowSpot >= 0 ? 2 : 1);
         glm::mat4 shadowMatrix{1.0f};
         if (lights.shadowSpot >= 0) {
             const glm::mat4 lightViewProjection =

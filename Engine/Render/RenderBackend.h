@@ -14,7 +14,8 @@ struct RenderStats {
     std::uint64_t frame = 0;  // frames rendered so far, this one included
     int drawCalls = 0;        // submesh draws of the scene pass
     int culledItems = 0;      // items left out of the scene pass: their bounds are out of view
-    int shadowDrawCalls = 0;  // caster draws into the shadow map (0 when shadows are off)
+    int shadowDrawCalls = 0;  // caster draws into the shadow map (0 when shadows are off, or the map
+                              // drawn for an earlier frame still holds: nothing it sees moved)
     int outlineDrawCalls = 0;
     bool shadowsRendered = false;
     bool imageEffectApplied = false;

@@ -17,7 +17,7 @@ namespace {
 
 ImageData Checked(ImageData image) {
     if (image.Empty()) throw ArgumentException("A texture needs at least one pixel.");
-    if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    if (image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
         throw ArgumentException("Texture pixels do not match its size.");
     return image;
 }
@@ -154,9 +154,9 @@ Texture::Texture(ImageData image, SamplerSettings sampler) : image_(Checked(std:
 Texture::Texture(std::string file, ImageSize size, SamplerSettings sampler)
     : file_(std::move(file)), width_(size.width), height_(size.height), sampler_(sampler) {}
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& path, SamplerSettings sampler) {
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, SamplerSettings sampler, bool decodeAhead) {
     std::shared_ptr<Texture> texture(new Texture(path, ReadImageSize(path), sampler));
-    if (gDecodeAhead.load(std::memory_order_relaxed)) {
+    if (decodeAhead && gDecodeAhead.load(std::memory_order_relaxed)) {
         texture->ahead_ = std::make_shared<AheadDecode>(path, texture->width_, texture->height_);
         // The job's copy alone means the texture is gone and nobody wants its pixels.
         Decoder().Add([decode = texture->ahead_] { decode->RunIfStillWanted(decode.use_count() > 1); });

@@ -32,7 +32,10 @@ public:
     // is the first draw, so a run that never draws (headless) never decodes. A file that is
     // gone or damaged by then (or has another size) warns once, naming it, and the texture
     // draws white, as White() does, while keeping the header's Width() and Height().
-    static std::shared_ptr<Texture> FromFile(const std::string& path, SamplerSettings sampler = {});
+    // `decodeAhead` false keeps it to the first draw even while DecodeAhead is on, for a picture
+    // a scene may load and never show (the touch controls on a desktop).
+    static std::shared_ptr<Texture> FromFile(const std::string& path, SamplerSettings sampler = {},
+                                             bool decodeAhead = true);
     // On: a texture loaded from a file from now on starts decoding at once on a background
     // thread, so its pixels are ready, or nearly, by its first draw (for a game that draws:
     // decoding then leaves the first frame's path). What the first draw sees is the same, a

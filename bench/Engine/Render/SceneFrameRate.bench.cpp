@@ -2,8 +2,9 @@
 // (a room, 4 point lights, a shadowing spot light, fog) and the shipped level "Gane" against a
 // single lit box, each frame a full Tick (scene components, physics, render) and a buffer swap.
 // The level runs in the game's own set-up (GameApp: window, input, audio, UI, the SDK and the
-// game's scripts), the way `grell --scene Gane` plays it; allocs/frame counts the heap
-// allocations of its frames.
+// game's scripts), the way `grell --scene Gane` plays it, as it opens and with the flashlight
+// on; allocs/frame counts the heap allocations of its frames, shadow draws/frame the caster
+// draws into the flashlight's shadow maps.
 // Run pinned to two cores to match a phone-class budget, one benchmark at a time:
 //   flock /tmp/grell-bench.lock taskset -c 11,12 grell_engine_scene_bench
 // Goal: the level at >= 60 fps and >= 0.6x the single lit box of the same run.
@@ -25,6 +26,7 @@
 
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneFile.h"
@@ -146,24 +148,33 @@ GameApp* Game(std::string& error) {
     return app.get();
 }
 
-void BM_EngineGaneLevel(benchmark::State& state) {
-    std::string error;
-    GameApp* game = Game(error);
-    if (!game) {
-        state.SkipWithError(("the game did not start: " + error).c_str());
-        return;
-    }
-    MakeCurrent(game->window().window());
+// The player's flashlight, as picking it up makes it: the hand object active, its spot light
+// (with the shadow map) on. Null when the level has none.
+GameObject* HandFlashlight() {
+    GameObject* camera = GameObject::Find("PlayerCamera");
+    Transform* hand = camera ? camera->transform().Find("HandFlashlight") : nullptr;
+    return hand ? &hand->gameObject() : nullptr;
+}
+
+void PlayGane(benchmark::State& state, GameApp& game, const char* caseName) {
+    MakeCurrent(game.window().window());
     for (int i = 0; i < 3; ++i) {
-        game->engine().Tick();
-        game->window().Present();
+        game.engine().Tick();
+        game.window().Present();
     }
     const std::size_t before = grell::testing::AllocationsSoFar();
     const double cpuBefore = ProcessSeconds();
+    double shadowDraws = 0;
     for (auto _ : state) {
-        game->engine().Tick();
-        game->window().Present();
+        game.engine().Tick();
+        game.window().Present();
+        shadowDraws += game.renderBackend().LastFrameStats().shadowDrawCalls;
     }
+    state.counters["shadow draws/frame"] = benchmark::Counter(shadowDraws, benchmark::Counter::kAvgIterations);
+    // With GRELL_SCENE_BENCH_PICTURES=<folder>, the last frame of each case as <case>.png: to
+    // see that a binary drew the level it was meant to, and how.
+    if (const char* folder = std::getenv("GRELL_SCENE_BENCH_PICTURES"))
+        game.renderBackend().SaveScreenshot(std::string(folder) + "/" + caseName + ".png");
     state.counters["cpu ms/frame"] =
         benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -171,9 +182,40 @@ void BM_EngineGaneLevel(benchmark::State& state) {
         static_cast<double>(grell::testing::AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
 }
 
+// The level as it opens: the start panel over the hall, the flashlight not yet picked up.
+void BM_EngineGaneLevel(benchmark::State& state) {
+    std::string error;
+    GameApp* game = Game(error);
+    if (!game) {
+        state.SkipWithError(("the game did not start: " + error).c_str());
+        return;
+    }
+    PlayGane(state, *game, "BM_EngineGaneLevel");
+}
+
+// The same view with the flashlight in hand and on: the player's usual state in the dark
+// rooms, a shadowing spot light more than the opening frame has.
+void BM_EngineGaneLevelFlashlight(benchmark::State& state) {
+    std::string error;
+    GameApp* game = Game(error);
+    if (!game) {
+        state.SkipWithError(("the game did not start: " + error).c_str());
+        return;
+    }
+    GameObject* flashlight = HandFlashlight();
+    if (!flashlight) {
+        state.SkipWithError("the level has no /Player/PlayerCamera/HandFlashlight");
+        return;
+    }
+    flashlight->SetActive(true);
+    PlayGane(state, *game, "BM_EngineGaneLevelFlashlight");
+    flashlight->SetActive(false);
+}
+
 BENCHMARK(BM_EngineSingleLitBox)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_EngineRenderTestScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_EngineGaneLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_EngineGaneLevelFlashlight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

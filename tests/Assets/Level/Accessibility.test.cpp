@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Scripts/Captions.h"
+#include "Assets/Scripts/ControlHint.h"
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/LightSwitcher.h"
+#include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioClip.h"
@@ -24,7 +26,9 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIDrawList.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
@@ -112,8 +116,9 @@ TEST_F(AccessibilityTest, ADoorSlamGetsAShortCaptionAndNothingIsCaptionedWithCap
 
 // A sound device tells a source's position once per mixing period, and on a busy machine it
 // lags the game's clock: from one frame to the next the position may stand still while the
-// sound plays on. One slam is one caption however the position is reported; a door swung again
-// while its sound still plays keeps that one line for longer.
+// sound plays on. One swing is one caption however the position is reported; the creak of a
+// door opening is told from the slam of one closing, and the same sound again keeps its one
+// line for longer.
 TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillAndWhenPlayedAgain) {
     Use([](GameSettings& s) { s.captions = true; });
     ASSERT_NE(LoadGane(), nullptr);
@@ -121,10 +126,12 @@ TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillA
     Door* door = manager->doors.front().Get();
     engine::AudioSource* source = door->asource.Get();
     ASSERT_NE(source, nullptr);
+    ASSERT_FALSE(door->open);
     door->OpenDoor();
     Tick();
     ASSERT_TRUE(source->IsPlaying());
-    ASSERT_EQ(captions->Lines().size(), 1u);
+    const std::vector<std::string> creak = {"[a door creaks open]"};
+    EXPECT_EQ(captions->Lines(), creak);
 
     // Half a second in which the device reports a new position only every third frame.
     const engine::AudioVoiceId voice = source->Voice();
@@ -139,14 +146,18 @@ TEST_F(AccessibilityTest, ADoorSoundIsOneCaptionLineWhileItsPositionStandsStillA
     ASSERT_TRUE(source->IsPlaying());
     EXPECT_EQ(mostLines, 1u);
 
-    // Played again from the start while still sounding: still one line, lasting until the
-    // second slam's caption time is over.
+    // Closed while the creak is still captioned: both, oldest first. Opened again half a second
+    // later: still two lines, the creak's lasting until the second creak's time is over.
     door->OpenDoor();
     Tick();
-    EXPECT_EQ(captions->Lines().size(), 1u);
+    const std::vector<std::string> both = {"[a door creaks open]", "[door slams]"};
+    EXPECT_EQ(captions->Lines(), both);
+    RunFor(0.5);
+    door->OpenDoor();
+    Tick();
+    EXPECT_EQ(captions->Lines(), both);
     RunFor(Captions::kEffectSeconds - 0.2);
-    ASSERT_EQ(captions->Lines().size(), 1u);
-    EXPECT_EQ(captions->Lines()[0], "[door slams]");
+    EXPECT_EQ(captions->Lines(), creak);
     RunFor(0.4);
     EXPECT_TRUE(captions->Lines().empty());
 }
@@ -163,11 +174,12 @@ TEST_F(AccessibilityTest, CaptionsAndTheMarkerAreHiddenWhileThePauseMenuIsOpen) 
     StartRound();
     PauseGame* pause = manager->pauseGame.Get();
     ASSERT_NE(pause, nullptr);
-    manager->doors.front()->OpenDoor();
+    Door* door = manager->doors.front().Get();
+    door->OpenDoor();
     Tick();
+    const std::string doorLine = door->open ? "[a door creaks open]" : "[door slams]";
     ASSERT_TRUE(captions->MarkerShown());
-    ASSERT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
-                captions->Lines().end());
+    ASSERT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), doorLine) != captions->Lines().end());
 
     pause->PauseGameControl();
     ASSERT_TRUE(Find("PauseMenu")->ActiveSelf());
@@ -180,8 +192,7 @@ TEST_F(AccessibilityTest, CaptionsAndTheMarkerAreHiddenWhileThePauseMenuIsOpen) 
     pause->PauseGameControl();
     Tick();
     EXPECT_TRUE(captions->MarkerShown());
-    EXPECT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), "[door slams]") !=
-                captions->Lines().end());
+    EXPECT_TRUE(std::find(captions->Lines().begin(), captions->Lines().end(), doorLine) != captions->Lines().end());
 }
 
 TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
@@ -189,7 +200,8 @@ TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
         float bearing;
         glm::vec2 expected;  // fractions of a 1280x720 screen, origin top left
     };
-    const Case cases[] = {{0, {0.5f, 0.0f}}, {90, {1.0f, 0.5f}}, {180, {0.5f, 1.0f}}, {-90, {0.0f, 0.5f}}};
+    // Ahead stands below the timer at the top (see the next test), the rest at the edges.
+    const Case cases[] = {{0, {0.5f, 0.14f}}, {90, {1.0f, 0.5f}}, {180, {0.5f, 1.0f}}, {-90, {0.0f, 0.5f}}};
     for (const Case& c : cases) {
         const glm::vec2 at = Captions::MarkerFor(c.bearing, 1280, 720);
         EXPECT_NEAR(at.x / 1280.0f, c.expected.x, 0.07f) << c.bearing;
@@ -218,6 +230,55 @@ TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
     Tick();
     ASSERT_TRUE(captions->MarkerShown());
     EXPECT_GT(captions->MarkerPosition().y, 720.0f * 0.8f);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Played with the marker on, the voice straight ahead put the marker on the timer's digits at
+// the top of the screen. Wherever the voice is, on a desktop window, a phone and a tablet, the
+// marker keeps clear of the timer and of three lines of captions at the bottom.
+TEST_F(AccessibilityTest, TheMarkerNeverCoversTheTimerOrTheCaptions) {
+    Use([](GameSettings& s) {
+        s.captions = true;
+        s.voiceDirection = true;
+    });
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2340, 1080), glm::ivec2(2048, 1536)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        engine::Screen::SetSize(screen.x, screen.y);
+        ASSERT_NE(LoadGane(), nullptr);
+        StartRound();
+        Tick();
+        engine::UIDrawList list;
+        engine::Canvas::AppendDrawCommands(list, engine::Screen::Height());
+        const auto timer = std::find_if(list.Commands().begin(), list.Commands().end(), [](const auto& c) {
+            return c.kind == engine::UIDrawKind::Text && c.text == "01:00";
+        });
+        ASSERT_NE(timer, list.Commands().end()) << "the timer is drawn";
+        ASSERT_LT(timer->rect.yMax(), static_cast<float>(screen.y) * 0.2f) << "at the top";
+        const auto w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+        const float side = Captions::MarkerSide(w, h);
+        for (int bearing = -180; bearing < 180; bearing += 5) {
+            const glm::vec2 at = Captions::MarkerFor(static_cast<float>(bearing), w, h);
+            const engine::Rect marker{at.x - side * 0.5f, at.y - side * 0.5f, side, side};
+            EXPECT_FALSE(Overlap(marker, timer->rect)) << bearing << " degrees";
+            for (std::size_t line = 0; line < 3; ++line)
+                EXPECT_FALSE(Overlap(marker, Captions::LineBox(line, 3, w, h))) << bearing << " degrees, line " << line;
+            EXPECT_GE(marker.x, 0.0f);
+            EXPECT_LE(marker.xMax(), w);
+            EXPECT_LE(marker.yMax(), h);
+        }
+        // And where it is drawn in the round, facing the voice.
+        engine::Transform& body = engine_->FindGameObject("Player")->transform();
+        const glm::vec3 toVoice = manager->currentAudioSource->gameObject().transform().Position() - body.Position();
+        body.SetRotation(engine::Transform::FromEuler(glm::vec3(0, glm::degrees(std::atan2(toVoice.x, toVoice.z)), 0)));
+        Tick();
+        ASSERT_TRUE(captions->MarkerShown());
+        const glm::vec2 at = captions->MarkerPosition();
+        EXPECT_FALSE(Overlap({at.x - side * 0.5f, at.y - side * 0.5f, side, side}, timer->rect));
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 // The effective light of every lamp, sampled each frame over a round of flicker: with reduce
@@ -283,6 +344,70 @@ TEST_F(AccessibilityTest, ProgressShowsOnlyWithItsSettingAndTheFieldOfViewFollow
     manager->correctAnswers = 2;
     Tick();
     EXPECT_EQ(progress->GetComponent<engine::Text>()->text(), "Found 2/5");
+}
+
+// The corner's hints tell the keys that do what they say: after the player rebinds an action
+// in the settings, its hint names the key now bound, in the current language; the others, and
+// every hint with the default bindings, read as shipped.
+TEST_F(AccessibilityTest, TheCornerHintsNameTheKeysThePlayerBound) {
+    ASSERT_NE(LoadGane(), nullptr);
+    Tick();
+    auto hint = [this](int i) { return Find("Hint" + std::to_string(i))->GetComponent<engine::Text>()->text(); };
+    const std::vector<std::string> shipped = {"WASD - move", "E - interact", "F - flashlight",
+                                              "Shift - run", "C - crouch",   "Esc - pause"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(hint(i), shipped[static_cast<size_t>(i)]);
+
+    Use([](GameSettings& s) {
+        s.bindings.SetKey(GameAction::Interact, engine::KeyCode::Q);
+        s.bindings.SetKey(GameAction::Run, engine::KeyCode::RightShift);
+        s.bindings.SetKey(GameAction::MoveForward, engine::KeyCode::I);
+        s.bindings.SetKey(GameAction::MoveLeft, engine::KeyCode::J);
+        s.bindings.SetKey(GameAction::MoveBack, engine::KeyCode::K);
+        s.bindings.SetKey(GameAction::MoveRight, engine::KeyCode::L);
+        s.bindings.SetKey(GameAction::Pause, engine::KeyCode::P);  // Escape still pauses
+    });
+    Tick();
+    EXPECT_EQ(hint(0), "IJKL - move");
+    EXPECT_EQ(hint(1), "Q - interact");
+    EXPECT_EQ(hint(2), "F - flashlight");
+    EXPECT_EQ(hint(3), "RightShift - run");
+    EXPECT_EQ(hint(5), "Esc - pause");
+
+    LocalizationService::Manager().SetCurrentLanguage("Russian");
+    Tick();
+    EXPECT_EQ(hint(1), "Q - взаимодействие");
+    EXPECT_EQ(hint(2), "F - фонарик");
+    LocalizationService::Manager().SetCurrentLanguage("English");
+
+    Use([](GameSettings& s) { s.bindings = GameBindings::Defaults(); });
+    Tick();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(hint(i), shipped[static_cast<size_t>(i)]);
+}
+
+TEST(ControlHintText, KeysReplaceTheTermsOwnOnlyWhenRebound) {
+    GameBindings bound = GameBindings::Defaults();
+    bound.SetKey(GameAction::Crouch, engine::KeyCode::None);
+    bound.SetKey(GameAction::MoveForward, engine::KeyCode::UpArrow);
+    struct Case {
+        const char* translated;
+        std::vector<GameAction> actions;
+        const GameBindings& bindings;
+        const char* expected;
+    };
+    const GameBindings defaults = GameBindings::Defaults();
+    const Case cases[] = {
+        {"C - crouch", {GameAction::Crouch}, defaults, "C - crouch"},
+        {"C - crouch", {GameAction::Crouch}, bound, "- - crouch"},                // unbound: no key to tell
+        {"C - ducken - tief", {GameAction::Crouch}, bound, "- - ducken - tief"},  // the first dash splits
+        {"Ducken", {GameAction::Crouch}, bound, "Ducken"},                        // no key part to replace
+        {"WASD - move",
+         {GameAction::MoveForward, GameAction::MoveLeft, GameAction::MoveBack, GameAction::MoveRight},
+         bound,
+         "UpArrow/A/S/D - move"},
+        {"F - flashlight", {GameAction::Flashlight}, bound, "F - flashlight"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlHint::Compose(c.translated, c.actions, c.bindings), c.expected) << c.translated;
 }
 
 // Every sound of the level plays through one of the four groups the volume settings set, all

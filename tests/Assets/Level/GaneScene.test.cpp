@@ -11,8 +11,10 @@
 
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
+#include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
+#include "Assets/Scripts/PixelizeEffect.h"
 #include "Assets/Scripts/PlayerRaycast.h"
 #include "Engine/Audio/AudioOccluder.h"
 #include "Engine/Core/Application.h"
@@ -23,6 +25,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Render/Bounds.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
@@ -318,6 +321,30 @@ bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
 // The round's prompt keeps its last text when a panel comes up (the player is gone on a win;
 // the look ray runs on behind the pause menu): each panel must be drawn after it, opaque over
 // it, so that nothing of it shows through.
+// The level is pixelated to its end: the win and lose views too, not only the player's view
+// (an end view drawn sharp also drew the scene at the full size, for its last seconds only).
+TEST_F(GaneSceneTest, EveryCameraOfTheLevelPixelatesLikeThePlayersView) {
+    GameManager* manager = LoadGaneLevel();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->cameraWin);
+    auto* player = engine_->FindGameObject("Player");
+    ASSERT_NE(player, nullptr);
+    auto* playerEffect = player->GetComponentInChildren<PixelizeEffect>();
+    ASSERT_NE(playerEffect, nullptr);
+    const std::vector<engine::Camera*> cameras = engine_->FindObjectsOfType<engine::Camera>(true);
+    EXPECT_GE(cameras.size(), 3u) << "the player's, the win and the lose view";
+    bool winSeen = false;
+    for (engine::Camera* camera : cameras) {
+        const std::string name = camera->gameObject().Name();
+        winSeen = winSeen || &camera->gameObject() == manager->cameraWin.Get();
+        auto* effect = camera->GetComponent<PixelizeEffect>();
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_TRUE(effect->pixelizeMaterial) << name;
+        EXPECT_EQ(effect->pixelSize, playerEffect->pixelSize) << name;
+    }
+    EXPECT_TRUE(winSeen);
+}
+
 TEST_F(GaneSceneTest, TheWinLoseAndPausePanelsHideThePromptCompletely) {
     engine::Screen::SetSize(1280, 720);
     GameManager* manager = LoadGaneLevel();
@@ -391,6 +418,57 @@ TEST_F(GaneSceneTest, ThePlayerCannotRunOutOfTheYardOffTheTerrain) {
         EXPECT_LT(at.z, 25.0f + 4.0f);
         const glm::vec3 start(run.from.x, at.y, run.from.y);
         EXPECT_GT(glm::length(at - start), 3.0f) << "ran some way before being stopped";
+    }
+}
+
+// The study's alcove is a small room of its own behind a sliding door: shut, the door closes
+// its doorway and its other sides are walls; open, the door lies along the alcove's wall on the
+// study's side and the doorway is clear. (The door used to sit inside a solid wall with the
+// alcove's side open beside it, and opening it slid it out into the middle of the study.)
+TEST_F(GaneSceneTest, TheAlcoveIsClosedByItsSlidingDoorWhichOpensAlongItsWall) {
+    GameManager* manager = LoadGaneLevel();
+    ASSERT_NE(manager, nullptr);
+    engine::GameObject* doorObject = engine_->FindGameObject("AlcoveDoor");
+    ASSERT_NE(doorObject, nullptr);
+    auto* door = doorObject->GetComponent<Door>();
+    auto* doorCollider = doorObject->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(door && doorCollider);
+    const glm::vec3 inside(-9.3f, 0.0f, 14.5f);  // the alcove's middle, on its floor
+    auto firstHit = [](glm::vec3 from, glm::vec3 direction, float reach) {
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(from, direction, hit, reach, engine::Physics::AllLayers) ? hit.collider
+                                                                                                 : nullptr;
+    };
+    // Shut: every way out of the alcove meets a wall within its size, and south the door.
+    for (float y : {0.5f, 1.2f, 2.0f}) {
+        SCOPED_TRACE(y);
+        const glm::vec3 from = inside + glm::vec3(0, y, 0);
+        for (glm::vec3 direction : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1)}) {
+            engine::Collider* wall = firstHit(from, direction, 2.0f);
+            ASSERT_NE(wall, nullptr) << "the alcove is open towards " << direction.x << ", " << direction.z;
+            EXPECT_NE(wall, doorCollider);
+        }
+        for (float x : {-9.7f, -9.3f, -8.9f})
+            EXPECT_EQ(firstHit(glm::vec3(x, y, inside.z), glm::vec3(0, 0, -1), 2.0f), doorCollider) << x;
+    }
+
+    door->OpenDoor();
+    RunFor(3.0);
+    // Open: the doorway is clear, and the door stands just in front of a wall on the study side.
+    for (float x : {-9.6f, -9.3f, -9.0f}) {
+        engine::Collider* met = firstHit(glm::vec3(x, 1.2f, inside.z), glm::vec3(0, 0, -1), 2.0f);
+        EXPECT_EQ(met, nullptr) << x << ": " << (met ? met->gameObject().Path() : "");
+    }
+    // From beyond the wall, looking back at the open door: the wall comes first, a hand's width
+    // behind the door.
+    const engine::Bounds leaf = ColliderBounds(*doorCollider);
+    for (float x : {leaf.min.x + 0.1f, leaf.Center().x, leaf.max.x - 0.1f}) {
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(glm::vec3(x, 1.2f, leaf.max.z + 0.6f), glm::vec3(0, 0, -1), hit, 1.0f,
+                                             engine::Physics::AllLayers))
+            << x;
+        EXPECT_NE(hit.collider, doorCollider) << x << ": the open door stands in the room, in front of no wall";
+        EXPECT_LT(hit.point.z - leaf.max.z, 0.3f) << x << ": " << hit.collider->gameObject().Path();
     }
 }
 

@@ -259,6 +259,32 @@ INSTANTIATE_TEST_SUITE_P(Devices, PauseCloseTest,
                          ::testing::Values(CloseCase{false, false, engine::CursorLockMode::Locked},
                                            CloseCase{true, true, engine::CursorLockMode::None}));
 
+// A desktop cursor left free by what was on screen (the level's start panel waits for a click
+// on Start) stays free after the pause menu closes: locked, the hidden cursor could never reach
+// Start again and the round could not begin.
+TEST_F(PauseGameTest, ClosingOnADesktopGivesBackTheCursorThePauseFound) {
+    struct Case {
+        bool visible;
+        engine::CursorLockMode lock;
+    };
+    const Case cases[] = {{true, engine::CursorLockMode::None},
+                          {false, engine::CursorLockMode::Locked},
+                          {true, engine::CursorLockMode::Confined}};
+    Start(false);
+    for (const Case& c : cases) {
+        engine::Cursor::SetVisible(c.visible);
+        engine::Cursor::SetLockState(c.lock);
+        Escape();
+        ASSERT_TRUE(menu->ActiveSelf());
+        EXPECT_TRUE(engine::Cursor::Visible());
+        EXPECT_EQ(engine::Cursor::LockState(), engine::CursorLockMode::None);
+        Escape();
+        ASSERT_FALSE(menu->ActiveSelf());
+        EXPECT_EQ(engine::Cursor::Visible(), c.visible) << static_cast<int>(c.lock);
+        EXPECT_EQ(engine::Cursor::LockState(), c.lock);
+    }
+}
+
 TEST_F(PauseGameTest, EscapeWhileTimeIsAlreadyStoppedDoesNothing) {
     Start(false);
     VantorSDK::Time()->SetScale(0.0f);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
@@ -386,6 +391,119 @@ TEST_F(GlRenderBackendTest, AlphaCutoffDropsClearTexelsOnly) {
     const glm::u8vec4 without = RenderAndCapture(scene.frame).At(c.x, c.y);
     EXPECT_NE(drawn, without) << "below the cutoff of 0 nothing is dropped";
     EXPECT_EQ(cut, without);
+}
+
+// The largest difference of any channel between two pictures of the same size.
+int LargestDifference(const ImageData& a, const ImageData& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+}
+
+// The shadow map is drawn only when its light or a caster changed, and then only the moving
+// casters when the others stood still: every step must look exactly as a renderer drawing the
+// whole map afresh draws it, while drawing only the casters the step lists. The casters in the
+// light's view are the floor, the three walls and the box (the lamp is outside the cone).
+TEST_F(GlRenderBackendTest, TheShadowMapIsRedrawnOnlyForWhatMovedAndAlwaysMatchesAFreshOne) {
+    std::string error;
+    const auto own = GlRenderBackend::Create(error);  // no frame of another test in its maps
+    ASSERT_TRUE(own) << error;
+    struct Step {
+        const char* what;
+        std::function<void(RoomScene&)> change;
+        int casterDraws;      // into the shadow maps, this frame
+        bool changesPicture;  // from the step before
+    };
+    const glm::mat4 boxAt = scene.Box().model;
+    const std::vector<Step> steps = {
+        {"first frame", [](RoomScene&) {}, 5, false},
+        {"nothing changed", [](RoomScene&) {}, 0, false},
+        {"the box moves: the others into the still map, the box over its copy",
+         [&](RoomScene& s) {
+             s.Box().model = glm::translate(boxAt, {0.5f, 0, 0.3f});
+         },
+         5, true},
+        {"the box moves on: only the box",
+         [&](RoomScene& s) {
+             s.Box().model = glm::translate(boxAt, {0.7f, 0, 0.4f});
+         },
+         1, true},
+        {"the box stops: all of them into the shadow map", [](RoomScene&) {}, 5, false},
+        {"nothing changed again", [](RoomScene&) {}, 0, false},
+        {"the box casts no shadow: the still map is just the rest", [](RoomScene& s) { s.Box().castsShadows = false; },
+         0, true},
+        {"the box casts again", [](RoomScene& s) { s.Box().castsShadows = true; }, 5, true},
+        {"the light turns", [](RoomScene& s) { s.frame.lights[0].direction = glm::vec3(-1.7f, -3.0f, -1.3f); }, 5,
+         true},
+        {"the box's mesh grows in place", [](RoomScene& s) { s.box.SetData(MeshGenerators::Box(glm::vec3(0.9f))); }, 5,
+         true},
+    };
+    ImageData previous;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(scene);
+        own->Render(scene.frame);
+        const ImageData image = own->CaptureImage();
+        EXPECT_EQ(own->LastFrameStats().shadowDrawCalls, step.casterDraws);
+        EXPECT_TRUE(own->LastFrameStats().shadowsRendered);
+        // Another renderer on the same context, whose shadow map holds nothing yet.
+        const auto fresh = GlRenderBackend::Create(error);
+        ASSERT_TRUE(fresh) << error;
+        fresh->Render(scene.frame);
+        EXPECT_EQ(LargestDifference(image, fresh->CaptureImage()), 0);
+        if (step.changesPicture) {
+            EXPECT_GT(LargestDifference(image, previous), 40);
+        }
+        previous = image;
+    }
+}
+
+// Frames with and without the spot light, and with its shadow turned off, are drawn by their
+// own programs (made when first needed): switching between them in one renderer must draw
+// each frame as a renderer that only ever drew that frame does, with the cone and its shadow
+// where they belong.
+TEST_F(GlRenderBackendTest, FramesWithAndWithoutSpotLightsOrTheirShadowDrawAsIfEachWereTheFirst) {
+    std::string error;
+    const auto own = GlRenderBackend::Create(error);
+    ASSERT_TRUE(own) << error;
+    const LightData spot = scene.frame.lights[0];
+    struct Step {
+        const char* what;
+        bool spotOn;
+        bool shadows;
+    };
+    const Step steps[] = {{"no spot light", false, true},       {"the spot light with its shadow", true, true},
+                          {"no spot light again", false, true}, {"the spot light, shadows off", true, false},
+                          {"its shadow back", true, true},      {"the spot light, shadows off again", true, false}};
+    float intensity = spot.intensity;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        scene.frame.lights.clear();
+        // Brighter each frame, so that a program left with an earlier frame's lights shows.
+        intensity += 0.25f;
+        if (step.spotOn) scene.frame.lights.push_back(spot);
+        if (step.spotOn) scene.frame.lights.back().intensity = intensity;
+        QualitySettings::SetShadowsEnabled(step.shadows);
+        own->Render(scene.frame);
+        const ImageData image = own->CaptureImage();
+        const auto fresh = GlRenderBackend::Create(error);
+        ASSERT_TRUE(fresh) << error;
+        fresh->Render(scene.frame);
+        EXPECT_EQ(LargestDifference(image, fresh->CaptureImage()), 0);
+        const float lit = Brightness(image, Pixel(scene.litPoint));
+        const float shadowed = Brightness(image, Pixel(scene.shadowPoint));
+        const float unlit = Brightness(image, Pixel(scene.unlitPoint));
+        if (!step.spotOn) {
+            EXPECT_LT(lit, unlit + 10.0f) << "a cone without a spot light";
+        } else {
+            EXPECT_GT(lit, unlit + 40.0f) << "no cone";
+            if (step.shadows) {
+                EXPECT_GT(lit, shadowed + 40.0f) << "no shadow";
+            } else {
+                EXPECT_LT(std::abs(lit - shadowed), 40.0f) << "a shadow with shadows off";
+            }
+        }
+    }
 }
 
 TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {

@@ -214,6 +214,23 @@ TEST_F(TextureDecodedAhead, ThePixelsAreTheFilesWhetherTheDecoderOrTheFirstDrawC
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(textures[i]->Pixels().pixels, images[i].pixels) << i;
 }
 
+// A file removed once the decoder is done: the texture decoded ahead still draws its picture;
+// one loaded to be decoded at its first draw (a sprite) finds the file gone and warns.
+TEST_F(TextureDecodedAhead, OnlyTexturesThatMayDecodeAheadAreDecodedBeforeTheirFirstDraw) {
+    const ImageData image = Pattern(6, 4, 77);
+    const std::string path = Png("removed", image);
+    LogCapture log;
+    const auto ahead = Texture::FromFile(path);
+    const auto atFirstDraw = Texture::FromFile(path, {}, /*decodeAhead=*/false);
+    Texture::FinishDecodingAhead();
+    std::filesystem::remove(path);
+    EXPECT_EQ(ahead->Pixels().pixels, image.pixels);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(atFirstDraw->Pixels().width, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("when first drawn"), std::string::npos) << log.Lines()[0].text;
+}
+
 TEST_F(TextureDecodedAhead, AFileDamagedBeforeItsDecodeWarnsOnceOnTheMainThreadAtTheFirstDraw) {
     const std::string path = Png("damaged", ImageData(8, 6, {200, 10, 10, 255}));
     std::string png;
