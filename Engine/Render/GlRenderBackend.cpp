@@ -194,7 +194,6 @@ struct GlRenderBackend::Impl {
     // This frame's casters (and the last frame's, to see which moved), the ones that stood
     // still, and the draw items of both kinds.
     std::vector<ShadowCaster> frameCasters, lastFrameCasters, stillCasters;
-    glm::mat4 lastShadowLight{0.0f};
     std::vector<const DrawItem*> casterItems, movingItems, stillItems;
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
@@ -616,12 +615,13 @@ struct GlRenderBackend::Impl {
     }
 
     // Splits this frame's casters by whether they stand as they stood in the last frame (all
-    // moved when the light did or the list changed).
-    void SplitStillAndMoving(const glm::mat4& lightViewProjection) {
+    // count as moved when the list changed). The light is not asked: when it turns, the still
+    // ones are drawn again into the still map, and the next frames only copy it.
+    void SplitStillAndMoving() {
         stillCasters.clear();
         stillItems.clear();
         movingItems.clear();
-        bool comparable = lightViewProjection == lastShadowLight && frameCasters.size() == lastFrameCasters.size();
+        bool comparable = frameCasters.size() == lastFrameCasters.size();
         for (std::size_t i = 0; comparable && i < frameCasters.size(); ++i)
             comparable = frameCasters[i].mesh == lastFrameCasters[i].mesh;
         for (std::size_t i = 0; i < frameCasters.size(); ++i)
@@ -636,9 +636,8 @@ struct GlRenderBackend::Impl {
     void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
         EnsureShadowStorage();
         CollectShadowCasters(frame, lightViewProjection);
-        SplitStillAndMoving(lightViewProjection);
+        SplitStillAndMoving();
         std::swap(lastFrameCasters, frameCasters);  // frameCasters is not needed past here
-        lastShadowLight = lightViewProjection;
         const std::vector<ShadowCaster>& casters = lastFrameCasters;
         if (shadowContent.Is(casters, lightViewProjection)) return;
         const bool split = !movingItems.empty() && !stillItems.empty() && EnsureStillTarget();
