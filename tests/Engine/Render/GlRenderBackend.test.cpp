@@ -448,6 +448,11 @@ TEST_F(GlRenderBackendTest, TheShadowMapIsRedrawnOnlyForWhatMovedAndAlwaysMatche
          1, true},
         {"the box's mesh grows in place: only the box",
          [](RoomScene& s) { s.box.SetData(MeshGenerators::Box(glm::vec3(0.9f))); }, 1, true},
+        {"the box stops again", [](RoomScene&) {}, 5, false},
+        {"the light comes out a rounding step apart: the map is kept",
+         [](RoomScene& s) { s.frame.lights[0].position.x += 1e-6f; }, 0, false},
+        {"the light moves by a millimetre: drawn again", [](RoomScene& s) { s.frame.lights[0].position.x += 1e-3f; }, 5,
+         false},
     };
     ImageData previous;
     for (const Step& step : steps) {
