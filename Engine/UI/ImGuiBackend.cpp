@@ -84,8 +84,9 @@ struct ImGuiBackend::Impl {
         std::string file;  // empty: ImGui's built-in font
         bool cjk = false;
         bool unreadable = false;  // the file is no font: drawn with the built-in font
-        // The file's checked bytes, read once; every size of the face rasterises from them
-        // (the atlas reads them at each build but does not own them).
+        // The file's checked bytes while the atlas is built: every size of the face rasterises
+        // from them (the atlas reads them but does not own them). Read again for each build
+        // and freed once it is uploaded: a CJK face's file is tens of megabytes.
         std::vector<unsigned char> bytes;
         std::vector<std::pair<int, ImFont*>> sizes;  // sorted by size
         std::uint32_t blocks = 0;                    // bit i: kGlyphBlocks[i] was asked for by a text
@@ -249,6 +250,7 @@ struct ImGuiBackend::Impl {
         // the glyphs are in the texture now, and a rebuild adds every size anew from the faces.
         ReleaseFaceBytes();
         atlas.ClearInputData();
+        for (Face& face : faces) std::vector<unsigned char>().swap(face.bytes);
     }
 
     // Between frames only: ImGui locks the atlas from NewFrame to Render.

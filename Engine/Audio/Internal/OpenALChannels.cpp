@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine::detail {
@@ -236,6 +238,16 @@ OpenALChannels::~OpenALChannels() {
     if (device_ != nullptr) alcCloseDevice(device_);
 }
 
+std::vector<std::int16_t> ToInt16Samples(std::span<const float> samples) {
+    std::vector<std::int16_t> out;
+    out.reserve(samples.size());
+    for (float s : samples) {
+        if (std::isnan(s)) s = 0.0f;
+        out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    }
+    return out;
+}
+
 void OpenALChannels::MakeCurrent() const {
     if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
 }
@@ -253,13 +265,16 @@ ALuint OpenALChannels::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     const bool stereo = clip->Channels() == 2;
     // AL copies the samples into its buffer; a clip not decoded yet is decoded just for the
     // copy, so its samples are not held twice (the level's clips, about 3 MB, once played).
+    // Float clips are kept as 16 bits, half their size: a decoded Vorbis file or a synthesised
+    // clip holds nothing finer, and the mix is made in floats either way.
     clip->ReadSamples([&](std::span<const float> floats, std::span<const std::int16_t> shorts) {
-        if (clip->Format() == AudioSampleFormat::Int16)
-            alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, shorts.data(),
-                         static_cast<ALsizei>(shorts.size_bytes()), clip->Frequency());
-        else
-            alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, floats.data(),
-                         static_cast<ALsizei>(floats.size_bytes()), clip->Frequency());
+        std::vector<std::int16_t> converted;
+        if (clip->Format() != AudioSampleFormat::Int16) {
+            converted = ToInt16Samples(floats);
+            shorts = converted;
+        }
+        alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, shorts.data(),
+                     static_cast<ALsizei>(shorts.size_bytes()), clip->Frequency());
     });
     buffers_.emplace(clip.get(), BufferEntry{clip, buffer});
     return buffer;

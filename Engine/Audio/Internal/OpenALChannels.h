@@ -17,12 +17,18 @@
 #include <AL/efx.h>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace engine::detail {
+
+// Float samples as the 16-bit ones OpenAL's buffers keep: x * 32767 rounded, beyond [-1, 1]
+// held at the ends, NaN as silence.
+std::vector<std::int16_t> ToInt16Samples(std::span<const float> samples);
 
 class OpenALChannels {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The font atlas as a GL texture of one 8-bit channel, internal to the UI library. ImGui's
 // OpenGL3 renderer uploads the atlas as RGBA (white with the glyphs' coverage as alpha) and
-// keeps that copy and the alpha copy on the CPU: at the game's font sizes the atlas is
-// 2048x2048, 16 MB on the GPU plus 20 MB on the CPU. Here the GPU holds 4 MB and samples as
+// keeps that copy and the alpha copy on the CPU: a 2048x2048 atlas is 16 MB on the GPU plus
+// 20 MB on the CPU. Here the GPU holds one byte a texel (4 MB for that atlas) and samples as
 // the same white-with-alpha, and the CPU copies are freed once uploaded.
 
 struct ImFontAtlas;

@@ -1,9 +1,14 @@
 #include "Engine/Audio/OpenALAudioBackend.h"
 
 #include "AudioTestSignals.h"
+#include "Engine/Audio/Internal/OpenALChannels.h"
 #include "Engine/Core/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,6 +22,29 @@ TEST(OpenALAudioBackend, OpensWithOrWithoutAnOutputDevice) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning,
                                  "Audio: no OpenAL output device could be opened; playing silently without one."));
     }
+}
+
+// Float clips go into OpenAL's buffers as 16-bit samples.
+TEST(OpenALAudioBackend, FloatSamplesBecomeSixteenBitsRoundedAndHeldAtTheEnds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> in = {0.0f,
+                                   1.0f,
+                                   -1.0f,
+                                   0.5f,
+                                   -0.5f,
+                                   1.5f,
+                                   -1.5f,
+                                   inf,
+                                   -inf,
+                                   nan,
+                                   0.25f / 32767.0f,
+                                   0.75f / 32767.0f,
+                                   -0.75f / 32767.0f};
+    const std::vector<std::int16_t> expected = {0,     32767,  -32767, 16384, -16384, 32767, -32767,
+                                                32767, -32767, 0,      0,     1,      -1};
+    EXPECT_EQ(detail::ToInt16Samples(in), expected);
+    EXPECT_TRUE(detail::ToInt16Samples({}).empty());
 }
 
 // Without a device, Update is the clock: voices must still play, loop and end.

@@ -286,6 +286,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"Punctuation", "Wait\xE2\x80\xA6", "\xE2\x80\x94\xE2\x80\x99"}),  // Wait… / —’
     [](const ::testing::TestParamInfo<BlockCase>& testInfo) { return std::string(testInfo.param.name); });
 
+// The atlas keeps no copy of a font file once its glyphs are uploaded (a CJK file is tens of
+// megabytes): the next build reads the file again. One that has gone by then leaves the face
+// drawn with the built-in font, said once, as a file that was never there.
+TEST_F(ImGuiBackendTest, AFontFileIsReadAgainForEachBuildAndNotKeptBetween) {
+    const std::vector<unsigned char> dejaVu = grell::testing::ReadBytes(grell::testing::kDejaVuSans);
+    if (dejaVu.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const auto copy = data.Path() / "Copy.ttf";
+    std::ofstream(copy, std::ios::binary)
+        .write(reinterpret_cast<const char*>(dejaVu.data()), static_cast<std::streamsize>(dejaVu.size()));
+    ImGuiBackend* imgui = InstallImGui();
+    ASSERT_TRUE(imgui);
+    auto* box = engine_->CreateGameObject("Box")->AddComponent<CjkBox>();
+    auto font = std::make_shared<Font>(copy);
+    box->font = font;
+    box->text = "Find the voice";
+    Tick(3);
+    ASSERT_TRUE(imgui->HasGlyphs(*font, "Find the voice"));
+
+    std::filesystem::remove(copy);
+    box->text = "\xD0\x9F\xD1\x80\xD0\xB8";  // При: the Cyrillic block makes a new build
+    Tick(3);
+    const std::size_t builds = imgui->AtlasBuilds();
+    Tick(3);
+    EXPECT_EQ(imgui->AtlasBuilds(), builds);
+    const std::string warning = "Font '" + copy.string() + "' could not be loaded; using the built-in font.";
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [&](const LogCapture::Line& line) { return line.text == warning; }),
+              1);
+    EXPECT_GT(DistinctColours(ReadBack(), 60, 60, 420, 140), 8u) << "drawn with the built-in font";
+}
+
 TEST_F(ImGuiBackendTest, AFontFileThatIsNoFontDrawsWithTheBuiltInFontAndIsTriedOnce) {
     const auto corrupt = data.Path() / "Corrupt.ttf";
     {
