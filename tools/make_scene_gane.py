@@ -34,6 +34,10 @@ WALL_T = 0.2
 DOOR_H = 2.2  # doorway height; a lintel closes the wall above it
 WINDOW_SILL, WINDOW_TOP = 0.9, 2.1  # window openings in the outer walls
 EYE_Y = 0.72  # body origin above the floor
+ALCOVE_Z, ALCOVE_EAST = 13.0, -8.6  # the study's alcove: its south wall's z, its east wall's x
+ALCOVE_DOORWAY = (-9.9, -8.7)  # x from, to in the south wall
+ALCOVE_DOOR_W = 1.4  # the sliding door, a little wider than its doorway
+ALCOVE_POCKET_END = -7.2  # the south wall runs on to here, behind the open door
 
 # ---------------------------------------------------------------------------------------------
 # Materials and terrain
@@ -788,9 +792,11 @@ def house():
     parts += wall_x("WallHallE", 2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_x("WallHallW", -2, 0, 16, gaps=[(3, 5), (11, 13)])
     parts += wall_z("WallMidE", 8, 2, 10) + wall_z("WallMidW", 8, -10, -2)
-    # The study's storage alcove along its west wall, behind a sliding door.
-    parts += wall_z("WallAlcoveS", 13.0, -10, -8.6)
-    parts += wall_x("WallAlcoveE", -8.6, 13.0, 13.2)
+    # The study's storage alcove in its north-west corner, behind a sliding door: a doorway in
+    # the alcove's south wall, which runs on into the study as the pocket the door slides along
+    # when it opens; the east wall closes the alcove up to the north wall.
+    parts += wall_z("WallAlcoveS", ALCOVE_Z, -10, ALCOVE_POCKET_END, gaps=[ALCOVE_DOORWAY])
+    parts += wall_x("WallAlcoveE", ALCOVE_EAST, ALCOVE_Z, 16.0)
 
     furniture = [
         table("LivingTable", 8.0, 4.0),
@@ -873,7 +879,10 @@ def house():
     doors = [
         door_hinged("FrontDoor", (-1, 0, 0), 2.0, 0, 90),
         door_hinged("ClosetDoor", (-1, 0, 16), 2.0, 0, -90),
-        door_sliding("AlcoveDoor", (-9.3, 0, 13.0), 90, 1.4),
+        # Just in front of the alcove's wall on the study's side, covering the doorway and its
+        # jambs; it opens along the pocket wall.
+        door_sliding("AlcoveDoor", ((ALCOVE_DOORWAY[0] + ALCOVE_DOORWAY[1]) / 2, 0, ALCOVE_Z - WALL_T / 2 - 0.05), 90,
+                     ALCOVE_DOOR_W),
     ]
 
     # The flashlight lies on a low shelf ahead and to the left of the spawn, in view from the

@@ -45,12 +45,37 @@ void Captions::VisitFields(engine::FieldVisitor& visitor) {
     visitor.Field("growlSource", growlSource);
 }
 
+namespace {
+
+float GuiScale(float width, float height) { return std::max(std::min(width / 1280.0f, height / 720.0f), 0.5f); }
+
+}  // namespace
+
 glm::vec2 Captions::MarkerFor(float bearingDegrees, float width, float height) {
-    // On an ellipse just inside the screen edge: ahead is the top, behind the bottom.
+    // Ahead is the top, behind the bottom. Its top stays below the round's timer (the top tenth
+    // of the screen, in the middle, where "ahead" would cover its digits). Towards the front it
+    // runs on an ellipse inside the screen edge; towards the back it keeps to the side edges and
+    // the bottom edge, below the caption lines (which end 40 units above the bottom) and beside
+    // them, never over them.
     const float radians = glm::radians(bearingDegrees);
     const float margin = std::min(width, height) * 0.06f;
-    const float rx = width * 0.5f - margin, ry = height * 0.5f - margin;
-    return {width * 0.5f + std::sin(radians) * rx, height * 0.5f - std::cos(radians) * ry};
+    const float top = height * 0.14f, bottom = height - height * 0.025f;
+    const float rx = width * 0.5f - margin, ry = (bottom - top) * 0.5f;
+    const glm::vec2 centre{width * 0.5f, (top + bottom) * 0.5f};
+    const glm::vec2 towards{std::sin(radians), -std::cos(radians)};
+    if (towards.y <= 0.0f) return centre + towards * glm::vec2(rx, ry);
+    const float reach = std::min(std::abs(towards.x) > 1e-6f ? rx / std::abs(towards.x) : rx * 1e6f, ry / towards.y);
+    return centre + towards * reach;
+}
+
+float Captions::MarkerSide(float width, float height) { return 26.0f * GuiScale(width, height); }
+
+engine::Rect Captions::LineBox(std::size_t index, std::size_t count, float width, float height) {
+    const float scale = GuiScale(width, height);
+    const float lineHeight = 44.0f * scale;
+    const float boxWidth = std::min(width * 0.9f, 1000.0f * scale);
+    const float y = height - 40.0f * scale - lineHeight * static_cast<float>(count - index);
+    return {(width - boxWidth) * 0.5f, y, boxWidth, lineHeight - 4.0f};
 }
 
 void Captions::Watch() {
@@ -136,23 +161,18 @@ void Captions::LateUpdate() {
 void Captions::OnGUI() {
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
-    const float scale = std::max(std::min(width / 1280.0f, height / 720.0f), 0.5f);
+    const float scale = GuiScale(width, height);
     if (!lines_.empty()) {
         engine::GUIStyle style;
         style.fontSize = static_cast<int>(30.0f * scale);
         style.alignment = engine::TextAnchor::MiddleCenter;
         style.normal.textColor = {0.97f, 0.95f, 0.9f, 1.0f};
         style.normal.background = {0.0f, 0.0f, 0.0f, 0.7f};
-        const float lineHeight = 44.0f * scale;
-        const float boxWidth = std::min(width * 0.9f, 1000.0f * scale);
-        float y = height - 40.0f * scale - lineHeight * static_cast<float>(lines_.size());
-        for (const std::string& line : lines_) {
-            engine::GUI::Box({(width - boxWidth) * 0.5f, y, boxWidth, lineHeight - 4.0f}, line, style);
-            y += lineHeight;
-        }
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            engine::GUI::Box(LineBox(i, lines_.size(), width, height), lines_[i], style);
     }
     if (markerShown_) {
-        const float side = 26.0f * scale;
+        const float side = MarkerSide(width, height);
         engine::GUIStyle marker;
         marker.normal.background = {0.9f, 0.2f, 0.15f, 0.75f};
         engine::GUI::Box({marker_.x - side * 0.5f, marker_.y - side * 0.5f, side, side}, "", marker);

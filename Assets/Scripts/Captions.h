@@ -19,6 +19,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/UI/Rect.h"
 
 namespace engine {
 class AudioSource;
@@ -46,8 +47,12 @@ public:
     bool MarkerShown() const { return markerShown_; }
     glm::vec2 MarkerPosition() const { return marker_; }
     // The marker's bearing for a voice at `bearingDegrees` (0 ahead, 90 right, 180 behind) on a
-    // screen of that size.
+    // screen of that size: its centre, clear of the timer at the top and of the caption lines.
     static glm::vec2 MarkerFor(float bearingDegrees, float width, float height);
+    // The marker's side, and the box of caption line `index` of `count` (oldest first, the last
+    // lowest), in screen pixels.
+    static float MarkerSide(float width, float height);
+    static engine::Rect LineBox(std::size_t index, std::size_t count, float width, float height);
 
 protected:
     void LateUpdate() override;

@@ -130,7 +130,13 @@ glm::mat4 SpotViewProjection(const LightData& spot) {
 struct GlRenderBackend::Impl {
     GlRenderBackendSettings settings;
     GlDialect dialect = GlDialect::Desktop33;
-    std::array<SurfaceProgram, 3> surfaces;  // by SurfaceVariant
+    // By SurfaceIndex: each kind (lit standard, unlit, terrain) with the frame's spot lights
+    // (none; spots; spots, one with the shadow map). A software rasteriser runs code under a
+    // uniform condition for every fragment even when it is off, so a frame without the
+    // flashlight would pay for its cone and four shadow-map samples on every fragment. The
+    // programs without spots are made up front; the others when a frame first needs them.
+    std::array<SurfaceProgram, 9> surfaces;
+    int spotVariant = 0;  // this frame's: 0 no spot light, 1 spot lights, 2 one with the shadow map
     ShadowProgram shadow;
     OutlineProgram outline;
     ImageProgram copy;
@@ -232,12 +238,8 @@ struct GlRenderBackend::Impl {
 
     bool Build(std::string& error) {
         using namespace shaders;
-        static constexpr const char* kVariantNames[] = {"surface (lit)", "surface (unlit)", "surface (terrain)"};
-        for (std::size_t variant = 0; variant < surfaces.size(); ++variant) {
-            const std::string body = "#define SURFACE_KIND " + std::to_string(variant) + "\n" + k_Surface_frag;
-            surfaces[variant].id = BuildProgram(dialect, k_Surface_vert, body.c_str(), kVariantNames[variant], error);
-            if (!surfaces[variant].id) return false;
-        }
+        for (std::size_t kind = 0; kind < 3; ++kind)
+            if (!BuildSurface(kind, 0, error)) return false;
         shadow.id = BuildProgram(dialect, k_ShadowDepth_vert, k_ShadowDepth_frag, "shadow depth", error);
         outline.id = shadow.id ? BuildProgram(dialect, k_Outline_vert, k_Outline_frag, "outline", error) : 0;
         copy.id = outline.id ? BuildProgram(dialect, k_FullScreen_vert, k_Copy_frag, "copy", error) : 0;
@@ -245,7 +247,6 @@ struct GlRenderBackend::Impl {
         fill.id = pixelate.id ? BuildProgram(dialect, k_FullScreen_vert, k_Fill_frag, "fill", error) : 0;
         if (!fill.id) return false;
         fill.color = glGetUniformLocation(fill.id, "uColor");
-        for (SurfaceProgram& s : surfaces) s.Locate();
         shadow.Locate();
         outline.Locate();
         copy.Locate();
@@ -258,6 +259,44 @@ struct GlRenderBackend::Impl {
         glVertexAttrib3f(kOutlineNormal, 0.0f, 0.0f, 0.0f);
         return CreateShadowTarget(error);
     }
+
+    static std::size_t SurfaceIndex(std::size_t kind, int spots) {
+        return kind * 3 + (kind == 1 ? 0 : static_cast<std::size_t>(spots));  // unlit takes no light
+    }
+
+    bool BuildSurface(std::size_t kind, int spots, std::string& error) {
+        static constexpr const char* kKindNames[] = {"surface (lit", "surface (unlit", "surface (terrain"};
+        static constexpr const char* kSpotNames[] = {")", ", spot lights)", ", spot lights, shadow)"};
+        SurfaceProgram& surface = surfaces[SurfaceIndex(kind, spots)];
+        if (surface.id) return true;
+        const std::string body = "#define SURFACE_KIND " + std::to_string(kind) + "\n#define SPOT_LIGHTS " +
+                                 std::to_string(spots > 0 ? 1 : 0) + "\n#define SHADOW_MAP " +
+                                 std::to_string(spots > 1 ? 1 : 0) + "\n" + shaders::k_Surface_frag;
+        surface.id = BuildProgram(dialect, shaders::k_Surface_vert, body.c_str(),
+                                  std::string(kKindNames[kind]) + kSpotNames[spots], error);
+        if (surface.id) surface.Locate();
+        return surface.id != 0;
+    }
+
+    // The surface programs this frame's spot lights need, made if they are not yet. One that
+    // does not build (it did with the same text for another set of lights) is reported once
+    // and the frame drawn without its spot lights.
+    void EnsureSpotVariant(int spots) {
+        spotVariant = spots;
+        for (std::size_t kind : {std::size_t{0}, std::size_t{2}}) {
+            if (surfaces[SurfaceIndex(kind, spots)].id || failedSpotVariants[static_cast<std::size_t>(spots)]) continue;
+            std::string error;
+            if (!BuildSurface(kind, spots, error)) {
+                Log::Error("A surface program failed to build; spot lights are left out: " + error);
+                failedSpotVariants[static_cast<std::size_t>(spots)] = true;
+            }
+        }
+        for (std::size_t kind : {std::size_t{0}, std::size_t{2}})
+            if (!surfaces[SurfaceIndex(kind, spots)].id) spotVariant = 0;
+    }
+    std::array<bool, 3> failedSpotVariants{};
+
+    SurfaceProgram& SurfaceFor(ShaderKind kind) { return surfaces[SurfaceIndex(SurfaceVariant(kind), spotVariant)]; }
 
     // --- render targets ---------------------------------------------------------------------
 
@@ -366,6 +405,7 @@ struct GlRenderBackend::Impl {
         }
         const float texel = 1.0f / static_cast<float>(settings.shadowMapSize);
         for (SurfaceProgram& surface : surfaces) {
+            if (!surface.id) continue;
             glUseProgram(surface.id);
             glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
             glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(frame.camera.position));
@@ -680,7 +720,7 @@ struct GlRenderBackend::Impl {
             for (std::size_t i = 0; i < n; ++i) {
                 const Material& material = item.materials[i];
                 if (!IsSurfaceShader(material.Shader())) continue;
-                SurfaceProgram& surface = surfaces[SurfaceVariant(material.Shader())];
+                SurfaceProgram& surface = SurfaceFor(material.Shader());
                 if (&surface != current) {
                     glUseProgram(surface.id);
                     current = &surface;
@@ -863,6 +903,7 @@ struct GlRenderBackend::Impl {
         EnsureSceneTarget((frame.width + sceneScale - 1) / sceneScale, (frame.height + sceneScale - 1) / sceneScale);
 
         const LightSelection lights = SelectLights(frame.lights, QualitySettings::ShadowsEnabled());
+        EnsureSpotVariant(lights.spotCount == 0 ? 0 : lights.shadowSpot >= 0 ? 2 : 1);
         glm::mat4 shadowMatrix{1.0f};
         if (lights.shadowSpot >= 0) {
             const glm::mat4 lightViewProjection =

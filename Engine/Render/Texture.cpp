@@ -17,7 +17,7 @@ namespace {
 
 ImageData Checked(ImageData image) {
     if (image.Empty()) throw ArgumentException("A texture needs at least one pixel.");
-    if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    if (image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
         throw ArgumentException("Texture pixels do not match its size.");
     return image;
 }

@@ -5,12 +5,15 @@
 // The time of a game start is the moment the game says its first frame was presented (through
 // GRELL_FIRST_FRAME_FD); the counter whole_run_ms beside it is the whole process with its
 // shutdown, which the start-up goal does not count.
-// GRELL_STARTUP_EXECUTABLE=path runs another build of grell (an older one, for a before/after
-// comparison in one run: --benchmark_repetitions with both in turn).
+// GRELL_STARTUP_EXECUTABLE=path runs another build of grell instead of this tree's.
+// GRELL_STARTUP_BASELINE=path starts that build too, turn about with the one measured, start by
+// start (which goes first alternates): its times are the counters baseline_ms and
+// baseline_whole_run_ms, so that before and after see the same swings of the machine's load.
 // Figures and commands: bench/README.md.
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,26 +28,69 @@ std::string Executable() {
     return other && *other ? other : GRELL_EXECUTABLE;
 }
 
+std::string Baseline() {
+    const char* baseline = std::getenv("GRELL_STARTUP_BASELINE");
+    return baseline ? baseline : "";
+}
+
 enum class Until { FirstFrame, Exit };
 
-void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed, Until until) {
-    grell::testing::SpawnedProgram program(std::move(args), grell::testing::ChildEnvironment(windowed));
-    double wholeRuns = 0.0;
-    for (auto _ : state) {
-        const grell::testing::SpawnedProgram::Timing timing = program.RunTimed();
-        if (!timing.exitedZero) {
-            state.SkipWithError("grell failed or could not start");
-            break;
-        }
-        if (until == Until::FirstFrame && timing.firstFrame < 0.0) {
-            state.SkipWithError(
-                "grell never said its first frame was presented (a build without GRELL_FIRST_FRAME_FD?)");
-            break;
-        }
-        state.SetIterationTime(until == Until::FirstFrame ? timing.firstFrame : timing.exited);
-        wholeRuns += timing.exited;
+// One start of `program`, or nothing (the benchmark then stops with the reason).
+std::optional<grell::testing::SpawnedProgram::Timing> TimedStart(benchmark::State& state,
+                                                                 grell::testing::SpawnedProgram& program, Until until) {
+    const grell::testing::SpawnedProgram::Timing timing = program.RunTimed();
+    if (!timing.exitedZero) {
+        state.SkipWithError("grell failed or could not start");
+        return std::nullopt;
     }
-    state.counters["whole_run_ms"] = benchmark::Counter(wholeRuns * 1000.0, benchmark::Counter::kAvgIterations);
+    if (until == Until::FirstFrame && timing.firstFrame < 0.0) {
+        state.SkipWithError("grell never said its first frame was presented (a build without GRELL_FIRST_FRAME_FD?)");
+        return std::nullopt;
+    }
+    return timing;
+}
+
+void Spawn(benchmark::State& state, std::vector<std::string> args, bool windowed, Until until) {
+    const std::vector<std::string> environment = grell::testing::ChildEnvironment(windowed);
+    std::optional<grell::testing::SpawnedProgram> baseline;
+    if (const std::string other = Baseline(); !other.empty()) {
+        std::vector<std::string> baselineArgs = args;
+        baselineArgs[0] = other;
+        baseline.emplace(std::move(baselineArgs), environment);
+    }
+    grell::testing::SpawnedProgram program(std::move(args), environment);
+    const auto measure = [until](const grell::testing::SpawnedProgram::Timing& timing) {
+        return until == Until::FirstFrame ? timing.firstFrame : timing.exited;
+    };
+    double wholeRuns = 0.0, baselineTimes = 0.0, baselineWholeRuns = 0.0;
+    bool baselineFirst = true;
+    for (auto _ : state) {
+        if (baseline && baselineFirst) {
+            const auto before = TimedStart(state, *baseline, until);
+            if (!before) break;
+            baselineTimes += measure(*before);
+            baselineWholeRuns += before->exited;
+        }
+        const auto timing = TimedStart(state, program, until);
+        if (!timing) break;
+        state.SetIterationTime(measure(*timing));
+        wholeRuns += timing->exited;
+        if (baseline && !baselineFirst) {
+            const auto after = TimedStart(state, *baseline, until);
+            if (!after) break;
+            baselineTimes += measure(*after);
+            baselineWholeRuns += after->exited;
+        }
+        baselineFirst = !baselineFirst;
+    }
+    const auto perStart = [](double seconds) {
+        return benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["whole_run_ms"] = perStart(wholeRuns);
+    if (baseline) {
+        state.counters["baseline_ms"] = perStart(baselineTimes);
+        state.counters["baseline_whole_run_ms"] = perStart(baselineWholeRuns);
+    }
 }
 
 std::vector<std::string> FirstFrame(const char* scene, bool headless) {
@@ -65,10 +111,11 @@ void HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
+// 20 starts: one windowed start swings by tens of milliseconds with the machine's load.
 void WindowedFirstFrameGane(benchmark::State& state) {
     Spawn(state, FirstFrame("Gane", false), true, Until::FirstFrame);
 }
-BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(WindowedFirstFrameGane)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 void Version(benchmark::State& state) { Spawn(state, {Executable(), "--version"}, false, Until::Exit); }
 BENCHMARK(Version)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();

@@ -1,7 +1,9 @@
 // Forward shading of Standard, Unlit and Terrain surfaces, one program each: the renderer
-// defines SURFACE_KIND (0 lit standard, 1 unlit, 2 terrain) before this text. A software
-// rasteriser runs both sides of a branch on a uniform, so one program for all three made every
-// fragment pay for all three (the terrain's four layer samples on every wall).
+// defines SURFACE_KIND (0 lit standard, 1 unlit, 2 terrain) before this text, and SPOT_LIGHTS
+// and SHADOW_MAP (0 or 1) for the frame's spot lights. A software rasteriser runs both sides
+// of a branch on a uniform, and a loop's body at least once, so one program for all three
+// made every fragment pay for all three (the terrain's four layer samples on every wall), and
+// a frame without spot lights for the flashlight's cone and shadow samples.
 const int kMaxPoints = 8;
 const int kMaxSpots = 2;
 
@@ -74,6 +76,7 @@ vec3 Lighting(vec3 n, vec3 position) {
         float d = length(toLight);
         light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * Falloff(d, uPointPositionRange[i].w);
     }
+#if SPOT_LIGHTS
     for (int i = 0; i < uSpotCount; ++i) {
         vec3 toLight = uSpotPositionRange[i].xyz - position;
         float d = length(toLight);
@@ -85,9 +88,13 @@ vec3 Lighting(vec3 n, vec3 position) {
         // The cookie: faint rings and a brighter core, as a cheap reflector throws them.
         float radial = clamp((1.0 - along) / max(1.0 - cosOuter, 1e-4), 0.0, 1.0);
         cone *= 0.82 + 0.12 * cos(radial * 19.0) + 0.25 * (1.0 - radial) * (1.0 - radial);
-        float visibility = i == uShadowSpot ? ShadowVisibility(position) : 1.0;
+        float visibility = 1.0;
+#if SHADOW_MAP
+        visibility = i == uShadowSpot ? ShadowVisibility(position) : 1.0;
+#endif
         light += uSpotColor[i] * max(dot(n, l), 0.0) * Falloff(d, uSpotPositionRange[i].w) * cone * visibility;
     }
+#endif
     return light;
 }
 

@@ -156,7 +156,7 @@ GameObject* HandFlashlight() {
     return hand ? &hand->gameObject() : nullptr;
 }
 
-void PlayGane(benchmark::State& state, GameApp& game) {
+void PlayGane(benchmark::State& state, GameApp& game, const char* caseName) {
     MakeCurrent(game.window().window());
     for (int i = 0; i < 3; ++i) {
         game.engine().Tick();
@@ -171,6 +171,10 @@ void PlayGane(benchmark::State& state, GameApp& game) {
         shadowDraws += game.renderBackend().LastFrameStats().shadowDrawCalls;
     }
     state.counters["shadow draws/frame"] = benchmark::Counter(shadowDraws, benchmark::Counter::kAvgIterations);
+    // With GRELL_SCENE_BENCH_PICTURES=<folder>, the last frame of each case as <case>.png: to
+    // see that a binary drew the level it was meant to, and how.
+    if (const char* folder = std::getenv("GRELL_SCENE_BENCH_PICTURES"))
+        game.renderBackend().SaveScreenshot(std::string(folder) + "/" + caseName + ".png");
     state.counters["cpu ms/frame"] =
         benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -186,7 +190,7 @@ void BM_EngineGaneLevel(benchmark::State& state) {
         state.SkipWithError(("the game did not start: " + error).c_str());
         return;
     }
-    PlayGane(state, *game);
+    PlayGane(state, *game, "BM_EngineGaneLevel");
 }
 
 // The same view with the flashlight in hand and on: the player's usual state in the dark
@@ -204,7 +208,7 @@ void BM_EngineGaneLevelFlashlight(benchmark::State& state) {
         return;
     }
     flashlight->SetActive(true);
-    PlayGane(state, *game);
+    PlayGane(state, *game, "BM_EngineGaneLevelFlashlight");
     flashlight->SetActive(false);
 }
 

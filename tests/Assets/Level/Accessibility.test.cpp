@@ -26,7 +26,9 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UIDrawList.h"
 #include "tests/Assets/Level/LevelFixture.h"
 
 namespace {
@@ -198,7 +200,8 @@ TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
         float bearing;
         glm::vec2 expected;  // fractions of a 1280x720 screen, origin top left
     };
-    const Case cases[] = {{0, {0.5f, 0.0f}}, {90, {1.0f, 0.5f}}, {180, {0.5f, 1.0f}}, {-90, {0.0f, 0.5f}}};
+    // Ahead stands below the timer at the top (see the next test), the rest at the edges.
+    const Case cases[] = {{0, {0.5f, 0.14f}}, {90, {1.0f, 0.5f}}, {180, {0.5f, 1.0f}}, {-90, {0.0f, 0.5f}}};
     for (const Case& c : cases) {
         const glm::vec2 at = Captions::MarkerFor(c.bearing, 1280, 720);
         EXPECT_NEAR(at.x / 1280.0f, c.expected.x, 0.07f) << c.bearing;
@@ -227,6 +230,55 @@ TEST_F(AccessibilityTest, TheMarkerStandsAtTheScreenEdgeTowardsTheVoice) {
     Tick();
     ASSERT_TRUE(captions->MarkerShown());
     EXPECT_GT(captions->MarkerPosition().y, 720.0f * 0.8f);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Played with the marker on, the voice straight ahead put the marker on the timer's digits at
+// the top of the screen. Wherever the voice is, on a desktop window, a phone and a tablet, the
+// marker keeps clear of the timer and of three lines of captions at the bottom.
+TEST_F(AccessibilityTest, TheMarkerNeverCoversTheTimerOrTheCaptions) {
+    Use([](GameSettings& s) {
+        s.captions = true;
+        s.voiceDirection = true;
+    });
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2340, 1080), glm::ivec2(2048, 1536)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        engine::Screen::SetSize(screen.x, screen.y);
+        ASSERT_NE(LoadGane(), nullptr);
+        StartRound();
+        Tick();
+        engine::UIDrawList list;
+        engine::Canvas::AppendDrawCommands(list, engine::Screen::Height());
+        const auto timer = std::find_if(list.Commands().begin(), list.Commands().end(), [](const auto& c) {
+            return c.kind == engine::UIDrawKind::Text && c.text == "01:00";
+        });
+        ASSERT_NE(timer, list.Commands().end()) << "the timer is drawn";
+        ASSERT_LT(timer->rect.yMax(), static_cast<float>(screen.y) * 0.2f) << "at the top";
+        const auto w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+        const float side = Captions::MarkerSide(w, h);
+        for (int bearing = -180; bearing < 180; bearing += 5) {
+            const glm::vec2 at = Captions::MarkerFor(static_cast<float>(bearing), w, h);
+            const engine::Rect marker{at.x - side * 0.5f, at.y - side * 0.5f, side, side};
+            EXPECT_FALSE(Overlap(marker, timer->rect)) << bearing << " degrees";
+            for (std::size_t line = 0; line < 3; ++line)
+                EXPECT_FALSE(Overlap(marker, Captions::LineBox(line, 3, w, h))) << bearing << " degrees, line " << line;
+            EXPECT_GE(marker.x, 0.0f);
+            EXPECT_LE(marker.xMax(), w);
+            EXPECT_LE(marker.yMax(), h);
+        }
+        // And where it is drawn in the round, facing the voice.
+        engine::Transform& body = engine_->FindGameObject("Player")->transform();
+        const glm::vec3 toVoice = manager->currentAudioSource->gameObject().transform().Position() - body.Position();
+        body.SetRotation(engine::Transform::FromEuler(glm::vec3(0, glm::degrees(std::atan2(toVoice.x, toVoice.z)), 0)));
+        Tick();
+        ASSERT_TRUE(captions->MarkerShown());
+        const glm::vec2 at = captions->MarkerPosition();
+        EXPECT_FALSE(Overlap({at.x - side * 0.5f, at.y - side * 0.5f, side, side}, timer->rect));
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 // The effective light of every lamp, sampled each frame over a round of flicker: with reduce

@@ -11,6 +11,7 @@
 
 #include "Assets/Scripts/AutoPlayWaypoint.h"
 #include "Assets/Scripts/CameraController.h"
+#include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/GameManager.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PixelizeEffect.h"
@@ -417,6 +418,57 @@ TEST_F(GaneSceneTest, ThePlayerCannotRunOutOfTheYardOffTheTerrain) {
         EXPECT_LT(at.z, 25.0f + 4.0f);
         const glm::vec3 start(run.from.x, at.y, run.from.y);
         EXPECT_GT(glm::length(at - start), 3.0f) << "ran some way before being stopped";
+    }
+}
+
+// The study's alcove is a small room of its own behind a sliding door: shut, the door closes
+// its doorway and its other sides are walls; open, the door lies along the alcove's wall on the
+// study's side and the doorway is clear. (The door used to sit inside a solid wall with the
+// alcove's side open beside it, and opening it slid it out into the middle of the study.)
+TEST_F(GaneSceneTest, TheAlcoveIsClosedByItsSlidingDoorWhichOpensAlongItsWall) {
+    GameManager* manager = LoadGaneLevel();
+    ASSERT_NE(manager, nullptr);
+    engine::GameObject* doorObject = engine_->FindGameObject("AlcoveDoor");
+    ASSERT_NE(doorObject, nullptr);
+    auto* door = doorObject->GetComponent<Door>();
+    auto* doorCollider = doorObject->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(door && doorCollider);
+    const glm::vec3 inside(-9.3f, 0.0f, 14.5f);  // the alcove's middle, on its floor
+    auto firstHit = [](glm::vec3 from, glm::vec3 direction, float reach) {
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast(from, direction, hit, reach, engine::Physics::AllLayers) ? hit.collider
+                                                                                                 : nullptr;
+    };
+    // Shut: every way out of the alcove meets a wall within its size, and south the door.
+    for (float y : {0.5f, 1.2f, 2.0f}) {
+        SCOPED_TRACE(y);
+        const glm::vec3 from = inside + glm::vec3(0, y, 0);
+        for (glm::vec3 direction : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1)}) {
+            engine::Collider* wall = firstHit(from, direction, 2.0f);
+            ASSERT_NE(wall, nullptr) << "the alcove is open towards " << direction.x << ", " << direction.z;
+            EXPECT_NE(wall, doorCollider);
+        }
+        for (float x : {-9.7f, -9.3f, -8.9f})
+            EXPECT_EQ(firstHit(glm::vec3(x, y, inside.z), glm::vec3(0, 0, -1), 2.0f), doorCollider) << x;
+    }
+
+    door->OpenDoor();
+    RunFor(3.0);
+    // Open: the doorway is clear, and the door stands just in front of a wall on the study side.
+    for (float x : {-9.6f, -9.3f, -9.0f}) {
+        engine::Collider* met = firstHit(glm::vec3(x, 1.2f, inside.z), glm::vec3(0, 0, -1), 2.0f);
+        EXPECT_EQ(met, nullptr) << x << ": " << (met ? met->gameObject().Path() : "");
+    }
+    // From beyond the wall, looking back at the open door: the wall comes first, a hand's width
+    // behind the door.
+    const engine::Bounds leaf = ColliderBounds(*doorCollider);
+    for (float x : {leaf.min.x + 0.1f, leaf.Center().x, leaf.max.x - 0.1f}) {
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(glm::vec3(x, 1.2f, leaf.max.z + 0.6f), glm::vec3(0, 0, -1), hit, 1.0f,
+                                             engine::Physics::AllLayers))
+            << x;
+        EXPECT_NE(hit.collider, doorCollider) << x << ": the open door stands in the room, in front of no wall";
+        EXPECT_LT(hit.point.z - leaf.max.z, 0.3f) << x << ": " << hit.collider->gameObject().Path();
     }
 }
 

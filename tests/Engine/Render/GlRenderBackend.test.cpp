@@ -458,6 +458,54 @@ TEST_F(GlRenderBackendTest, TheShadowMapIsRedrawnOnlyForWhatMovedAndAlwaysMatche
     }
 }
 
+// Frames with and without the spot light, and with its shadow turned off, are drawn by their
+// own programs (made when first needed): switching between them in one renderer must draw
+// each frame as a renderer that only ever drew that frame does, with the cone and its shadow
+// where they belong.
+TEST_F(GlRenderBackendTest, FramesWithAndWithoutSpotLightsOrTheirShadowDrawAsIfEachWereTheFirst) {
+    std::string error;
+    const auto own = GlRenderBackend::Create(error);
+    ASSERT_TRUE(own) << error;
+    const LightData spot = scene.frame.lights[0];
+    struct Step {
+        const char* what;
+        bool spotOn;
+        bool shadows;
+    };
+    const Step steps[] = {{"no spot light", false, true},       {"the spot light with its shadow", true, true},
+                          {"no spot light again", false, true}, {"the spot light, shadows off", true, false},
+                          {"its shadow back", true, true},      {"the spot light, shadows off again", true, false}};
+    float intensity = spot.intensity;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        scene.frame.lights.clear();
+        // Brighter each frame, so that a program left with an earlier frame's lights shows.
+        intensity += 0.25f;
+        if (step.spotOn) scene.frame.lights.push_back(spot);
+        if (step.spotOn) scene.frame.lights.back().intensity = intensity;
+        QualitySettings::SetShadowsEnabled(step.shadows);
+        own->Render(scene.frame);
+        const ImageData image = own->CaptureImage();
+        const auto fresh = GlRenderBackend::Create(error);
+        ASSERT_TRUE(fresh) << error;
+        fresh->Render(scene.frame);
+        EXPECT_EQ(LargestDifference(image, fresh->CaptureImage()), 0);
+        const float lit = Brightness(image, Pixel(scene.litPoint));
+        const float shadowed = Brightness(image, Pixel(scene.shadowPoint));
+        const float unlit = Brightness(image, Pixel(scene.unlitPoint));
+        if (!step.spotOn) {
+            EXPECT_LT(lit, unlit + 10.0f) << "a cone without a spot light";
+        } else {
+            EXPECT_GT(lit, unlit + 40.0f) << "no cone";
+            if (step.shadows) {
+                EXPECT_GT(lit, shadowed + 40.0f) << "no shadow";
+            } else {
+                EXPECT_LT(std::abs(lit - shadowed), 40.0f) << "a shadow with shadows off";
+            }
+        }
+    }
+}
+
 TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {
     // Sky (clear colour) at the top, lit floor at the bottom: a flipped file would swap them.
     scene.frame.camera.clearColor = {1, 0, 0, 1};

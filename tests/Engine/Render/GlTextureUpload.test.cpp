@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Render/GlRenderBackend.h"
@@ -25,7 +27,8 @@ TEST(GlTextureUpload, AFilesPixelsAreFreedOnceUploadedAndComeBackWhenUploadedAga
     // if the uploaded pixels are the file's.
     ImageData stripes(2, 1, {255, 255, 255, 255});
     stripes.Set(1, 0, {0, 0, 0, 255});
-    const std::string path = ScreenshotDir() + "/stripes.png";
+    // The GL and GLES runs of this test share the folder and run at once: each its own file.
+    const std::string path = ScreenshotDir() + "/stripes-" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(WritePng(stripes, path));
     const auto fromFile = Texture::FromFile(path, {FilterMode::Point, WrapMode::Repeat});
     scene.floor[0].SetMainTexture(fromFile);
