@@ -101,8 +101,8 @@ engine::Routine GameManager::StartGameWithDelay(float delay) {
         // The frames of the routines the round starts, made before the wait (never started)
         // and handed back to the engine's pool of frames just before the round takes them:
         // the round's first frame allocates nothing for them.
-        engine::Routine roundFrames[] = {AudioLoopRoutine(), VoiceTimerRoutine(), LightSwitcherRoutine(),
-                                         DoorRoutine()};
+        engine::Routine roundFrames[] = {AudioLoopRoutine(), VoiceTimerRoutine(), LightSwitcherRoutine(), DoorRoutine(),
+                                         NextAudioAfterDelay()};
         co_await engine::WaitForSeconds(delay);
     }
 

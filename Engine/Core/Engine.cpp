@@ -96,6 +96,9 @@ Engine::Engine(EngineOptions options) : clock_(std::move(options.clock)) {
     // game plays then allocates nothing here.
     routines_.reserve(kRoutineRoom);
     spareRoutines_.reserve(kRoutineRoom);
+    // RunStarts swaps these two every time: both keep room for what a frame starts.
+    pendingStart_.reserve(kStartRoom);
+    startingSpare_.reserve(kStartRoom);
     for (int i = 0; i < kSpareRoutineRecords; ++i) spareRoutines_.push_back(std::make_unique<RoutineRecord>());
 }
 

@@ -199,6 +199,7 @@ private:
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::vector<std::unique_ptr<RoutineRecord>> spareRoutines_;  // ended, reused by the next start
     static constexpr std::size_t kRoutineRoom = 64;
+    static constexpr std::size_t kStartRoom = 256;
     static constexpr int kSpareRoutineRecords = 16;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<DelayedCall> delayedCalls_;

@@ -52,12 +52,7 @@ std::size_t Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius
     results.clear();
     PhysicsSubsystem* physics = PhysicsSubsystem::Current();
     if (!physics) return 0;
-    // The world's hits before they are mapped to colliders; kept, as queries run every frame.
-    static thread_local std::vector<OverlapHit> hits = [] {
-        std::vector<OverlapHit> room;
-        room.reserve(32);  // a query seldom finds more: the first ones do not grow it
-        return room;
-    }();
+    std::vector<OverlapHit>& hits = physics->QueryHits();
     physics->World().OverlapSphere(center, radius, layerMask, WithTriggers(triggers), hits);
     for (const OverlapHit& hit : hits)
         if (Collider* collider = physics->ColliderOf(hit.userValue)) results.push_back(collider);

@@ -19,7 +19,10 @@ std::vector<PhysicsSubsystem*>& Alive() {
 std::uint64_t UserValueOf(const Collider& collider) { return reinterpret_cast<std::uintptr_t>(&collider); }
 }  // namespace
 
-PhysicsSubsystem::PhysicsSubsystem(glm::vec3 gravity) : world_(gravity) { Alive().push_back(this); }
+PhysicsSubsystem::PhysicsSubsystem(glm::vec3 gravity) : world_(gravity) {
+    Alive().push_back(this);
+    queryHits_.reserve(32);  // a query seldom finds more
+}
 
 PhysicsSubsystem::~PhysicsSubsystem() {
     for (Collider* collider : colliders_) collider->body_ = {};

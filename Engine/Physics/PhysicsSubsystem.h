@@ -44,12 +44,17 @@ public:
     Collider* ColliderOf(std::uint64_t userValue) const;
     std::size_t ColliderCount() const { return colliders_.size(); }
 
+    // The world's hits of the last overlap query, before they are mapped to colliders: kept
+    // (with room from the start), as queries run every frame.
+    std::vector<OverlapHit>& QueryHits() { return queryHits_; }
+
 private:
     void CreateBody(Collider& collider);
     void Sync(Collider& collider);
 
     PhysicsWorld world_;
     std::vector<Collider*> colliders_;
+    std::vector<OverlapHit> queryHits_;
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 // exception from a handler ends the walk and reaches the publisher.
 //
 // Subscribers are not owned: a subscriber stays registered (and must stay alive) until it
-// unsubscribes; SDK modules live for the process. Main thread only; no locks, no atomics.
+// unsubscribes; SDK modules live for the process. Main thread only; no locks (one relaxed
+// counter, shared by all aggregators, numbers their changes).
 //
 // Why the walk is in this header and not behind virtual calls: C++ has no virtual templates,
 // and publishing is on the per-frame path, where it must not allocate and should cost about
@@ -21,6 +22,7 @@
 // the subscriber table and the three operations as inline templates; EventAggregator
 // (CoreModules) is the implementation the composition root builds.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,20 +43,15 @@ public:
     template <class TEvent>
     void Publish(const TEvent& eventToPublish) {
         ListCacheEntry& cache = listCache<TEvent>;
-        // The owner first: a list of another aggregator may be gone.
-        if (cache.owner == id_) [[likely]] {
-            const SubscriberTable::List& list = *cache.list;
-            const std::uint64_t version = list.Version();
-            // The same version: the list has not changed since the cache read where its entries
-            // are and how many, so they are still that (reading them from the cache saves the
-            // walk the loads before its first call).
-            if (cache.version == version) [[likely]]
-                return PublishTo(list, cache.entries, cache.count, version, eventToPublish);
-        }
+        // This aggregator's stamp: it filled the cache and nothing was subscribed or
+        // unsubscribed since, so the entries and their count are still the list's. One compare,
+        // and the walk's loads come from the cache, not through the list.
+        if (cache.stamp == stamp_) [[likely]]
+            return PublishTo(cache.first, cache.end, cache.version, eventToPublish);
         SubscriberTable::List* list = subscribers.Find(TypeIdentity::Of<TEvent>());
         if (list == nullptr) return;  // nobody ever subscribed: no effect
-        cache = ListCacheEntry{id_, list, list->Data(), list->Size(), list->Version()};  // lists stay
-        PublishTo(*list, cache.entries, cache.count, cache.version, eventToPublish);
+        cache = ListCacheEntry{stamp_, list->Data(), list->Data() + list->Size(), list->Version()};
+        PublishTo(cache.first, cache.end, cache.version, eventToPublish);
     }
 
     // 2. `subscriber` must not be null (engine::ArgumentNullException).
@@ -62,13 +59,14 @@ public:
     void Subscribe(ISubscriber<TEvent>* subscriber) {
         if (subscriber == nullptr) ThrowNullSubscriber();
         subscribers.FindOrCreate(TypeIdentity::Of<TEvent>()).Append(static_cast<void*>(subscriber));
+        stamp_ = NextStamp();
     }
 
     // 3.
     template <class TEvent>
     void Unsubscribe(ISubscriber<TEvent>* subscriber) {
         SubscriberTable::List* list = subscribers.Find(TypeIdentity::Of<TEvent>());
-        if (list != nullptr) list->RemoveFirst(static_cast<void*>(subscriber));
+        if (list != nullptr && list->RemoveFirst(static_cast<void*>(subscriber))) stamp_ = NextStamp();
     }
 
     // How many entries the list of TEvent has (0 when there is no list); for tests and tools.
@@ -84,15 +82,18 @@ public:
 protected:
     IEventAggregator() = default;
 
-    // Every change of the list bumps its version, so while the version holds, `entries` and
-    // `count` are still the list's: the walk checks it after each handler, before the next entry is read
-    // (a handler's subscribe may have moved them).
+    // Walks the entries [first, end) of TEvent's list at `version`. After each handler the
+    // aggregator's stamp tells whether anything was subscribed or unsubscribed meanwhile; only
+    // then is the list itself looked at: changed, the walk stops (a handler's subscribe may have
+    // moved the entries); only another type's list changed, the walk goes on. A pointer pair
+    // rather than an index and a count: one value less to keep across each handler's call.
     template <class TEvent>
-    static void PublishTo(const SubscriberTable::List& list, void* const* entries, std::size_t count,
-                          std::uint64_t version, const TEvent& eventToPublish) {
-        for (std::size_t i = 0; i < count; ++i) {
-            static_cast<ISubscriber<TEvent>*>(entries[i])->OnEvent(eventToPublish);  // a copy each
-            if (list.Version() != version) ThrowCollectionModified();
+    void PublishTo(void* const* first, void* const* end, std::uint64_t version, const TEvent& eventToPublish) {
+        std::uint64_t stamp = stamp_;
+        for (void* const* entry = first; entry != end; ++entry) {
+            static_cast<ISubscriber<TEvent>*>(*entry)->OnEvent(eventToPublish);  // a copy each
+            if (stamp_ != stamp) [[unlikely]]
+                stamp = StampAfterChange(TypeIdentity::Of<TEvent>(), version);
         }
     }
 
@@ -100,27 +101,36 @@ protected:
     SubscriberTable subscribers;
 
 private:
-    // The last list found for TEvent, with the aggregator it belongs to and where its entries
-    // were at which version: a publish of the same type on the same aggregator, the list
-    // unchanged, skips the table probe. Lists are never removed and ids are
-    // never reused, so a hit is always the right list; a miss probes once. Per thread, so
-    // aggregators on different threads cannot see each other's lists.
+    // Where the entries of TEvent's list were and how many, read by the aggregator whose
+    // stamp is `stamp`: a publish of the same type on the same aggregator with nothing
+    // subscribed or unsubscribed since skips the table probe and the list. Stamps are never
+    // given twice (not even to an aggregator made where a destroyed one was), so a hit is
+    // always this aggregator's current list; a miss probes once. Per thread, so aggregators on
+    // different threads cannot see each other's lists.
     struct ListCacheEntry {
-        std::uint64_t owner;  // 0: none (ids start at 1)
-        SubscriberTable::List* list;
-        void* const* entries;   // list->Data() at `version`
-        std::size_t count;      // list->Size() at `version`
-        std::uint64_t version;  // list->Version() when `entries` and `count` were read
+        std::uint64_t stamp;    // 0: none (stamps start at 1)
+        void* const* first;     // the list's entries at `version`
+        void* const* end;       // past its last entry
+        std::uint64_t version;  // the list's Version() when `first` and `end` were read
     };
     template <class TEvent>
     static inline thread_local ListCacheEntry listCache{};
 
-    static std::uint64_t NextId() noexcept {
-        static std::uint64_t next = 0;  // main thread creates aggregators
-        return ++next;
+    // A new stamp for every aggregator made and every change of its subscriptions. Atomic only
+    // so that aggregators of different threads never share one.
+    static std::uint64_t NextStamp() noexcept {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
     }
 
-    const std::uint64_t id_ = NextId();
+    std::uint64_t stamp_ = NextStamp();
+
+    // After a handler changed some subscription during a walk of `type`'s list at `version`:
+    // the list itself changed, the walk fails; else it goes on with the stamp returned.
+    [[gnu::noinline, gnu::cold]] std::uint64_t StampAfterChange(TypeIdentity type, std::uint64_t version) const {
+        if (subscribers.Find(type)->Version() != version) ThrowCollectionModified();
+        return stamp_;
+    }
 
     [[noreturn]] static void ThrowCollectionModified() {
         throw engine::InvalidOperationException("Collection was modified; enumeration operation may not execute.");

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -203,6 +204,51 @@ TEST_F(AggregatorTest, ChangingAnotherTypesListDuringDeliveryIsAllowed) {
     EXPECT_NO_THROW(hub.Publish(Ping{1}));
     EXPECT_EQ(journal, (Journal{"a:Ping(1)", "b:Ping(1)"}));
     EXPECT_EQ(hub.SubscriberCount<Pong>(), 1u);
+}
+
+// The walk goes on past a handler that changed only another type's list; a later change of
+// its own list must still stop it.
+TEST_F(AggregatorTest, AChangeOfTheOwnListAfterAnotherTypesChangeStillStopsTheWalk) {
+    hub.Subscribe<Ping>(&a);
+    hub.Subscribe<Ping>(&b);
+    hub.Subscribe<Ping>(&c);
+    a.onPing = [&](Ping) { hub.Subscribe<Pong>(&a); };
+    b.onPing = [&](Ping) { hub.Unsubscribe<Ping>(&a); };
+    EXPECT_THROW(hub.Publish(Ping{1}), engine::InvalidOperationException);
+    EXPECT_EQ(journal, (Journal{"a:Ping(1)", "b:Ping(1)"}));  // c is not called
+}
+
+// A nested publish of the same type after the list changed reads the changed list afresh; the
+// outer walk, still on the old entries, must fail all the same when its handler returns.
+TEST_F(AggregatorTest, ANestedPublishAfterTheOuterListChangedStillFailsTheOuterDelivery) {
+    hub.Subscribe<Ping>(&a);
+    hub.Subscribe<Ping>(&b);
+    a.onPing = [&](Ping e) {
+        if (e.value != 1) return;
+        hub.Subscribe<Ping>(&c);
+        hub.Publish(Ping{2});
+    };
+    EXPECT_THROW(hub.Publish(Ping{1}), engine::InvalidOperationException);
+    EXPECT_EQ(journal, (Journal{"a:Ping(1)", "a:Ping(2)", "b:Ping(2)", "c:Ping(2)"}));
+    journal.clear();
+    hub.Publish(Ping{3});  // and the next delivery walks the whole list
+    EXPECT_EQ(journal, (Journal{"a:Ping(3)", "b:Ping(3)", "c:Ping(3)"}));
+}
+
+// Publishing remembers a type's list per thread; an aggregator made in the very storage of a
+// destroyed one must not be taken for it (its lists are gone).
+TEST_F(AggregatorTest, AnAggregatorMadeWhereADestroyedOneWasHasNoneOfItsSubscribers) {
+    alignas(CM::EventAggregator) unsigned char storage[sizeof(CM::EventAggregator)];
+    auto* first = new (storage) CM::EventAggregator();
+    first->Subscribe<Ping>(&a);
+    first->Publish(Ping{1});
+    first->~EventAggregator();
+    auto* second = new (storage) CM::EventAggregator();
+    second->Publish(Ping{2});
+    second->Subscribe<Ping>(&b);
+    second->Publish(Ping{3});
+    second->~EventAggregator();
+    EXPECT_EQ(journal, (Journal{"a:Ping(1)", "b:Ping(3)"}));
 }
 
 TEST_F(AggregatorTest, ANestedChangeOfTheOuterTypeFailsTheOuterDelivery) {
