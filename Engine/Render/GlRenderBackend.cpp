@@ -179,7 +179,16 @@ struct GlRenderBackend::Impl {
         glm::mat4 light{0.0f};
         bool holds = false;  // casters and light describe what the map holds
         bool Is(const std::vector<ShadowCaster>& list, const glm::mat4& from) const {
-            return holds && light == from && casters == list;
+            return holds && SameLight(light, from) && casters == list;
+        }
+        // A light recomputed from the same pose comes out a rounding step or two apart now and
+        // then (the flashlight every few frames), and would redraw the map for nothing. The map
+        // is then sampled with the matrix it was drawn with, so it stays exact.
+        static bool SameLight(const glm::mat4& a, const glm::mat4& b) {
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r)
+                    if (std::abs(a[c][r] - b[c][r]) > 1e-5f * std::max(1.0f, std::abs(a[c][r]))) return false;
+            return true;
         }
         void Set(const std::vector<ShadowCaster>& list, const glm::mat4& from) {
             casters = list;  // capacity is kept: steady frames allocate nothing
@@ -194,7 +203,6 @@ struct GlRenderBackend::Impl {
     // This frame's casters (and the last frame's, to see which moved), the ones that stood
     // still, and the draw items of both kinds.
     std::vector<ShadowCaster> frameCasters, lastFrameCasters, stillCasters;
-    glm::mat4 lastShadowLight{0.0f};
     std::vector<const DrawItem*> casterItems, movingItems, stillItems;
     int outputWidth = 0, outputHeight = 0;
     int sceneScale = 1;  // output pixels per scene texel along each axis
@@ -616,12 +624,13 @@ struct GlRenderBackend::Impl {
     }
 
     // Splits this frame's casters by whether they stand as they stood in the last frame (all
-    // moved when the light did or the list changed).
-    void SplitStillAndMoving(const glm::mat4& lightViewProjection) {
+    // count as moved when the list changed). The light is not asked: when it turns, the still
+    // ones are drawn again into the still map, and the next frames only copy it.
+    void SplitStillAndMoving() {
         stillCasters.clear();
         stillItems.clear();
         movingItems.clear();
-        bool comparable = lightViewProjection == lastShadowLight && frameCasters.size() == lastFrameCasters.size();
+        bool comparable = frameCasters.size() == lastFrameCasters.size();
         for (std::size_t i = 0; comparable && i < frameCasters.size(); ++i)
             comparable = frameCasters[i].mesh == lastFrameCasters[i].mesh;
         for (std::size_t i = 0; i < frameCasters.size(); ++i)
@@ -633,26 +642,27 @@ struct GlRenderBackend::Impl {
             }
     }
 
-    void ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
+    // Returns the light's view-projection the map holds: this one, or one a rounding step away
+    // (ShadowMapContent::SameLight) that the map was drawn with.
+    glm::mat4 ShadowPass(const RenderFrame& frame, const glm::mat4& lightViewProjection) {
         EnsureShadowStorage();
         CollectShadowCasters(frame, lightViewProjection);
-        SplitStillAndMoving(lightViewProjection);
+        SplitStillAndMoving();
         std::swap(lastFrameCasters, frameCasters);  // frameCasters is not needed past here
-        lastShadowLight = lightViewProjection;
         const std::vector<ShadowCaster>& casters = lastFrameCasters;
-        if (shadowContent.Is(casters, lightViewProjection)) return;
+        if (shadowContent.Is(casters, lightViewProjection)) return shadowContent.light;
         const bool split = !movingItems.empty() && !stillItems.empty() && EnsureStillTarget();
         if (!split && stillContent.Is(casters, lightViewProjection)) {
             CopyStillMap();
-            shadowContent.Set(casters, lightViewProjection);
-            return;
+            shadowContent.Set(casters, stillContent.light);
+            return stillContent.light;
         }
         if (!split) {
             BeginShadowDraw(shadowFramebuffer, true);
             DrawCasters(casterItems, lightViewProjection);
             glDisable(GL_POLYGON_OFFSET_FILL);
             shadowContent.Set(casters, lightViewProjection);
-            return;
+            return lightViewProjection;
         }
         if (!stillContent.Is(stillCasters, lightViewProjection)) {
             BeginShadowDraw(stillFramebuffer, true);
@@ -660,11 +670,13 @@ struct GlRenderBackend::Impl {
             glDisable(GL_POLYGON_OFFSET_FILL);
             stillContent.Set(stillCasters, lightViewProjection);
         }
+        const glm::mat4 drawnWith = stillContent.light;  // the moving casters go in as the still ones did
         CopyStillMap();
         BeginShadowDraw(shadowFramebuffer, false);
-        DrawCasters(movingItems, lightViewProjection);
+        DrawCasters(movingItems, drawnWith);
         glDisable(GL_POLYGON_OFFSET_FILL);
         shadowContent.holds = false;  // the moving casters will have moved again
+        return drawnWith;
     }
 
     // The still map into the shadow map: same size and format, so the driver copies it.
@@ -908,11 +920,11 @@ struct GlRenderBackend::Impl {
         if (lights.shadowSpot >= 0) {
             const glm::mat4 lightViewProjection =
                 SpotViewProjection(*lights.spots[static_cast<std::size_t>(lights.shadowSpot)]);
-            ShadowPass(frame, lightViewProjection);
+            const glm::mat4 mapLight = ShadowPass(frame, lightViewProjection);
             // From clip space [-1, 1] to shadow-map coordinates [0, 1].
             const glm::mat4 bias =
                 glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-            shadowMatrix = bias * lightViewProjection;
+            shadowMatrix = bias * mapLight;
             stats.shadowsRendered = true;
         }
         viewProjection =

@@ -1,6 +1,5 @@
 // The game's word to the start-up benchmark that its first frame is on screen.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "App/FirstFrameSignal.h"
+#include "tests/Support/EngineFixture.h"
 #include "tests/Support/GrellProcess.h"
 
 namespace {
@@ -109,7 +109,8 @@ TEST(FirstFrameSignal, TakenFromTheEnvironmentTheVariableIsGone) {
 // Through the real executable and its command line's exec: the word comes before the end, and a
 // start that fails says nothing.
 TEST(FirstFrameSignal, TheGameSaysWhenItsFirstFrameIsPresented) {
-    const std::string dataDir = (std::filesystem::temp_directory_path() / "grell-first-frame-test").string();
+    const grell::testing::TempFolder folder;
+    const std::string dataDir = folder.Path().string();
     grell::testing::SpawnedProgram game(
         {GRELL_EXECUTABLE, "--headless", "--frames", "30", "--scene", "LoopProof", "--data-dir", dataDir},
         grell::testing::ChildEnvironment(false));

@@ -435,8 +435,24 @@ TEST_F(GlRenderBackendTest, TheShadowMapIsRedrawnOnlyForWhatMovedAndAlwaysMatche
         {"the box casts again", [](RoomScene& s) { s.Box().castsShadows = true; }, 5, true},
         {"the light turns", [](RoomScene& s) { s.frame.lights[0].direction = glm::vec3(-1.7f, -3.0f, -1.3f); }, 5,
          true},
-        {"the box's mesh grows in place", [](RoomScene& s) { s.box.SetData(MeshGenerators::Box(glm::vec3(0.9f))); }, 5,
-         true},
+        {"the light turns on while the box moves: the others into the still map again, then the box",
+         [&](RoomScene& s) {
+             s.frame.lights[0].direction = glm::vec3(-2.2f, -3.0f, -0.8f);
+             s.Box().model = glm::translate(boxAt, {0.2f, 0, 0.5f});
+         },
+         5, true},
+        {"the box moves on under the light as it is: only the box",
+         [&](RoomScene& s) {
+             s.Box().model = glm::translate(boxAt, {0.1f, 0, 0.7f});
+         },
+         1, true},
+        {"the box's mesh grows in place: only the box",
+         [](RoomScene& s) { s.box.SetData(MeshGenerators::Box(glm::vec3(0.9f))); }, 1, true},
+        {"the box stops again", [](RoomScene&) {}, 5, false},
+        {"the light comes out a rounding step apart: the map is kept",
+         [](RoomScene& s) { s.frame.lights[0].position.x += 1e-6f; }, 0, false},
+        {"the light moves by a millimetre: drawn again", [](RoomScene& s) { s.frame.lights[0].position.x += 1e-3f; }, 5,
+         false},
     };
     ImageData previous;
     for (const Step& step : steps) {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Exceptions.h"
@@ -173,7 +175,10 @@ protected:
         for (const auto& path : paths_) std::filesystem::remove(path);
     }
     std::string Png(const std::string& name, const ImageData& image) {
-        const auto path = (std::filesystem::temp_directory_path() / ("grell-ahead-" + name + ".png")).string();
+        // The process id keeps tests run at once (other builds, other worktrees) off each other's files.
+        const auto path = (std::filesystem::temp_directory_path() /
+                           ("grell-ahead-" + name + "-" + std::to_string(::getpid()) + ".png"))
+                              .string();
         EXPECT_TRUE(WritePng(image, path));
         paths_.push_back(path);
         return path;
@@ -276,7 +281,9 @@ TEST_F(TextureDecodedAhead, PixelsSetOrATextureDroppedBeforeTheDecodeLeaveNoTrac
 // the file. Pixels in memory, and the white of a file that failed, stay (no second warning).
 TEST(Texture, ReleasedPixelsOfAFileAreDecodedAgainWhenAskedFor) {
     const ImageData image(5, 3, {40, 50, 60, 255});
-    const auto path = (std::filesystem::temp_directory_path() / "grell-texture-release.png").string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("grell-texture-release-" + std::to_string(::getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(WritePng(image, path));
     LogCapture log;
     const auto fromFile = Texture::FromFile(path);
