@@ -81,8 +81,12 @@ public:
     void SetParameter(std::string name, std::string value);
 
     // Registers a scene text and shows its translation at once.
-    [[nodiscard]] Localize AddTarget(std::string term, TextSetter setter);
+    [[nodiscard]] Localize AddTarget(std::string_view term, TextSetter setter);
     std::size_t TargetCount() const;
+    // Keeps room for `count` more targets than are registered now, so that a scene's texts
+    // that register later (when their objects are first shown) allocate nothing here, as long
+    // as their terms are terms of the table and their setters fit std::function's own buffer.
+    void ReserveTargets(std::size_t count);
 
     // Handlers read CurrentLanguage(); one may subscribe or unsubscribe during delivery.
     LanguageChangedToken SubscribeLanguageChanged(std::function<void()> handler);
