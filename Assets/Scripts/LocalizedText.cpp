@@ -23,8 +23,14 @@ void LocalizedText::Register() {
 
 void LocalizedText::ReserveForScene(const engine::Engine& engine) {
     std::size_t waiting = 0;
-    for (const LocalizedText* text : engine.FindObjectsOfType<LocalizedText>(true))
-        if (!text->term.empty() && !text->target_.IsRegistered()) ++waiting;
+    for (const LocalizedText* text : engine.FindObjectsOfType<LocalizedText>(true)) {
+        if (text->term.empty() || text->target_.IsRegistered()) continue;
+        ++waiting;
+        // Room for the term in every language, so neither the first text nor a later switch
+        // of language allocates.
+        if (engine::Text* shown = text->GetComponent<engine::Text>())
+            shown->ReserveText(LocalizationService::Manager().LongestTranslation(text->term));
+    }
     if (waiting > 0) LocalizationService::Manager().ReserveTargets(waiting);
 }
 

@@ -18,9 +18,10 @@ public:
     // Shows another term from now on.
     void SetTerm(std::string newTerm);
 
-    // Makes room in the localization manager for every LocalizedText of the loaded scene
-    // that has not registered yet (those of inactive objects register when first shown), so
-    // that showing them later allocates nothing there. Call once the scene is built.
+    // Makes room in the localization manager, and in their Texts for the term's longest
+    // translation, for every LocalizedText of the loaded scene that has not registered yet
+    // (those of inactive objects register when first shown), so that showing them later
+    // allocates nothing there. Call once the scene is built.
     static void ReserveForScene(const engine::Engine& engine);
 
 protected:

@@ -184,6 +184,13 @@ Localize LocalizationManager::AddTarget(std::string_view term, TextSetter setter
 
 std::size_t LocalizationManager::TargetCount() const { return targets_->targets.size(); }
 
+std::size_t LocalizationManager::LongestTranslation(std::string_view term) const {
+    std::size_t longest = 0;
+    for (const std::string& language : table_.Languages())
+        if (const std::string* text = table_.Find(term, language)) longest = std::max(longest, text->size());
+    return longest;
+}
+
 void LocalizationManager::ReserveTargets(std::size_t count) {
     std::size_t longestTerm = 0;
     if (targets_->spare.size() < count)

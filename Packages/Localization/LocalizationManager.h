@@ -87,6 +87,9 @@ public:
     // that register later (when their objects are first shown) allocate nothing here, as long
     // as their terms are terms of the table and their setters fit std::function's own buffer.
     void ReserveTargets(std::size_t count);
+    // The length in bytes of the term's longest text over all languages (0 for an unknown
+    // term), so a text can make room for every language it may be switched to.
+    std::size_t LongestTranslation(std::string_view term) const;
 
     // Handlers read CurrentLanguage(); one may subscribe or unsubscribe during delivery.
     LanguageChangedToken SubscribeLanguageChanged(std::function<void()> handler);

@@ -183,6 +183,9 @@ TEST_F(LocalizeTargets, ReservedTargetsRegisterWithoutAllocatingAndFollowEveryCh
     }
     EXPECT_EQ(door, "Door");
     EXPECT_EQ(manager.TargetCount(), 3u);
+    // What a text makes room for: the longest language in bytes, not in letters.
+    EXPECT_EQ(manager.LongestTranslation("Door"), std::string_view("Дверь").size());
+    EXPECT_EQ(manager.LongestTranslation("Window"), 0u);
 
     // One more than was reserved still registers, and a release in the middle leaves the rest.
     std::vector<std::string> extra;
