@@ -252,6 +252,7 @@ engine::Routine AutoPlayer::PlayLevel() {
                 co_await WaitFor(roundOver, "the lose panel");
                 break;
             }
+            for (engine::Routine& frame : voiceFrames) frame = engine::Routine();  // its walks take them
             co_await SeekVoiceByEar(*manager);
             continue;
         }

@@ -29,11 +29,13 @@
 // for one subscriber; the code of the walk was the same instruction for instruction, so the
 // spread is the machine's.
 //
-// The aggregator's own cost is fixed per publish (the cached list of the type: one thread-local
-// compare and four loads, no branch on where the entries live) plus one version compare per
-// handler, which is what stops a walk whose list a handler changed. How much of it shows
+// The aggregator's own cost is fixed per publish (the cached entries of the type: one stamp
+// compare and two thread-local loads, no branch on where the entries live) plus one stamp
+// compare per handler, which is what finds a walk whose list a handler changed. How much of it shows
 // depends on the machine: a run on another, busy machine, where the one-subscriber loop took
 // 1.9 ns, measured the aggregator at 1.7-1.9x for one subscriber and 1.0-1.3x from 4 on.
+//
+// With one neighbouring core kept busy: bench/Runtime/loaded_ratio.sh (figures in bench/README.md).
 //
 // Run: build/default/bench/Runtime/grell_sdk_event_aggregator_bench
 //        --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true

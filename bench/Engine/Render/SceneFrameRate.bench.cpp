@@ -170,6 +170,8 @@ void PlayGane(benchmark::State& state, GameApp& game, const char* caseName) {
         game.window().Present();
         shadowDraws += game.renderBackend().LastFrameStats().shadowDrawCalls;
     }
+    // Read before the counters below are set: each new counter allocates its map entry.
+    const std::size_t allocations = grell::testing::AllocationsSoFar() - before;
     state.counters["shadow draws/frame"] = benchmark::Counter(shadowDraws, benchmark::Counter::kAvgIterations);
     // With GRELL_SCENE_BENCH_PICTURES=<folder>, the last frame of each case as <case>.png: to
     // see that a binary drew the level it was meant to, and how.
@@ -178,8 +180,8 @@ void PlayGane(benchmark::State& state, GameApp& game, const char* caseName) {
     state.counters["cpu ms/frame"] =
         benchmark::Counter((ProcessSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(grell::testing::AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // The level as it opens: the start panel over the hall, the flashlight not yet picked up.
