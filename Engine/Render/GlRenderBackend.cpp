@@ -33,7 +33,7 @@ struct SurfaceProgram {
     GLint model, normalMatrix, viewProjection, color, emission, layerColor, layerTiling;
     GLint cameraPosition, ambient, directionalDirection, directionalColor;
     GLint pointCount, pointPositionRange, pointColor;
-    GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix, shadowTexel;
+    GLint spotCount, spotPositionRange, spotDirectionCos, spotColor, shadowSpot, shadowMatrix;
     GLint fogMode, fogColor, fogParams;
     GLint boxTiling, alphaCutoff;
     // In this frame: the item whose matrices the uniforms hold, and which of the frame's point
@@ -63,7 +63,6 @@ struct SurfaceProgram {
         spotColor = at("uSpotColor[0]");
         shadowSpot = at("uShadowSpot");
         shadowMatrix = at("uShadowMatrix");
-        shadowTexel = at("uShadowTexel");
         fogMode = at("uFogMode");
         fogColor = at("uFogColor");
         fogParams = at("uFogParams");
@@ -133,7 +132,7 @@ struct GlRenderBackend::Impl {
     // By SurfaceIndex: each kind (lit standard, unlit, terrain) with the frame's spot lights
     // (none; spots; spots, one with the shadow map). A software rasteriser runs code under a
     // uniform condition for every fragment even when it is off, so a frame without the
-    // flashlight would pay for its cone and four shadow-map samples on every fragment. The
+    // flashlight would pay for its cone and shadow-map sample on every fragment. The
     // programs without spots are made up front; the others when a frame first needs them.
     std::array<SurfaceProgram, 9> surfaces;
     int spotVariant = 0;  // this frame's: 0 no spot light, 1 spot lights, 2 one with the shadow map
@@ -411,7 +410,6 @@ struct GlRenderBackend::Impl {
             spotDirectionCos[static_cast<std::size_t>(i)] = glm::vec4(dir, std::cos(glm::radians(l.spotAngle * 0.5f)));
             spotColor[static_cast<std::size_t>(i)] = Radiance(l);
         }
-        const float texel = 1.0f / static_cast<float>(settings.shadowMapSize);
         for (SurfaceProgram& surface : surfaces) {
             if (!surface.id) continue;
             glUseProgram(surface.id);
@@ -427,7 +425,6 @@ struct GlRenderBackend::Impl {
             glUniform3fv(surface.spotColor, kMaxSpotLights, glm::value_ptr(spotColor[0]));
             glUniform1i(surface.shadowSpot, lights.shadowSpot);
             glUniformMatrix4fv(surface.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-            glUniform2f(surface.shadowTexel, texel, texel);
             glUniform1i(surface.fogMode, static_cast<GLint>(frame.fog.mode));
             glUniform3fv(surface.fogColor, 1, glm::value_ptr(frame.fog.color));
             glUniform3f(surface.fogParams, frame.fog.density, frame.fog.start, frame.fog.end);

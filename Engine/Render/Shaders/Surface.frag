@@ -43,7 +43,6 @@ uniform vec3 uSpotColor[kMaxSpots];
 uniform int uShadowSpot;  // index of the spot light with the shadow map, -1 for none
 uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 
 uniform int uFogMode;  // 0 off, 1 linear, 2 exp2
 uniform vec3 uFogColor;
@@ -61,12 +60,11 @@ float ShadowVisibility(vec3 worldPosition) {
     if (p.w <= 0.0) return 1.0;
     vec3 c = p.xyz / p.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    // Four bilinear comparisons: a 3x3 texel footprint, soft enough to hide the map's texels.
-    float sum = texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * uShadowTexel, c.z));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * uShadowTexel, c.z));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * uShadowTexel, c.z));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * uShadowTexel, c.z));
-    return sum * 0.25;
+    // One comparison, filtered by the sampler (GL_LINEAR with compare mode): the four texels
+    // around the point are compared and blended, which softens the map's steps. Four such
+    // taps (a 3x3 footprint) cost the flashlight's frame about a fifth of its CPU time on a
+    // software rasteriser, for an edge a texel sharper that the pixelated image hardly shows.
+    return texture(uShadowMap, c);
 }
 
 vec3 Lighting(vec3 n, vec3 position) {

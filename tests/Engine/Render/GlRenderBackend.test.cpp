@@ -522,6 +522,47 @@ TEST_F(GlRenderBackendTest, FramesWithAndWithoutSpotLightsOrTheirShadowDrawAsIfE
     }
 }
 
+// The shadow's edge is softened by the sampler's filtered comparison, not drawn in the map's
+// steps. With a coarse map (16 texels a side) a texel covers many pixels of the floor, so
+// along a line across the box's shadow the share of the light that arrives must pass through
+// values between none and all: an unfiltered comparison jumps from one to the other between
+// two pixels.
+TEST_F(GlRenderBackendTest, TheShadowEdgeOfACoarseMapIsAGradientNotAStep) {
+    std::string error;
+    GlRenderBackendSettings coarse;
+    coarse.shadowMapSize = 16;
+    const auto own = GlRenderBackend::Create(error, coarse);
+    ASSERT_TRUE(own) << error;
+    own->Render(scene.frame);
+    const ImageData shadowed = own->CaptureImage();
+    QualitySettings::SetShadowsEnabled(false);
+    own->Render(scene.frame);
+    const ImageData open = own->CaptureImage();
+    QualitySettings::SetShadowsEnabled(true);
+
+    // The share of the unshadowed brightness each pixel on the line keeps.
+    std::vector<float> kept;
+    const glm::vec3 sideways{-0.6f, 0.0f, 1.2f};  // across the light, through the shadow
+    glm::ivec2 last{-1, -1};
+    for (int i = 0; i <= 200; ++i) {
+        const glm::vec3 at = scene.shadowPoint + sideways * (static_cast<float>(i) / 100.0f - 1.0f);
+        const glm::ivec2 pixel = Pixel(at);
+        if (pixel == last) continue;
+        last = pixel;
+        const float without = Brightness(open, pixel, 0);
+        if (without > 30.0f) kept.push_back(Brightness(shadowed, pixel, 0) / without);
+    }
+    ASSERT_GT(kept.size(), 20u);
+    const float lowest = *std::min_element(kept.begin(), kept.end());
+    const float highest = *std::max_element(kept.begin(), kept.end());
+    ASSERT_LT(lowest, 0.5f) << "the line does not start in the shadow";
+    ASSERT_GT(highest, 0.95f) << "the line does not reach the light";
+    const float span = highest - lowest;
+    const auto between = std::count_if(kept.begin(), kept.end(),
+                                       [&](float k) { return k > lowest + 0.2f * span && k < highest - 0.2f * span; });
+    EXPECT_GE(between, 3) << "the edge is a step from " << lowest << " to " << highest;
+}
+
 TEST_F(GlRenderBackendTest, ScreenshotFileKeepsTheTopRowOnTop) {
     // Sky (clear colour) at the top, lit floor at the bottom: a flipped file would swap them.
     scene.frame.camera.clearColor = {1, 0, 0, 1};
