@@ -9,6 +9,7 @@
 #include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/Door.h"
 #include "Assets/Scripts/LightSwitcher.h"
+#include "Assets/Scripts/LocalizedText.h"
 #include "Assets/Scripts/PauseGame.h"
 #include "Assets/Scripts/PlayerController.h"
 #include "Engine/Audio/AudioClip.h"
@@ -69,6 +70,8 @@ void GameManager::Awake() {
     if (panelStartText) panelStartText->SetActive(true);
     // The player must not move before the round starts.
     if (playerController) playerController->SetEnabled(false);
+    // The end panels' texts register when first shown; make their room now.
+    LocalizedText::ReserveForScene(engine::Engine::Current());
 }
 
 void GameManager::Update() {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/UI/Text.h"
 #include "Packages/Localization/LocalizationManager.h"
 
 class LocalizedText : public engine::Component {
@@ -16,6 +18,12 @@ public:
     // Shows another term from now on.
     void SetTerm(std::string newTerm);
 
+    // Makes room in the localization manager, and in their Texts for the term's longest
+    // translation, for every LocalizedText of the loaded scene that has not registered yet
+    // (those of inactive objects register when first shown), so that showing them later
+    // allocates nothing there. Call once the scene is built.
+    static void ReserveForScene(const engine::Engine& engine);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -23,5 +31,7 @@ protected:
 private:
     void Register();
 
+    engine::Ref<engine::Text> text_;
+    // Released before text_ goes: its setter reads text_.
     localization::Localize target_;
 };

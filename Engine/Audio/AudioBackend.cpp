@@ -38,6 +38,8 @@ AudioBackend::AudioBackend(AudioBackendConfig config) : config_(config) {
     for (int slot = config_.maxVoices - 1; slot >= 0; --slot) freeVoices_.push_back(slot);
 }
 
+void AudioBackend::PrepareClip(const std::shared_ptr<const AudioClip>& /*clip*/) {}
+
 AudioBackend::~AudioBackend() {
     if (gCurrent == this) gCurrent = nullptr;
 }

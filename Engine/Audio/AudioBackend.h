@@ -132,6 +132,11 @@ public:
     void SetListenerPause(bool paused);
     bool ListenerPause() const { return listener_.paused; }
 
+    // A clip a source will play as soon as the scene being read is woken. A backend that copies
+    // clips into its own buffers may start decoding it on a worker now; what nobody played by
+    // the next Update is dropped again. The default (the null twin) does nothing.
+    virtual void PrepareClip(const std::shared_ptr<const AudioClip>& clip);
+
     // ---- frame -----------------------------------------------------------------------------
     // Once per frame with the real (unscaled) seconds since the last call: lets time pass where
     // the backend keeps it (the null twin), ends finished clips and one-shots, moves the mixers'

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -67,9 +68,51 @@ AudioClip::Decoded AudioClip::DecodeToLength() const {
     return decoded;
 }
 
+struct AudioClip::AheadResult {
+    Decoded decoded;
+    LogHold log;  // the decoder's lines, for the thread that takes the samples
+};
+
+void AudioClip::DecodeAhead() const {
+    if (IsDecoded()) return;
+    const std::lock_guard lock(aheadMutex_);
+    if (ahead_.valid()) return;
+    // The clip outlives the worker: its destructor's future waits for it. The decoder and the
+    // clip's sizes never change, so reading them on the worker is safe.
+    ahead_ = std::async(std::launch::async, [this] {
+        auto result = std::make_shared<AheadResult>();
+        result->log.Start();
+        result->decoded = DecodeToLength();
+        result->log.Stop();
+        return result;
+    });
+}
+
+std::future<std::shared_ptr<AudioClip::AheadResult>> AudioClip::TakeAhead() const {
+    const std::lock_guard lock(aheadMutex_);
+    return std::move(ahead_);
+}
+
+void AudioClip::DiscardDecodeAhead() const {
+    std::future<std::shared_ptr<AheadResult>> ahead = TakeAhead();
+    if (ahead.valid()) ahead.get()->log.Discard();
+}
+
+bool AudioClip::HasDecodeAhead() const {
+    const std::lock_guard lock(aheadMutex_);
+    return ahead_.valid();
+}
+
 void AudioClip::DecodeNow() const {
     std::call_once(decodeOnce_, [this] {
-        Decoded decoded = DecodeToLength();
+        Decoded decoded;
+        if (std::future<std::shared_ptr<AheadResult>> ahead = TakeAhead(); ahead.valid()) {
+            const std::shared_ptr<AheadResult> result = ahead.get();
+            result->log.WriteHeld();
+            decoded = std::move(result->decoded);
+        } else {
+            decoded = DecodeToLength();
+        }
         shorts_ = std::move(decoded.shorts);
         floats_ = std::move(decoded.floats);
         pending_.store(false, std::memory_order_release);
@@ -80,6 +123,12 @@ void AudioClip::ReadSamples(
     const std::function<void(std::span<const float>, std::span<const std::int16_t>)>& read) const {
     if (IsDecoded()) {
         read(floats_, shorts_);
+        return;
+    }
+    if (std::future<std::shared_ptr<AheadResult>> ahead = TakeAhead(); ahead.valid()) {
+        const std::shared_ptr<AheadResult> result = ahead.get();
+        result->log.WriteHeld();
+        read(result->decoded.floats, result->decoded.shorts);
         return;
     }
     const Decoded decoded = DecodeToLength();

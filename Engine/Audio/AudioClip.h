@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -65,7 +66,21 @@ public:
     // copy beside the reader's; it stays undecoded, and each such call decodes again.
     void ReadSamples(const std::function<void(std::span<const float>, std::span<const std::int16_t>)>& read) const;
 
+    // For a clip about to be played by a reader that keeps its own copy: a deferred clip not
+    // decoded yet starts decoding on a worker thread now, and the next ReadSamples (or the
+    // first FloatData()/Int16Data()) takes those samples, waiting if the worker is not done.
+    // What the decoder logs is held and written by the thread that takes the samples, once.
+    // Does nothing for a decoded clip or when a decode ahead is already pending.
+    void DecodeAhead() const;
+    // Drops a pending decode ahead nobody took (waiting for its worker to finish), so the
+    // clip holds no samples; its next read decodes again as if it had never been asked.
+    void DiscardDecodeAhead() const;
+    bool HasDecodeAhead() const;
+
 private:
+    struct AheadResult;
+    // The pending decode ahead, moved out; an invalid future when there is none.
+    std::future<std::shared_ptr<AheadResult>> TakeAhead() const;
     AudioClip(std::string name, AudioSampleFormat format, int channels, int frequency, int frames);
     void EnsureDecoded() const {
         if (pending_.load(std::memory_order_acquire)) DecodeNow();
@@ -86,6 +101,8 @@ private:
     // another thread while FloatData() decodes).
     std::function<Decoded()> decode_;
     mutable std::once_flag decodeOnce_;
+    mutable std::mutex aheadMutex_;
+    mutable std::future<std::shared_ptr<AheadResult>> ahead_;
     mutable std::atomic<bool> pending_{false};
 };
 

@@ -34,6 +34,10 @@ void AudioSource::VisitFields(FieldVisitor& v) {
     v.Field("minDistance", minDistance_);
     v.Field("maxDistance", maxDistance_);
     v.Field("outputAudioMixerGroup", outputGroupPath_);
+    // Read from a scene: the clip plays when the scene wakes, so its decode can start now,
+    // beside the rest of the scene's reading. A source that has a voice was read before.
+    if (playOnAwake_ && clip_ && !LiveBackend())
+        if (AudioBackend* backend = AudioBackend::Current()) backend->PrepareClip(clip_);
 }
 
 AudioBackend* AudioSource::LiveBackend() const {

@@ -81,7 +81,18 @@ void OpenALAudioBackend::OnListenerChanged(const ListenerState& listener) {
     channels_->SetListener(listener.position, listener.forward, listener.up, listener.volume);
 }
 
+void OpenALAudioBackend::PrepareClip(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || clip->IsDecoded()) return;
+    clip->DecodeAhead();
+    prepared_.push_back(clip);
+}
+
 void OpenALAudioBackend::AdvanceTime(float deltaSeconds) {
+    // A prepared clip whose source did not wake (its object is inactive) is decoded again when
+    // it is first played, so it holds no samples until then.
+    for (const std::weak_ptr<const AudioClip>& prepared : prepared_)
+        if (const std::shared_ptr<const AudioClip> clip = prepared.lock()) clip->DiscardDecodeAhead();
+    prepared_.clear();
     channels_->CollectBuffers();
     if (!fallback_ || deltaSeconds <= 0.0f) return;
     pendingFrames_ += static_cast<double>(deltaSeconds) * channels_->Frequency();

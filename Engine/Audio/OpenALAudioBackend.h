@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     // True when no output device opened and the device-less fallback plays instead.
     bool IsFallback() const { return fallback_; }
 
+    // Starts decoding the clip on a worker (see AudioClip::DecodeAhead); the next Update drops
+    // the samples of prepared clips that were not played by then.
+    void PrepareClip(const std::shared_ptr<const AudioClip>& clip) override;
+
 protected:
     OpenALAudioBackend(std::unique_ptr<detail::OpenALChannels> channels, AudioBackendConfig config, bool fallback);
     detail::OpenALChannels& Channels() { return *channels_; }
@@ -64,6 +69,7 @@ private:
     bool fallback_;
     double pendingFrames_ = 0.0;
     std::unique_ptr<float[]> discard_;  // fallback mixing target, allocated once
+    std::vector<std::weak_ptr<const AudioClip>> prepared_;
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 // (asset path; default DejaVu Sans), fontSize, color, alignment.
 // The text itself is text()/SetText(): C++ does not allow a member named like its class.
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Graphic.h"
@@ -19,7 +21,10 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Copied into the text's own buffer, which keeps its room: a text no longer than any
+    // shown before (or than ReserveText made room for) allocates nothing.
+    void SetText(std::string_view text) { text_.assign(text); }
+    void ReserveText(std::size_t length) { text_.reserve(length); }
     const std::shared_ptr<engine::Font>& Font() const { return font_; }
     void SetFont(std::shared_ptr<engine::Font> font) { font_ = std::move(font); }
     int FontSize() const { return fontSize_; }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,19 @@ struct TargetRegistry {
         bool registered = true;
     };
 
+    using Entry = std::pair<std::uint64_t, std::shared_ptr<Target>>;
+
+    // Ids only grow, so appending keeps the list sorted by id (the order changes apply in).
+    std::vector<Entry>::iterator Find(std::uint64_t id) {
+        auto found = std::lower_bound(targets.begin(), targets.end(), id,
+                                      [](const Entry& entry, std::uint64_t key) { return entry.first < key; });
+        return found != targets.end() && found->first == id ? found : targets.end();
+    }
+
     const LocalizationManager* manager = nullptr;
-    std::map<std::uint64_t, std::shared_ptr<Target>> targets;
+    std::vector<Entry> targets;
+    // Records made ahead by ReserveTargets, their term buffers sized for the table's terms.
+    std::vector<std::shared_ptr<Target>> spare;
     std::uint64_t nextId = 1;
 };
 
@@ -42,20 +54,20 @@ Localize::~Localize() { Release(); }
 
 bool Localize::IsRegistered() const {
     auto registry = registry_.lock();
-    return registry && registry->targets.contains(id_);
+    return registry && registry->Find(id_) != registry->targets.end();
 }
 
 std::string Localize::Term() const {
     auto registry = registry_.lock();
     if (!registry) return {};
-    auto found = registry->targets.find(id_);
+    auto found = registry->Find(id_);
     return found == registry->targets.end() ? std::string() : found->second->term;
 }
 
 void Localize::SetTerm(std::string term) {
     auto registry = registry_.lock();
     if (!registry) return;
-    auto found = registry->targets.find(id_);
+    auto found = registry->Find(id_);
     if (found == registry->targets.end()) return;
     std::shared_ptr<TargetRegistry::Target> target = found->second;  // the setter may release us
     target->term = std::move(term);
@@ -64,7 +76,7 @@ void Localize::SetTerm(std::string term) {
 
 void Localize::Release() {
     if (auto registry = registry_.lock()) {
-        auto found = registry->targets.find(id_);
+        auto found = registry->Find(id_);
         if (found != registry->targets.end()) {
             found->second->registered = false;  // skipped by a change being applied now
             registry->targets.erase(found);
@@ -146,21 +158,50 @@ void LocalizationManager::SetParameter(std::string name, std::string value) {
 }
 
 void LocalizationManager::Apply(const std::string& term, const TextSetter& setter) const {
-    std::optional<std::string> text = TryGetTranslation(term);
+    // The table's own text is handed over: a copy would allocate for every longer text.
+    const std::string* text = table_.Find(term, current_);
     if (!text) engine::Log::Warning("Localization: no text for \"" + term + "\" in " + current_ + ".");
-    if (setter) setter(text.value_or(std::string()));
+    static const std::string kNone;
+    if (setter) setter(text ? *text : kNone);
 }
 
-Localize LocalizationManager::AddTarget(std::string term, TextSetter setter) {
+Localize LocalizationManager::AddTarget(std::string_view term, TextSetter setter) {
     const std::uint64_t id = targets_->nextId++;
-    auto target = std::make_shared<TargetRegistry::Target>(TargetRegistry::Target{std::move(term), std::move(setter)});
-    targets_->targets.emplace(id, target);
+    std::shared_ptr<TargetRegistry::Target> target;
+    if (!targets_->spare.empty()) {
+        target = std::move(targets_->spare.back());
+        targets_->spare.pop_back();
+        target->term.assign(term);
+        target->setter = std::move(setter);
+    } else {
+        target = std::make_shared<TargetRegistry::Target>(TargetRegistry::Target{std::string(term), std::move(setter)});
+    }
+    targets_->targets.emplace_back(id, target);
     Localize handle(targets_, id);
     Apply(target->term, target->setter);
     return handle;
 }
 
 std::size_t LocalizationManager::TargetCount() const { return targets_->targets.size(); }
+
+std::size_t LocalizationManager::LongestTranslation(std::string_view term) const {
+    std::size_t longest = 0;
+    for (const std::string& language : table_.Languages())
+        if (const std::string* text = table_.Find(term, language)) longest = std::max(longest, text->size());
+    return longest;
+}
+
+void LocalizationManager::ReserveTargets(std::size_t count) {
+    std::size_t longestTerm = 0;
+    if (targets_->spare.size() < count)
+        for (const std::string& term : table_.Terms()) longestTerm = std::max(longestTerm, term.size());
+    while (targets_->spare.size() < count) {
+        auto target = std::make_shared<TargetRegistry::Target>();
+        target->term.reserve(longestTerm);
+        targets_->spare.push_back(std::move(target));
+    }
+    targets_->targets.reserve(targets_->targets.size() + count);
+}
 
 LanguageChangedToken LocalizationManager::SubscribeLanguageChanged(std::function<void()> handler) {
     const LanguageChangedToken token = nextToken_++;

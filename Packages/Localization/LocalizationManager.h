@@ -81,8 +81,15 @@ public:
     void SetParameter(std::string name, std::string value);
 
     // Registers a scene text and shows its translation at once.
-    [[nodiscard]] Localize AddTarget(std::string term, TextSetter setter);
+    [[nodiscard]] Localize AddTarget(std::string_view term, TextSetter setter);
     std::size_t TargetCount() const;
+    // Keeps room for `count` more targets than are registered now, so that a scene's texts
+    // that register later (when their objects are first shown) allocate nothing here, as long
+    // as their terms are terms of the table and their setters fit std::function's own buffer.
+    void ReserveTargets(std::size_t count);
+    // The length in bytes of the term's longest text over all languages (0 for an unknown
+    // term), so a text can make room for every language it may be switched to.
+    std::size_t LongestTranslation(std::string_view term) const;
 
     // Handlers read CurrentLanguage(); one may subscribe or unsubscribe during delivery.
     LanguageChangedToken SubscribeLanguageChanged(std::function<void()> handler);

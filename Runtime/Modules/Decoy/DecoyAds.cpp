@@ -3,12 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "Runtime/CoreInterfaces/SourceObject.h"
 #include "Runtime/Modules/Core/EventAggregator/SharedEvents/LoggerSharedEvent.h"
 
 namespace dorvane::VantorGames::DecoyModules {
 
 DecoyAds::DecoyAds(std::shared_ptr<CoreInterfaces::IEventAggregator> aggregator)
-    : eventAggregator(std::move(aggregator)) {}
+    : eventAggregator(std::move(aggregator)) {
+    // The log lines' source name is demangled and cached on first use: do it now, not on the
+    // first ad shown during play.
+    static_cast<void>(CoreInterfaces::SourceObject(this).ShortName());
+}
 
 void DecoyAds::Log(std::string_view message) {
     eventAggregator->Publish(CoreModules::LoggerSharedEvent::CreateMessage(this, message));

@@ -1,5 +1,6 @@
 #include "Runtime/Modules/Host/HostLogger.h"
 
+#include <string>
 #include <utility>
 
 #include "Runtime/CoreInterfaces/EngineTypes.h"
@@ -22,9 +23,24 @@ HostLogger::~HostLogger() { eventAggregator->Unsubscribe<CoreModules::LoggerShar
 
 void HostLogger::Write(engine::LogLevel level, std::string_view source, std::string_view message) const {
     if (CoreInterfaces::IsEditor() && runtimeSettings && !runtimeSettings->EditorLogger()) return;
-    std::string line;
+    // The line is put together in a buffer kept per thread, so that once it has grown to the
+    // longest line seen, logging allocates nothing here. A line written while another is being
+    // written (a log sink that logs through us) gets a buffer of its own.
+    thread_local std::string kept;
+    thread_local bool writing = false;
+    std::string nested;
+    std::string& line = writing ? nested : kept;
+    line.clear();
     line.reserve(editorPrefix.size() + source.size() + editorPostfix.size() + 2 + message.size());
     line.append(editorPrefix).append(source).append(editorPostfix).append(": ").append(message);
+    const bool outermost = !writing;
+    writing = true;
+    struct Done {
+        bool outermost;
+        ~Done() {
+            if (outermost) writing = false;
+        }
+    } done{outermost};
     engine::Log::Write(level, line);
 }
 

@@ -13,6 +13,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/JsonFields.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneFile.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "tests/Support/EngineFixture.h"
 
@@ -49,6 +50,21 @@ protected:
 
     std::unique_ptr<AudioSubsystem> subsystem_;
 };
+
+// Sources as a scene sets them: one plays on awake, one is played later, and one would play on
+// awake but its object starts inactive.
+constexpr const char* kThreeSourcesScene = R"({"objects": [
+  {"name": "Drone", "components": [{"type": "AudioSource", "clip": "Sounds/Ambience/drone_loop",
+                                    "loop": true, "playOnAwake": true}]},
+  {"name": "Door", "components": [{"type": "AudioSource", "clip": "Sounds/Props/door_open"}]},
+  {"name": "Sting", "active": false,
+   "components": [{"type": "AudioSource", "clip": "Sounds/UI/win_sting", "playOnAwake": true}]}]})";
+
+AudioSource* SourceOn(Engine& engine, const std::string& name) {
+    for (const auto& object : engine.Objects())
+        if (object->Name() == name) return object->GetComponent<AudioSource>();
+    return nullptr;
+}
 
 class HeardThroughLoopback : public AudioComponents {
 protected:
@@ -106,6 +122,25 @@ TEST_F(HeardThroughLoopback, ListenerPauseSilencesAndResumes) {
     EXPECT_TRUE(source->IsPlaying()) << "held, not stopped";
     AudioListener::SetPause(false);
     EXPECT_GT(Hear().first, 0.01f);
+}
+
+// On OpenAL the clips of sources that play on awake are decoded on a worker while the scene is
+// read: the one that plays takes its samples as it starts; the inactive one's are dropped at
+// the next frame, so it is decoded when it is first played, like the source played later.
+TEST_F(HeardThroughLoopback, ASceneDecodesWhatPlaysOnAwakeAheadAndDropsWhatDidNotPlay) {
+    Listener();
+    SceneFile::BuildFromText(*engine_, kThreeSourcesScene);
+    AudioSource* drone = SourceOn(*engine_, "Drone");
+    AudioSource* door = SourceOn(*engine_, "Door");
+    AudioSource* sting = SourceOn(*engine_, "Sting");
+    ASSERT_TRUE(drone && door && sting && drone->Clip() && door->Clip() && sting->Clip());
+    EXPECT_TRUE(drone->IsPlaying());
+    EXPECT_FALSE(drone->Clip()->HasDecodeAhead()) << "taken when it started";
+    EXPECT_FALSE(door->Clip()->HasDecodeAhead()) << "not played on awake";
+    EXPECT_TRUE(sting->Clip()->HasDecodeAhead()) << "asked for while the scene was read";
+    EXPECT_GT(Hear().first, 0.001f);
+    EXPECT_FALSE(sting->Clip()->HasDecodeAhead());
+    EXPECT_FALSE(sting->Clip()->IsDecoded()) << "nothing held for a sound not played yet";
 }
 
 class LevelsThroughNullBackend : public AudioComponents {
@@ -209,6 +244,15 @@ TEST(AudioMixerFile, RefusesBrokenMixers) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.what << ": " << error.what();
         }
     }
+}
+
+TEST_F(LevelsThroughNullBackend, HeadlessNothingIsDecodedAhead) {
+    SceneFile::BuildFromText(*engine_, kThreeSourcesScene);
+    AudioSource* sting = SourceOn(*engine_, "Sting");
+    ASSERT_TRUE(sting && sting->Clip());
+    EXPECT_TRUE(SourceOn(*engine_, "Drone")->IsPlaying());
+    EXPECT_FALSE(sting->Clip()->HasDecodeAhead());
+    EXPECT_FALSE(sting->Clip()->IsDecoded());
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "Packages/Localization/LocalizationManager.h"
 
 #include "Engine/Core/Log.h"
+#include "tests/Support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 namespace localization {
@@ -164,6 +166,43 @@ TEST_F(LocalizeTargets, ASetterMayReleaseOrAddTargetsDuringAChange) {
     EXPECT_THAT(second, ElementsAre("Resume")) << "released before its turn";
     EXPECT_THAT(added, ElementsAre("En pausa")) << "shown once, when added";
     EXPECT_EQ(manager.TargetCount(), 2u);
+}
+
+// Texts of objects shown for the first time mid-game register then; with room made ahead
+// that must allocate nothing and behave like any other target.
+TEST_F(LocalizeTargets, ReservedTargetsRegisterWithoutAllocatingAndFollowEveryChange) {
+    manager.ReserveTargets(3);
+    std::string_view door, menu, start;
+    Localize doorText, menuText, startText;
+    {
+        grell::testing::AllocationCounter counter;
+        doorText = manager.AddTarget("Door", [&door](const std::string& text) { door = text; });
+        menuText = manager.AddTarget("Menu", [&menu](const std::string& text) { menu = text; });
+        startText = manager.AddTarget("Start", [&start](const std::string& text) { start = text; });
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_EQ(door, "Door");
+    EXPECT_EQ(manager.TargetCount(), 3u);
+    // What a text makes room for: the longest language in bytes, not in letters.
+    EXPECT_EQ(manager.LongestTranslation("Door"), std::string_view("Дверь").size());
+    EXPECT_EQ(manager.LongestTranslation("Window"), 0u);
+
+    // One more than was reserved still registers, and a release in the middle leaves the rest.
+    std::vector<std::string> extra;
+    Localize extraText = Track("Menu", extra);
+    menuText.Release();
+    EXPECT_FALSE(menuText.IsRegistered());
+    EXPECT_TRUE(startText.IsRegistered());
+    manager.SetCurrentLanguage("Russian");
+    EXPECT_EQ(door, "Дверь");
+    EXPECT_EQ(menu, "Menu");
+    EXPECT_THAT(extra, ElementsAre("Menu", "Меню"));
+    manager.SetCurrentLanguage("German");
+    EXPECT_EQ(start, "Starten");
+    startText.SetTerm("Door");
+    EXPECT_EQ(startText.Term(), "Door");
+    EXPECT_EQ(start, "Tür");
+    EXPECT_EQ(manager.TargetCount(), 3u);
 }
 
 TEST_F(LocalizeTargets, AHandleThatOutlivesItsManagerIsInert) {

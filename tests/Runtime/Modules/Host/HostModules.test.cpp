@@ -74,6 +74,33 @@ TEST_F(HostModulesTest, LoggerWritesSourceColonMessageAtTheEventsLevel) {
     }
 }
 
+// The logger reuses one line buffer; a sink that logs through it while a line is being
+// written must neither change nor lose the line it was handed.
+TEST_F(HostModulesTest, ALineLoggedFromInsideAnotherLeavesTheOuterLineWhole) {
+    HM::HostLogger logger(aggregator, settings);
+    struct Relogging final : engine::LogSink {
+        HM::HostLogger* logger = nullptr;
+        bool relogged = false;
+        std::string outerAfterwards;
+        void Write(LogLevel, std::string_view text) override {
+            if (relogged) return;
+            relogged = true;
+            logger->Message("Inner", "a line longer than the outer one, written while it is.");
+            outerAfterwards = std::string(text);
+        }
+    } relogging;
+    relogging.logger = &logger;
+    engine::Log::AddSink(&relogging);
+    logger.Warning("Outer", "first.");
+    engine::Log::RemoveSink(&relogging);
+    logger.Message("Outer", "after.");
+
+    EXPECT_EQ(relogging.outerAfterwards, "Outer: first.");
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{
+                  "Outer: first.", "Inner: a line longer than the outer one, written while it is.", "Outer: after."}));
+}
+
 TEST_F(HostModulesTest, LoggerMarksUpTheSourceOnlyInsideTheEditorAndHonoursEditorLogger) {
     grell::test::EditorScope editor;
     {
