@@ -8,6 +8,7 @@
 
 #include "AudioTestSignals.h"
 #include "Engine/Core/Log.h"
+#include "SoundFiles.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -81,17 +82,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path WriteOgg(const std::string& name, int channels, const std::vector<float>& samples) {
-        fs::path path = dir / name;
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = channels;
-        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-        if (file == nullptr) return path;
-        sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
-        sf_close(file);
-        return path;
+        return test::WriteSoundFile(dir / name, SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, samples);
     }
 };
 
