@@ -140,22 +140,6 @@ void GameApp::FollowHeadphonesSetting() {
     }
 }
 
-namespace {
-
-// What the calling thread logs goes into `hold` while this lives.
-class HeldOnThisThread {
-public:
-    explicit HeldOnThisThread(engine::LogHold& hold) : hold_(hold) { hold_.Start(); }
-    ~HeldOnThisThread() { hold_.Stop(); }
-    HeldOnThisThread(const HeldOnThisThread&) = delete;
-    HeldOnThisThread& operator=(const HeldOnThisThread&) = delete;
-
-private:
-    engine::LogHold& hold_;
-};
-
-}  // namespace
-
 void GameApp::OpenBackends() {
     Backends& b = *backends_;
     // The saved settings are read first (the device wants the headphones setting), their
@@ -163,7 +147,7 @@ void GameApp::OpenBackends() {
     engine::LogHold settingsLog;
     bool headphones = false;
     {
-        HeldOnThisThread held(settingsLog);
+        engine::LogHold::Scope held(settingsLog);
         headphones = HeadphonesWanted();
     }
     // OpenAL's device opens on a worker while the window and its GL context are made: both
@@ -174,7 +158,7 @@ void GameApp::OpenBackends() {
     std::future<std::unique_ptr<engine::OpenALAudioBackend>> openingAudio;
     if (!options_.headless && !b.audio && !options_.autoplayByEar)
         openingAudio = std::async(std::launch::async, [&audioLog, headphones] {
-            HeldOnThisThread held(audioLog);
+            engine::LogHold::Scope held(audioLog);
             return engine::OpenALAudioBackend::Open({}, headphones);
         });
     if (!options_.headless) {

@@ -81,9 +81,10 @@ void AudioClip::DecodeAhead() const {
     // clip's sizes never change, so reading them on the worker is safe.
     ahead_ = std::async(std::launch::async, [this] {
         auto result = std::make_shared<AheadResult>();
-        result->log.Start();
-        result->decoded = DecodeToLength();
-        result->log.Stop();
+        {
+            const LogHold::Scope held(result->log);
+            result->decoded = DecodeToLength();
+        }
         return result;
     });
 }

@@ -63,6 +63,19 @@ public:
     const std::vector<Line>& Lines() const { return lines_; }
     void Discard() { lines_.clear(); }
 
+    // Holds the calling thread's lines while it lives: Start on construction, Stop when it
+    // goes, also when the work throws.
+    class Scope {
+    public:
+        explicit Scope(LogHold& hold) : hold_(hold) { hold_.Start(); }
+        ~Scope() { hold_.Stop(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        LogHold& hold_;
+    };
+
 private:
     friend class Log;
     std::vector<Line> lines_;
