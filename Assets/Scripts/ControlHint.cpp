@@ -1,6 +1,7 @@
 #include "Assets/Scripts/ControlHint.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Assets/Scripts/LocalizationService.h"
 #include "Assets/Scripts/LocalizedText.h"
@@ -35,13 +36,10 @@ std::string ControlHint::Compose(const std::string& translated, const std::vecto
 
 void ControlHint::Awake() {
     for (const std::string& name : actions) {
-        bool known = false;
-        for (std::size_t i = 0; i < kGameActionCount; ++i)
-            if (GameActionName(static_cast<GameAction>(i)) == name) {
-                parsed_.push_back(static_cast<GameAction>(i));
-                known = true;
-            }
-        if (!known) engine::Log::Warning("ControlHint on " + gameObject().Path() + ": no action \"" + name + "\".");
+        if (const std::optional<GameAction> action = GameActionNamed(name))
+            parsed_.push_back(*action);
+        else
+            engine::Log::Warning("ControlHint on " + gameObject().Path() + ": no action \"" + name + "\".");
     }
 }
 

@@ -91,14 +91,13 @@ void ReadBindings(const json& root, const char* name, std::array<E, N>& values, 
     }
     for (const auto& [actionName, binding] : it->items()) {
         const std::string entry = std::string(name) + "." + actionName;
-        std::optional<std::size_t> index;
-        for (std::size_t i = 0; i < N; ++i)
-            if (kActions[i].name == actionName) index = i;
-        if (!index) {
+        const std::optional<GameAction> action = GameActionNamed(actionName);
+        if (!action) {
             Warn(result, source, entry, "no such action, the entry is ignored.");
             continue;
         }
-        if (!allowed(static_cast<GameAction>(*index))) {
+        const auto index = static_cast<std::size_t>(*action);
+        if (!allowed(*action)) {
             Warn(result, source, entry, "this action takes no binding here, the entry is ignored.");
             continue;
         }
@@ -106,10 +105,10 @@ void ReadBindings(const json& root, const char* name, std::array<E, N>& values, 
         if (binding.is_string()) value = engine::EnumFromName<E>(binding.template get<std::string>());
         if (!value || *value == E::Count) {
             Warn(result, source, entry,
-                 "not a known key or button, the default " + engine::EnumName(values[*index]) + " is used.");
+                 "not a known key or button, the default " + engine::EnumName(values[index]) + " is used.");
             continue;
         }
-        values[*index] = *value;
+        values[index] = *value;
     }
 }
 
@@ -124,6 +123,12 @@ const char* const kKnownEntries[] = {"lookSensitivity", "invertLook",     "field
 
 std::string_view GameActionName(GameAction action) { return Info(action).name; }
 std::string_view GameActionTerm(GameAction action) { return Info(action).term; }
+
+std::optional<GameAction> GameActionNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kGameActionCount; ++i)
+        if (kActions[i].name == name) return static_cast<GameAction>(i);
+    return std::nullopt;
+}
 
 bool GameActionHasGamepadButton(GameAction action) { return action >= GameAction::Run && action < GameAction::Count; }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ inline constexpr std::size_t kGameActionCount = static_cast<std::size_t>(GameAct
 // The action's name in the settings file and the term of its label ("Move forward").
 std::string_view GameActionName(GameAction action);
 std::string_view GameActionTerm(GameAction action);
+// The action a settings-file name stands for ("MoveForward"), if there is one.
+std::optional<GameAction> GameActionNamed(std::string_view name);
 // True for the actions a gamepad button can be bound to.
 bool GameActionHasGamepadButton(GameAction action);
 
